@@ -1,15 +1,24 @@
 #include <cstdio>
 #include <cstring>
 
-#include "engine/core/Log.h"
+#include "app/Commands.h"
+
+namespace {
+
+// Subcommands; each lives in its own file under src/app.
+const app::Command kCommands[] = {
+    {"play", "play the game (the default)", &app::RunPlay},
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--version") == 0) {
-            std::printf("hexpop %s\n", HEXPOP_VERSION);
-            return 0;
+    if (argc >= 2 && argv[1][0] != '-') {
+        for (const app::Command& c : kCommands) {
+            if (std::strcmp(argv[1], c.name) == 0) return c.run(argc - 1, argv + 1);
         }
+        std::fprintf(stderr, "hexpop: unknown command '%s' (try --help)\n", argv[1]);
+        return 2;
     }
-    eng::Log::Error("hexpop: the game is not built yet");
-    return 1;
+    return app::RunPlay(argc, argv);
 }

@@ -1,0 +1,19 @@
+#pragma once
+
+// The subcommands of the hexpop program: `hexpop NAME [args...]`. Each receives its own
+// arguments (argv[0] is the command name) and returns the process exit code
+// (0 success, 1 a failed check, 2 bad usage).
+namespace app {
+
+using CommandFn = int (*)(int argc, char** argv);
+
+struct Command {
+    const char* name;
+    const char* summary;
+    CommandFn run;
+};
+
+// Playing in a window (or headless with --headless): the default when no command is named.
+int RunPlay(int argc, char** argv);
+
+}  // namespace app
