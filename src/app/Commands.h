@@ -15,5 +15,7 @@ struct Command {
 
 // Playing in a window (or headless with --headless): the default when no command is named.
 int RunPlay(int argc, char** argv);
+// `profile show` lists the profile database, `profile check` runs its integrity check.
+int RunProfile(int argc, char** argv);
 
 }  // namespace app

@@ -8,6 +8,7 @@ namespace {
 // Subcommands; each lives in its own file under src/app.
 const app::Command kCommands[] = {
     {"play", "play the game (the default)", &app::RunPlay},
+    {"profile", "show or check the player's profile database", &app::RunProfile},
 };
 
 }  // namespace

@@ -52,12 +52,22 @@ Prefs::Prefs(std::string file) : file_(std::move(file)) {
         if (ec) throw PrefsError("cannot create the profile folder " + parent.string() + ": " + ec.message());
     }
     std::string reason;
-    if (TryOpen(reason) == OpenResult::Ok) return;
+    if (TryOpen(reason, true) == OpenResult::Ok) return;
     Close();
     Quarantine(reason);
-    if (TryOpen(reason) != OpenResult::Ok) {
+    if (TryOpen(reason, true) != OpenResult::Ok) {
         Close();
         throw PrefsError("cannot create a fresh profile " + file_ + ": " + reason);
+    }
+}
+
+Prefs::Prefs(std::string file, ExistingOnly) : file_(std::move(file)) {
+    std::error_code ec;
+    if (!fs::is_regular_file(file_, ec)) throw PrefsError("no profile at " + file_);
+    std::string reason;
+    if (TryOpen(reason, false) != OpenResult::Ok) {
+        Close();
+        throw PrefsError("the profile " + file_ + " is not a usable database: " + reason);
     }
 }
 
@@ -75,8 +85,9 @@ void Prefs::Close() {
     db_ = nullptr;
 }
 
-Prefs::OpenResult Prefs::TryOpen(std::string& reason) {
-    int rc = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+Prefs::OpenResult Prefs::TryOpen(std::string& reason, bool create) {
+    int rc = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0),
+                             nullptr);
     if (rc != SQLITE_OK) {
         const std::string msg = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
         Close();
@@ -120,7 +131,7 @@ Prefs::OpenResult Prefs::TryOpen(std::string& reason) {
     }
     std::string tables;
     if (!run("SELECT count(*) FROM sqlite_schema", &tables)) return OpenResult::Unusable;
-    if (tables == "0") {
+    if (create && tables == "0") {
         const std::string init = "PRAGMA application_id=" + std::to_string(kApplicationId) +
                                  "; PRAGMA user_version=" + std::to_string(kSchemaVersion) + ";";
         if (sqlite3_exec(db_, init.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
@@ -130,7 +141,8 @@ Prefs::OpenResult Prefs::TryOpen(std::string& reason) {
         }
     }
     // The value column has no declared type, so each value keeps the type it was written with.
-    if (!run("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID", nullptr))
+    if (create &&
+        !run("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID", nullptr))
         return OpenResult::Unusable;
 
     auto prepare = [&](const char* sql, sqlite3_stmt** out) {

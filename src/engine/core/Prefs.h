@@ -41,6 +41,10 @@ public:
     // (never overwritten) and replaced by a fresh, empty profile. Throws PrefsError when the file
     // cannot be opened at all (permissions, a folder in the way, ...).
     explicit Prefs(std::string file);
+    // Opens an existing database for inspection (listing, checking): never creates or moves a
+    // file; a missing or unusable one is a PrefsError naming it and the reason.
+    struct ExistingOnly {};
+    Prefs(std::string file, ExistingOnly);
     ~Prefs();
     Prefs(const Prefs&) = delete;
     Prefs& operator=(const Prefs&) = delete;
@@ -94,7 +98,7 @@ public:
 
 private:
     enum class OpenResult { Ok, Unusable };
-    OpenResult TryOpen(std::string& reason);
+    OpenResult TryOpen(std::string& reason, bool create);
     void Close();
     void Quarantine(const std::string& reason);
     void Exec(const char* sql, const char* what);

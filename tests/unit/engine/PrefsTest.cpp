@@ -317,6 +317,22 @@ TEST_F(PrefsTest, UnopenablePathIsAnErrorNamingItAndNothingIsMoved) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
 }
 
+TEST_F(PrefsTest, InspectionNeverCreatesOrMovesAFile) {
+    EXPECT_THROW(Prefs(file_, Prefs::ExistingOnly{}), eng::PrefsError);
+    EXPECT_FALSE(fs::exists(file_));
+    WriteBytes(file_, "not a database");
+    try {
+        Prefs p(file_, Prefs::ExistingOnly{});
+        FAIL() << "opened a text file";
+    } catch (const eng::PrefsError& e) {
+        EXPECT_NE(std::string(e.what()).find(file_), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(ReadBytes(file_), "not a database");
+    fs::remove(file_);
+    Prefs(file_).SetInt("a", 1);
+    EXPECT_EQ(Prefs(file_, Prefs::ExistingOnly{}).GetInt("a"), 1);
+}
+
 TEST_F(PrefsTest, MissingFoldersAreCreated) {
     const std::string deep = (dir_ / "a" / "b" / "profile.db").string();
     Prefs p(deep);

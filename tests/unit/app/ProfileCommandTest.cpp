@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/Prefs.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct CmdResult {
+    int code;
+    std::string out;
+};
+
+CmdResult Hexpop(const std::string& args) {
+    const std::string cmd = std::string(std::getenv("HEXPOP_BINARY")) + " " + args + " 2>&1";
+    FILE* p = popen(cmd.c_str(), "r");
+    std::string out;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+    const int status = pclose(p);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+class ProfileCommand : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("hexpop-profilecmd-" + std::to_string(getpid()));
+        fs::create_directories(dir_);
+        file_ = (dir_ / "profile.db").string();
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+    fs::path dir_;
+    std::string file_;
+};
+
+TEST_F(ProfileCommand, ShowListsEveryKeySortedWithTypeAndValue) {
+    {
+        eng::Prefs p(file_);
+        p.SetInt("168DB_GOLD", 120);
+        p.SetFloat("168DB_PayGOLDCount", 6.5f);
+        p.SetString("168DB_Skill_Count_Time_2", "1767312000,1767315600");
+        p.SetString("168DB_Language", "");
+        p.SetInt("SoundOn", 1);
+        p.SetString("tab\tkey", "line\nbreak");
+    }
+    const CmdResult r = Hexpop("profile show --profile " + file_);
+    EXPECT_EQ(r.code, 0) << r.out;
+    EXPECT_EQ(r.out,
+              "168DB_GOLD\tint\t120\n"
+              "168DB_Language\tstring\t\"\"\n"
+              "168DB_PayGOLDCount\tfloat\t6.5\n"
+              "168DB_Skill_Count_Time_2\tstring\t\"1767312000,1767315600\"\n"
+              "SoundOn\tint\t1\n"
+              "\"tab\\tkey\"\tstring\t\"line\\nbreak\"\n");
+}
+
+TEST_F(ProfileCommand, CheckPassesASoundProfileAndFailsABrokenOneWithoutTouchingIt) {
+    eng::Prefs(file_).SetInt("168DB_GB", 5);
+    CmdResult r = Hexpop("profile check --profile " + file_);
+    EXPECT_EQ(r.code, 0) << r.out;
+    EXPECT_NE(r.out.find("ok: " + file_ + " (1 keys)"), std::string::npos) << r.out;
+
+    std::ofstream(file_, std::ios::trunc) << "not a database at all";
+    fs::remove(file_ + "-wal");
+    fs::remove(file_ + "-shm");
+    r = Hexpop("profile check --profile " + file_);
+    EXPECT_EQ(r.code, 1) << r.out;
+    EXPECT_NE(r.out.find(file_), std::string::npos) << r.out;
+    std::ifstream in(file_);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "not a database at all");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1)
+        << "nothing moved aside";
+}
+
+TEST_F(ProfileCommand, MissingProfileAndBadUsage) {
+    EXPECT_EQ(Hexpop("profile show --profile " + file_).code, 1);
+    EXPECT_FALSE(fs::exists(file_));
+    EXPECT_EQ(Hexpop("profile").code, 2);
+    EXPECT_EQ(Hexpop("profile show --bogus").code, 2);
+}
+
+}  // namespace
