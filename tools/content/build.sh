@@ -5,6 +5,7 @@
 set -euo pipefail
 src=$1; dst=$2
 mkdir -p "$dst"
+[ -d "$src" ] || exit 0
 
 # Plain files: everything outside art/.
 cd "$src"

@@ -1,0 +1,13 @@
+#include "engine/core/Graphic.h"
+
+#include "engine/core/Node.h"
+
+namespace eng {
+
+void Graphic::SetColor(Color c) {
+    if (c == color_) return;
+    color_ = c;
+    Node::TouchRender();
+}
+
+}  // namespace eng
