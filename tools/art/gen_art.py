@@ -1,0 +1,36 @@
+#!/usr/bin/env python3
+"""Writes the game's picture sources (SVG) under content/art/.
+   gen_art.py [OUT_DIR]   (default: content/art of this repository)
+The SVGs are committed; rerun after changing a painter and commit the result."""
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from hexart import bubbles, fx, level, loading, ui  # noqa: E402
+
+
+def main():
+    root = os.path.abspath(os.path.join(os.path.dirname(__file__), '..', '..'))
+    out_dir = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, 'content', 'art')
+    written = []
+
+    def out(rel, svg):
+        p = os.path.join(out_dir, rel + '.svg')
+        os.makedirs(os.path.dirname(p), exist_ok=True)
+        text = svg if isinstance(svg, str) else svg.text()
+        old = None
+        if os.path.exists(p):
+            with open(p) as fh:
+                old = fh.read()
+        if old != text:
+            with open(p, 'w') as fh:
+                fh.write(text)
+        written.append(rel)
+
+    for mod in (bubbles, fx, level, loading, ui):
+        mod.build(out)
+    print('gen_art: %d pictures in %s' % (len(written), out_dir))
+
+
+if __name__ == '__main__':
+    main()
