@@ -6,7 +6,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from hexart import bubbles, fx, level, loading, ui  # noqa: E402
+from hexart import bubbles, fx, level, loading, ui, readme  # noqa: E402
 
 
 def main():
@@ -14,7 +14,7 @@ def main():
     out_dir = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, 'content', 'art')
     written = []
 
-    def out(rel, svg):
+    def out(rel, svg, desc=''):
         p = os.path.join(out_dir, rel + '.svg')
         os.makedirs(os.path.dirname(p), exist_ok=True)
         text = svg if isinstance(svg, str) else svg.text()
@@ -25,10 +25,11 @@ def main():
         if old != text:
             with open(p, 'w') as fh:
                 fh.write(text)
-        written.append(rel)
+        written.append((rel, svg.w if hasattr(svg, 'w') else 0, svg.h if hasattr(svg, 'h') else 0, desc))
 
     for mod in (bubbles, fx, level, loading, ui):
         mod.build(out)
+    readme.write(out_dir, written)
     print('gen_art: %d pictures in %s' % (len(written), out_dir))
 
 

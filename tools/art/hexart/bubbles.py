@@ -413,50 +413,53 @@ def big_bubble():
 
 
 def build(out):
-    n = 1
+    L = 'ABCDE'
     for cid in range(1, 6):
-        out('Img/bubble/%d' % cid, plain(cid))
+        c = COLOURS[cid]
+        out('Img/bubble/%d' % cid, plain(cid), '%s: %s bubble with a %s' % (L[cid - 1], c['name'], c['sym']))
     for cid in range(1, 6):
-        out('Img/bubble/%d' % (5 + cid), changer(cid))
-    out('Img/bubble/11', flying_elf())
-    out('Img/bubble/12', stone())
-    out('Img/bubble/13', air())
-    out('Img/bubble/14', spike_ball())
-    out('Img/bubble/15', hanging_point())
-    out('Img/bubble/16', ice_block())
-    out('Img/bubble/17', bonus())
-    out('Img/bubble/18', elf_ball())
-    out('Img/bubble/19', touch_pop(False))
-    out('Img/bubble/20', touch_pop(True))
+        out('Img/bubble/%d' % (5 + cid), changer(cid), '%s1: colour-changing %s bubble, rainbow swirl rim' % (L[cid - 1], COLOURS[cid]['name']))
+    out('Img/bubble/11', flying_elf(), 'JY: the flying elf of flying-elf levels (winged elf in a sky bubble)')
+    out('Img/bubble/12', stone(), 'stone (type 8)')
+    out('Img/bubble/13', air(), 'air bubble (type 7), translucent')
+    out('Img/bubble/14', spike_ball(), 'spike bubble (type 9): steel spiked ball')
+    out('Img/bubble/15', hanging_point(), 'hanging point (type 10): riveted plate with a brass ring')
+    out('Img/bubble/16', ice_block(), 'ice block (type 11)')
+    out('Img/bubble/17', bonus(), 'bonus bubble (type 17): gold coin bubble "250"')
+    out('Img/bubble/18', elf_ball(), 'magic-elf ball (type 19): pink orb with a star wand')
+    out('Img/bubble/19', touch_pop(False), 'touch-pop bubble (attributes 3): pink with a "!" burst')
+    out('Img/bubble/20', touch_pop(True), 'shot-eating touch-pop bubble (attributes 6): teal chomper')
     for cid in range(1, 6):
-        out('Img/bubble/%d' % (20 + cid), trapped(cid))
-    out('Img/bubble/26', shots('+'))
-    out('Img/bubble/27', shots('-'))
-    out('Img/bubble/28', spike_contact())
-    out('Img/bubble/29', dye_spreader())
+        out('Img/bubble/%d' % (20 + cid), trapped(cid), '%sJ: small elf trapped in a %s bubble (symbol badge bottom right)' % (L[cid - 1], COLOURS[cid]['name']))
+    out('Img/bubble/26', shots('+'), 'plus-shots bubble (attributes 7): "+3"')
+    out('Img/bubble/27', shots('-'), 'minus-shots bubble (attributes 8): "-3"')
+    out('Img/bubble/28', spike_contact(), 'spike contact bubble (attributes 4): grumpy red urchin')
+    out('Img/bubble/29', dye_spreader(), 'RS: dye-spreading bubble, five-colour beach ball')
     for cid in range(1, 6):
-        out('Img/bubble/%d' % (29 + cid), trapped(cid, big=True))
+        out('Img/bubble/%d' % (29 + cid), trapped(cid, big=True), 'A%s: big crowned elf trapped in a %s bubble' % (L[cid - 1], COLOURS[cid]['name']))
     for cid in range(1, 6):
-        out('Img/bubble/%d' % (34 + cid), mirror(cid))
+        out('Img/bubble/%d' % (34 + cid), mirror(cid), 'J%s: mirror bubble, %s in a silver frame' % (L[cid - 1], COLOURS[cid]['name']))
+    names = {'F': 'orange square gem', 'G': 'pink rhombus gem', 'H': 'teal hexagon gem', 'I': 'bronze triangle gem',
+             'J': 'slate octagon gem', 'K': 'pearl round-cut gem'}
     for k, key in enumerate('FGHIJK'):
-        out('Img/bubble/%d' % (40 + k), gem(key))
-    out('Img/bubble/46', orb('#ff6a2a', icons.flame, ring=True))      # L fire booster
-    out('Img/bubble/47', orb('#3a3f9c', icons.bolt, ring=True))       # M lightning booster
-    out('Img/bubble/48', orb('#7fd4ff', icons.snowflake, ring=True))  # N ice booster
-    out('Img/bubble/49', orb('#a06a38', icons.leafsprig, ring=True))  # O wood booster
-    out('Img/bubble/50', orb('#ffb02e', lambda s, x, y, r: icons.bomb(s, x, y + 2, r * 1.1), ring=True))  # BB
-    out('Img/bubble/51', orb('#1fb3a8', icons.rocket, ring=True))     # JZ
-    out('Img/bubble/52', orb('#ff6fd0', icons.wand, ring=True))       # JL
-    out('Img/bubble/53', orb('#ff6a2a', icons.flame))
-    out('Img/bubble/54', orb('#3a3f9c', icons.bolt))
-    out('Img/bubble/55', orb('#7fd4ff', icons.snowflake))
-    out('Img/bubble/56', orb('#a06a38', icons.leafsprig))
-    out('Img/bubble/57', orb('#5a5e78', lambda s, x, y, r: icons.bomb(s, x, y + 2, r * 1.1)))
-    out('Img/bubble/58', orb('#3a1848', icons.laser, icon_scale=0.75))
-    out('Img/bubble/59', orb('#1fb3a8', icons.rocket))
-    out('Img/bubble/60', orb('#ff6fd0', icons.wand))
-    out('Img/bubble/61', dye_ball())
-    out('Img/bubble/62', spider_bubble())
-    out('Img/bubble/63', fill_bubble())
-    out('Img/bubble/64', boss())
-    out('Img/bubble/65', big_bubble())
+        out('Img/bubble/%d' % (40 + k), gem(key), '%s: %s (non-colour kind)' % (key, names[key]))
+    out('Img/bubble/46', orb('#ff6a2a', icons.flame, ring=True), 'L: fire booster bubble (barrel 2), gold ring and star')
+    out('Img/bubble/47', orb('#3a3f9c', icons.bolt, ring=True), 'M: lightning booster bubble (barrel 1)')
+    out('Img/bubble/48', orb('#7fd4ff', icons.snowflake, ring=True), 'N: ice booster bubble (barrel 5)')
+    out('Img/bubble/49', orb('#a06a38', icons.leafsprig, ring=True), 'O: wood booster bubble (barrel 4)')
+    out('Img/bubble/50', orb('#ffb02e', lambda s, x, y, r: icons.bomb(s, x, y + 2, r * 1.1), ring=True), 'BB: bomb booster shot')
+    out('Img/bubble/51', orb('#1fb3a8', icons.rocket, ring=True), 'JZ: magic-arrow booster shot')
+    out('Img/bubble/52', orb('#ff6fd0', icons.wand, ring=True), 'JL: magic-elf booster shot (its sprite is hidden in play)')
+    out('Img/bubble/53', orb('#ff6a2a', icons.flame), 'fire bubble')
+    out('Img/bubble/54', orb('#3a3f9c', icons.bolt), 'lightning bubble')
+    out('Img/bubble/55', orb('#7fd4ff', icons.snowflake), 'ice bubble')
+    out('Img/bubble/56', orb('#a06a38', icons.leafsprig), 'wood bubble')
+    out('Img/bubble/57', orb('#5a5e78', lambda s, x, y, r: icons.bomb(s, x, y + 2, r * 1.1)), 'bomb bubble')
+    out('Img/bubble/58', orb('#3a1848', icons.laser, icon_scale=0.75), 'laser bubble')
+    out('Img/bubble/59', orb('#1fb3a8', icons.rocket), 'magic-arrow bubble')
+    out('Img/bubble/60', orb('#ff6fd0', icons.wand), 'magic-elf bubble')
+    out('Img/bubble/61', dye_ball(), 'dye ball (attributes 9): white with paint splashes')
+    out('Img/bubble/62', spider_bubble(), 'GR: spider (attributes 30) on its web')
+    out('Img/bubble/63', fill_bubble(), 'fill bubble (attributes 31): the barrel number is the marker Img/fx/fill_N on top')
+    out('Img/bubble/64', boss(), 'HBoss: the snail boss, covers its cell and the six around it')
+    out('Img/bubble/65', big_bubble(), 'big bubble (shape 2), covers its cell and the six around it')

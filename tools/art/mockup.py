@@ -1,0 +1,55 @@
+#!/usr/bin/env python3
+"""Composes rendered pictures into a mock level screen and loading screen, for looking at the art.
+   mockup.py PNG_ROOT OUT_DIR   (PNG_ROOT as written by sheet.sh: OUT/png)"""
+import os
+import random
+import subprocess
+import sys
+
+png, out = sys.argv[1], sys.argv[2]
+
+
+def P(rel):
+    return os.path.join(png, rel + '.png')
+
+
+def compose(base, items, dst):
+    cmd = ['convert', base]
+    for rel, x, y in items:
+        cmd += [P(rel), '-geometry', '+%d+%d' % (x, y), '-composite']
+    cmd.append(dst)
+    subprocess.check_call(cmd)
+
+
+rnd = random.Random(3)
+items = []
+for r in range(13):
+    for c in range(11 - r % 2):
+        x = 64 * c + 32 * (r % 2) + 8
+        y = 120 + int(55.4 * r)
+        if r > 9 and rnd.random() < 0.5:
+            continue
+        k = rnd.choice([1, 2, 3, 4, 5] * 6 + list(range(6, 64)))
+        items.append(('Img/bubble/%d' % k, x, y))
+items += [('Img/gameui/top_bar', 0, 0), ('Img/gameui/goal_plate', 18, 18), ('Img/gameui/game_icon_elf_1', 32, 30),
+          ('Img/gameui/score_bar_bg', 204, 40), ('Img/gameui/score_bar_fill', 210, 47)]
+for k, frac in enumerate((0.3, 0.6, 0.9)):
+    items.append(('Img/gameui/score_star_%s' % ('lit' if k == 0 else 'empty'), 210 + int(308 * frac) - 22, 34))
+items += [('Img/gameui/shots_badge', 560, 4), ('Img/gameui/pause_btn', 630, 150)]
+for k, n in enumerate(range(1, 6)):
+    items.append(('Img/game/mutong_fill_%d' % n, 144 * k + 44, 1112 + 88 + 16))
+    items.append(('Img/game/mutong_%d' % n, 144 * k, 1112))
+items += [('Img/game/launcher_base', 260, 990), ('Img/bubble/3', 328, 1014), ('Img/game/queue_slot', 440, 1050),
+          ('Img/bubble/1', 448, 1030), ('Img/game/hero_aim', 90, 930), ('Img/gameui/swap', 392, 1060)]
+for k in range(3):
+    items.append(('Img/gameui/booster_btn', 600, 760 + k * 115))
+    items.append(('Img/ui/booster_%d' % (4 + k), 614, 774 + k * 115))
+for k in range(12):
+    items.append(('Img/pointer/pointer3', 347 + int(k * 12), 990 - k * 36))
+items.append(('Img/pointer/tip3', 456, 120 + int(55.4 * 10)))
+os.makedirs(out, exist_ok=True)
+compose(P('Img/game/bg'), [it for it in items if os.path.exists(P(it[0]))], os.path.join(out, 'mock_level.png'))
+if os.path.exists(P('Img/loading/bg')):
+    compose(P('Img/loading/bg'), [('Img/loading/logo', 60, 300), ('Img/loading/bar_bg', 110, 980), ('Img/loading/bar_fill', 118, 988)],
+            os.path.join(out, 'mock_loading.png'))
+print('mockups in', out)
