@@ -1,0 +1,337 @@
+#include "engine/sdl/OpenAlAudioDevice.h"
+
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+#include <sndfile.h>
+
+#include <algorithm>
+#include <cstdint>
+
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/null/NullAudioDevice.h"
+
+namespace eng {
+
+namespace {
+// Voices shared by every source for one-shots; a second play of a named effect overlaps the
+// first, so busy scenes need a few dozen.
+constexpr int kOneShotVoices = 32;
+
+// Clips and sources outlive nothing: when the device closes they turn inert.
+using Alive = std::shared_ptr<bool>;
+
+class OpenAlClip final : public AudioClip {
+public:
+    OpenAlClip(std::string path, long frames, int rate, int channels, ALuint buffer, Alive alive)
+        : AudioClip(std::move(path), frames, rate, channels), buffer(buffer), alive_(std::move(alive)) {}
+    ~OpenAlClip() override {
+        if (*alive_) alDeleteBuffers(1, &buffer);
+    }
+    ALuint buffer;
+
+private:
+    Alive alive_;
+};
+
+ALuint BufferOf(const ClipPtr& clip) {
+    auto* c = dynamic_cast<const OpenAlClip*>(clip.get());
+    return c ? c->buffer : 0;
+}
+
+void Centre(ALuint source) {
+    alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
+    alSource3f(source, AL_POSITION, 0, 0, 0);
+    alSourcef(source, AL_ROLLOFF_FACTOR, 0);
+}
+
+bool IsPlayingAl(ALuint source) {
+    ALint state = AL_STOPPED;
+    alGetSourcei(source, AL_SOURCE_STATE, &state);
+    return state == AL_PLAYING;
+}
+}  // namespace
+
+struct OpenAlAudioDevice::Voice {
+    ALuint id = 0;
+    const Source* owner = nullptr;
+    ClipPtr clip;  // keeps the buffer alive while it plays
+    float scale = 1;
+    uint64_t serial = 0;
+};
+
+struct OpenAlAudioDevice::Impl {
+    ALCdevice* device = nullptr;
+    ALCcontext* context = nullptr;
+    LPALCRENDERSAMPLESSOFT render = nullptr;
+    Alive alive = std::make_shared<bool>(true);
+    std::vector<Voice> voices;
+    std::vector<Source*> sources;
+    uint64_t serial = 0;
+    size_t next = 0;
+};
+
+class OpenAlAudioDevice::Source final : public AudioSource {
+public:
+    explicit Source(OpenAlAudioDevice& device) : device_(&device), alive_(device.impl_->alive) {
+        alGenSources(1, &id_);
+        Centre(id_);
+        device.impl_->sources.push_back(this);
+    }
+    ~Source() override {
+        if (!*alive_) return;
+        StopOneShots();
+        alDeleteSources(1, &id_);
+        auto& v = device_->impl_->sources;
+        v.erase(std::remove(v.begin(), v.end(), this), v.end());
+    }
+    void SetClip(ClipPtr clip) override {
+        if (!*alive_) return;
+        alSourceStop(id_);
+        alSourcei(id_, AL_BUFFER, 0);
+        clip_ = std::move(clip);
+        if (clip_) alSourcei(id_, AL_BUFFER, static_cast<ALint>(BufferOf(clip_)));
+    }
+    const ClipPtr& clip() const override { return clip_; }
+    void SetGain(float gain) override {
+        gain_ = std::max(0.0f, gain);
+        if (!*alive_) return;
+        alSourcef(id_, AL_GAIN, gain_);
+        for (Voice& v : device_->impl_->voices) {
+            if (v.owner == this) alSourcef(v.id, AL_GAIN, gain_ * v.scale);
+        }
+    }
+    float gain() const override { return gain_; }
+    void SetPitch(float pitch) override {
+        pitch_ = std::clamp(pitch, 1e-3f, 4.0f);
+        if (!*alive_) return;
+        alSourcef(id_, AL_PITCH, pitch_);
+        for (Voice& v : device_->impl_->voices) {
+            if (v.owner == this) alSourcef(v.id, AL_PITCH, pitch_);
+        }
+    }
+    float pitch() const override { return pitch_; }
+    void SetLoop(bool loop) override {
+        loop_ = loop;
+        if (*alive_) alSourcei(id_, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+    }
+    bool loop() const override { return loop_; }
+    void Play() override {
+        if (!clip_ || !*alive_) return;
+        alSourceStop(id_);
+        alSourceRewind(id_);
+        alSourcePlay(id_);
+    }
+    void Stop() override {
+        if (!*alive_) return;
+        alSourceStop(id_);
+        StopOneShots();
+    }
+    bool IsPlaying() const override { return *alive_ && IsPlayingAl(id_); }
+    double Time() const override {
+        if (!IsPlaying()) return 0;
+        ALfloat t = 0;
+        alGetSourcef(id_, AL_SEC_OFFSET, &t);
+        return t;
+    }
+    void Seek(double seconds) override {
+        if (!IsPlaying() || !clip_) return;
+        alSourcef(id_, AL_SEC_OFFSET, static_cast<ALfloat>(std::clamp(seconds, 0.0, clip_->seconds())));
+    }
+    void PlayOneShot(const ClipPtr& clip, float volumeScale) override {
+        if (!clip || !*alive_) return;
+        Voice& v = device_->TakeVoice();
+        alSourceStop(v.id);
+        v.owner = this;
+        v.clip = clip;
+        v.scale = std::max(0.0f, volumeScale);
+        alSourcei(v.id, AL_BUFFER, static_cast<ALint>(BufferOf(clip)));
+        alSourcef(v.id, AL_GAIN, gain_ * v.scale);
+        alSourcef(v.id, AL_PITCH, pitch_);
+        alSourcePlay(v.id);
+    }
+    int OneShotsPlaying() const override {
+        if (!*alive_) return 0;
+        int n = 0;
+        for (const Voice& v : device_->impl_->voices) n += v.owner == this && IsPlayingAl(v.id);
+        return n;
+    }
+
+private:
+    void StopOneShots() {
+        for (Voice& v : device_->impl_->voices) {
+            if (v.owner != this) continue;
+            alSourceStop(v.id);
+            alSourcei(v.id, AL_BUFFER, 0);
+            v.owner = nullptr;
+            v.clip.reset();
+        }
+    }
+
+    OpenAlAudioDevice* device_;
+    Alive alive_;
+    ALuint id_ = 0;
+    ClipPtr clip_;
+    float gain_ = 1, pitch_ = 1;
+    bool loop_ = false;
+};
+
+OpenAlAudioDevice::OpenAlAudioDevice() : impl_(std::make_unique<Impl>()) {}
+
+OpenAlAudioDevice::~OpenAlAudioDevice() {
+    for (Voice& v : impl_->voices) {
+        alSourceStop(v.id);
+        alDeleteSources(1, &v.id);
+    }
+    for (Source* s : impl_->sources) {
+        s->Stop();
+    }
+    // Sources and clips still held elsewhere become inert; OpenAL frees what they had.
+    *impl_->alive = false;
+    alcMakeContextCurrent(nullptr);
+    if (impl_->context) alcDestroyContext(impl_->context);
+    if (impl_->device) alcCloseDevice(impl_->device);
+}
+
+namespace {
+bool StartContext(OpenAlAudioDevice::Impl& impl, const ALCint* attrs, std::string& error) {
+    impl.context = alcCreateContext(impl.device, attrs);
+    if (!impl.context || !alcMakeContextCurrent(impl.context)) {
+        error = "cannot create an OpenAL context";
+        return false;
+    }
+    impl.voices.resize(kOneShotVoices);
+    for (auto& v : impl.voices) {
+        alGenSources(1, &v.id);
+        Centre(v.id);
+    }
+    if (alGetError() != AL_NO_ERROR) {
+        error = "cannot create OpenAL sources";
+        return false;
+    }
+    return true;
+}
+}  // namespace
+
+std::unique_ptr<OpenAlAudioDevice> OpenAlAudioDevice::Open(const char* deviceName, std::string& error) {
+    std::unique_ptr<OpenAlAudioDevice> d(new OpenAlAudioDevice());
+    d->impl_->device = alcOpenDevice(deviceName);
+    if (!d->impl_->device) {
+        error =
+            std::string("cannot open the ") + (deviceName ? "sound device \"" + std::string(deviceName) + "\""
+                                                          : std::string("default sound device"));
+        return nullptr;
+    }
+    if (!StartContext(*d->impl_, nullptr, error)) return nullptr;
+    ALCint rate = 44100;
+    alcGetIntegerv(d->impl_->device, ALC_FREQUENCY, 1, &rate);
+    d->sampleRate_ = rate;
+    return d;
+}
+
+std::unique_ptr<OpenAlAudioDevice> OpenAlAudioDevice::OpenLoopback(int sampleRate, std::string& error) {
+    if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) {
+        error = "OpenAL has no loopback extension";
+        return nullptr;
+    }
+    auto open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(
+        alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+    std::unique_ptr<OpenAlAudioDevice> d(new OpenAlAudioDevice());
+    d->impl_->render =
+        reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
+    d->impl_->device = open ? open(nullptr) : nullptr;
+    if (!d->impl_->device || !d->impl_->render) {
+        error = "cannot open the OpenAL loopback device";
+        return nullptr;
+    }
+    const ALCint attrs[] = {ALC_FORMAT_CHANNELS_SOFT,
+                            ALC_STEREO_SOFT,
+                            ALC_FORMAT_TYPE_SOFT,
+                            ALC_FLOAT_SOFT,
+                            ALC_FREQUENCY,
+                            sampleRate,
+                            ALC_HRTF_SOFT,
+                            ALC_FALSE,
+                            0};
+    if (!StartContext(*d->impl_, attrs, error)) return nullptr;
+    d->loopback_ = true;
+    d->sampleRate_ = sampleRate;
+    return d;
+}
+
+std::unique_ptr<AudioDevice> OpenAlAudioDevice::OpenOrSilent(const char* deviceName) {
+    std::string error;
+    if (auto device = Open(deviceName, error)) return device;
+    Log::Warning("Audio: " + error + "; the game plays without sound");
+    return std::make_unique<NullAudioDevice>();
+}
+
+ClipPtr OpenAlAudioDevice::LoadClip(const std::string& path, const std::string& file) {
+    SF_INFO info{};
+    SNDFILE* f = sf_open(file.c_str(), SFM_READ, &info);
+    if (!f) throw ResourceError("sound \"" + path + "\": " + file + ": " + sf_strerror(nullptr));
+    if (info.channels < 1 || info.channels > 2 || info.frames <= 0) {
+        sf_close(f);
+        throw ResourceError("sound \"" + path + "\": " + file + " has " + std::to_string(info.channels) +
+                            " channels and " + std::to_string(info.frames) + " frames");
+    }
+    std::vector<int16_t> pcm(static_cast<size_t>(info.frames * info.channels));
+    const sf_count_t got = sf_readf_short(f, pcm.data(), info.frames);
+    sf_close(f);
+    if (got <= 0) throw ResourceError("sound \"" + path + "\": " + file + " cannot be decoded");
+    ALuint buffer = 0;
+    alGetError();
+    alGenBuffers(1, &buffer);
+    alBufferData(buffer, info.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, pcm.data(),
+                 static_cast<ALsizei>(got * info.channels * sizeof(int16_t)), info.samplerate);
+    if (alGetError() != AL_NO_ERROR) {
+        alDeleteBuffers(1, &buffer);
+        throw ResourceError("sound \"" + path + "\": OpenAL refused the samples of " + file);
+    }
+    return std::make_shared<OpenAlClip>(path, static_cast<long>(got), info.samplerate, info.channels, buffer,
+                                        impl_->alive);
+}
+
+std::unique_ptr<AudioSource> OpenAlAudioDevice::CreateSource() {
+    return std::make_unique<Source>(*this);
+}
+
+void OpenAlAudioDevice::SetMasterVolume(float volume) {
+    master_ = std::clamp(volume, 0.0f, 1.0f);
+    alListenerf(AL_GAIN, master_);
+}
+
+OpenAlAudioDevice::Voice& OpenAlAudioDevice::TakeVoice() {
+    auto& voices = impl_->voices;
+    Voice* oldest = &voices[0];
+    for (size_t k = 0; k < voices.size(); ++k) {
+        Voice& v = voices[(impl_->next + k) % voices.size()];
+        if (!v.owner || !IsPlayingAl(v.id)) {
+            impl_->next = (impl_->next + k + 1) % voices.size();
+            v.serial = ++impl_->serial;
+            return v;
+        }
+        if (v.serial < oldest->serial) oldest = &v;
+    }
+    oldest->serial = ++impl_->serial;
+    return *oldest;
+}
+
+void OpenAlAudioDevice::Update(double) {
+    for (Voice& v : impl_->voices) {
+        if (v.owner && !IsPlayingAl(v.id)) {
+            alSourcei(v.id, AL_BUFFER, 0);
+            v.owner = nullptr;
+            v.clip.reset();
+        }
+    }
+}
+
+std::vector<float> OpenAlAudioDevice::Render(int frames) {
+    std::vector<float> out(static_cast<size_t>(std::max(frames, 0)) * 2, 0.0f);
+    if (loopback_ && frames > 0) impl_->render(impl_->device, out.data(), frames);
+    return out;
+}
+
+}  // namespace eng
