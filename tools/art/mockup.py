@@ -53,3 +53,42 @@ if os.path.exists(P('Img/loading/bg')):
     compose(P('Img/loading/bg'), [('Img/loading/logo', 60, 300), ('Img/loading/bar_bg', 110, 980), ('Img/loading/bar_fill', 118, 988)],
             os.path.join(out, 'mock_loading.png'))
 print('mockups in', out)
+
+
+def nine(rel, w, h, inset, dst):
+    """Stretches a picture to w x h the way a 9-slice renderer does."""
+    src = P(rel)
+    sw, sh = [int(v) for v in subprocess.check_output(['identify', '-format', '%w %h', src]).split()]
+    i = inset
+    parts = []
+    for row, (sy, shh, dh) in enumerate(((0, i, i), (i, sh - 2 * i, h - 2 * i), (sh - i, i, i))):
+        cols = []
+        for col, (sx, sww, dw) in enumerate(((0, i, i), (i, sw - 2 * i, w - 2 * i), (sw - i, i, i))):
+            t = '%s_%d%d.png' % (dst, row, col)
+            subprocess.check_call(['convert', src, '-crop', '%dx%d+%d+%d' % (sww, shh, sx, sy), '+repage',
+                                   '-resize', '%dx%d!' % (dw, dh), t])
+            cols.append(t)
+        t = '%s_r%d.png' % (dst, row)
+        subprocess.check_call(['convert'] + cols + ['+append', t])
+        parts.append(t)
+    subprocess.check_call(['convert'] + parts + ['-background', 'none', '-append', dst])
+
+
+if os.path.exists(P('Img/ui/panel')):
+    t = os.path.join(out, 'tmp')
+    os.makedirs(t, exist_ok=True)
+    nine('Img/ui/panel', 600, 720, 56, os.path.join(t, 'panel.png'))
+    nine('Img/ui/btn_green', 400, 104, 48, os.path.join(t, 'btn.png'))
+    nine('Img/ui/btn_red', 240, 104, 48, os.path.join(t, 'btn2.png'))
+    nine('Img/ui/panel_inner', 520, 300, 28, os.path.join(t, 'inner.png'))
+    dim = os.path.join(t, 'dim.png')
+    subprocess.check_call(['convert', os.path.join(out, 'mock_level.png'), '(', P('Img/ui/mask'), '-resize', '720x1280!', ')',
+                           '-composite', dim])
+    items = [('tmp/panel', 60, 300), ('tmp/inner', 100, 420), ('Img/ui/ribbon', 80, 250), ('Img/ui/btn_close', 600, 290),
+             ('Img/ui/icon_music', 140, 450), ('Img/ui/slider_track', 230, 470), ('Img/ui/slider_fill', 236, 476),
+             ('Img/ui/slider_knob', 500, 458), ('Img/ui/icon_sound', 140, 560), ('Img/ui/toggle_on', 240, 570),
+             ('Img/ui/toggle_off', 400, 570), ('Img/ui/icon_heart', 140, 640), ('Img/ui/icon_diamond', 260, 640),
+             ('Img/ui/icon_coin', 380, 640), ('Img/ui/icon_help', 500, 640), ('tmp/btn', 160, 780), ('tmp/btn2', 240, 890)]
+    old = P
+    P = lambda rel: os.path.join(out, rel + '.png') if rel.startswith('tmp/') else old(rel)  # noqa: E731
+    compose(dim, items, os.path.join(out, 'mock_panel.png'))
