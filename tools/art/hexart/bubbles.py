@@ -169,8 +169,8 @@ def air():
     s.add(circle(C, C, R, fill=body))
     irid = s.lin([(0, '#ff9ad8', 0.5), (0.5, '#9affea', 0.4), (1, '#a8a0ff', 0.5)], C - R, C + R, C + R, C - R)
     s.add(circle(C, C, R - 1.8, fill='none', stroke=irid, stroke_width=2.4))
-    s.add(circle(C, C, R - 0.4, fill='none', stroke='#ffffff', stroke_width=1.2, opacity=0.9))
-    s.add(circle(C, C, R - 0.4, fill='none', stroke='#5aa0d0', stroke_width=0.6, opacity=0.7))
+    s.add(circle(C, C, R - 0.6, fill='none', stroke='#ffffff', stroke_width=2.0, opacity=0.95))
+    s.add(circle(C, C, R - 0.2, fill='none', stroke='#3a80b8', stroke_width=1.0, opacity=0.8))
     for x, y, r in ((C + 6, C + 8, 4.5), (C - 8, C + 12, 2.8), (C + 12, C - 3, 2.2)):
         s.add(circle(x, y, r, fill='none', stroke='#ffffff', stroke_width=1.0, opacity=0.85))
         s.add(circle(x - r * 0.35, y - r * 0.35, r * 0.25, fill='#ffffff'))

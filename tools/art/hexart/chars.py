@@ -21,7 +21,7 @@ def eyes(y, dx, r, mood='open', look=(0, 0), ink=INK):
         elif mood == 'sad':
             out.append(ellipse(x, y, r * 0.8, r, fill=ink))
             out.append(circle(x - r * 0.25 + look[0] * r * 0.2, y - r * 0.35, r * 0.3, fill='#ffffff'))
-            out.append(path('M%s,%s L%s,%s' % (f(x - sx * r), f(y - r * 1.5), f(x + sx * r * 0.9), f(y - r * 1.9)),
+            out.append(path('M%s,%s L%s,%s' % (f(x - sx * r), f(y - r * 1.95), f(x + sx * r * 0.9), f(y - r * 1.45)),
                             stroke=ink, stroke_width=r * 0.3, stroke_linecap='round'))
         else:
             out.append(ellipse(x + look[0] * r * 0.15, y + look[1] * r * 0.15, r * 0.8, r, fill=ink))
@@ -158,7 +158,7 @@ def snail(svg, cx, cy, s, mood='angry'):
 
 
 def critter(svg, cx, cy, s, pose='idle'):
-    """The launcher friend: a round fluffy critter. s = body radius in px. Poses: idle, blink, aim, happy, sad."""
+    """The launcher friend: a round fluffy critter. s = body radius in px. Poses: idle, blink, aim, fire, happy, sad, cry."""
     fur = '#6fc7f0'
     body = svg.rad([(0, light(fur, 0.5)), (0.65, fur), (1, dark(fur, 0.25))], -0.25, -0.35, 1.25)
     belly = svg.rad([(0, '#ffffff'), (1, '#e4f4ff')], 0, 0.3, 0.7)
@@ -191,6 +191,16 @@ def critter(svg, cx, cy, s, pose='idle'):
         parts.append(eyes(-0.08, 0.34, 0.2, 'closed'))
     elif pose == 'sad':
         parts.append(eyes(-0.08, 0.34, 0.17, 'sad'))
+    elif pose == 'cry':
+        for sx in (-1, 1):
+            x, y, r = sx * 0.34, -0.08, 0.16
+            parts.append(path('M%s,%s L%s,%s L%s,%s' % (f(x - sx * r), f(y - r), f(x + sx * r * 0.7), f(y), f(x - sx * r), f(y + r)),
+                              fill='none', stroke=INK, stroke_width=0.09, stroke_linecap='round', stroke_linejoin='round'))
+        for sx in (-1, 1):
+            parts.append(path('M%s,0.0 C%s,0.3 %s,0.55 %s,0.75' % (f(sx * 0.34), f(sx * 0.4), f(sx * 0.42), f(sx * 0.38)), fill='none',
+                              stroke='#7fd0ff', stroke_width=0.1, stroke_linecap='round'))
+    elif pose == 'fire':
+        parts.append(eyes(-0.12, 0.34, 0.2, 'open', look=(0, -1)))
     # muzzle
     parts.append(ellipse(0, 0.16, 0.24, 0.16, fill='#ffffff', stroke=INK, stroke_width=0.04))
     parts.append(ellipse(0, 0.09, 0.08, 0.055, fill=INK))
@@ -201,6 +211,10 @@ def critter(svg, cx, cy, s, pose='idle'):
         parts.append(path('M0.45,0.0 C0.42,0.1 0.42,0.16 0.47,0.2 C0.52,0.16 0.52,0.1 0.45,0.0 Z', fill='#7fd0ff', stroke='#3a8ac0', stroke_width=0.02))
     elif pose == 'aim':
         parts.append(ellipse(0, 0.27, 0.05, 0.04, fill=INK))
+    elif pose == 'cry':
+        parts.append(path('M-0.14,0.34 Q0,0.2 0.14,0.34 Z', fill='#c0394a', stroke=INK, stroke_width=0.04, stroke_linejoin='round'))
+    elif pose == 'fire':
+        parts.append(ellipse(0, 0.3, 0.08, 0.09, fill='#c0394a', stroke=INK, stroke_width=0.04))
     else:
         parts.append(path('M-0.1,0.24 Q0,0.32 0.1,0.24', fill='none', stroke=INK, stroke_width=0.045, stroke_linecap='round'))
     for sx in (-1, 1):
@@ -210,7 +224,9 @@ def critter(svg, cx, cy, s, pose='idle'):
         arms = [('M-0.85,0.1 C-1.1,-0.1 -1.2,-0.4 -1.1,-0.6', -1.1, -0.62), ('M0.85,0.1 C1.1,-0.1 1.2,-0.4 1.1,-0.6', 1.1, -0.62)]
     elif pose == 'aim':
         arms = [('M-0.8,0.2 C-0.9,0.45 -0.75,0.6 -0.55,0.6', -0.55, 0.6), ('M0.8,0.2 C0.9,0.45 0.75,0.6 0.55,0.6', 0.55, 0.6)]
-    elif pose == 'sad':
+    elif pose == 'fire':
+        arms = [('M-0.85,0.1 C-1.0,-0.2 -0.8,-0.5 -0.55,-0.55', -0.55, -0.55), ('M0.85,0.1 C1.0,-0.2 0.8,-0.5 0.55,-0.55', 0.55, -0.55)]
+    elif pose in ('sad', 'cry'):
         arms = [('M-0.82,0.25 C-0.95,0.5 -0.9,0.7 -0.8,0.78', -0.8, 0.78), ('M0.82,0.25 C0.95,0.5 0.9,0.7 0.8,0.78', 0.8, 0.78)]
     else:
         arms = [('M-0.85,0.2 C-1.05,0.35 -1.05,0.55 -0.9,0.62', -0.9, 0.62), ('M0.85,0.2 C1.05,0.35 1.05,0.55 0.9,0.62', 0.9, 0.62)]

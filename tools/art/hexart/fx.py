@@ -379,8 +379,8 @@ def elf_small(pose):
     wings = pose.startswith('fly')
     rot = {'fly1': -8, 'fly2': 8, 'shake': 0}.get(pose, 0)
     if wings:
-        s.add(_wings(s, C, C + 6, 1.0 if pose == 'fly1' else 0.7, 14))
-    s.add(chars.elf(s, C, C + 6, 17, hat='#3fbf5a', mood=mood, rot=rot))
+        s.add(_wings(s, C, C + 2, 1.0 if pose == 'fly1' else 0.65, 17))
+    s.add(chars.elf(s, C, C + 6, 15 if wings else 17, hat='#3fbf5a', mood=mood, rot=rot))
     return s
 
 
@@ -388,7 +388,7 @@ def elf_big(pose):
     s = Svg(96, 96)
     mood = {'idle': 'happy', 'blink': 'blink', 'joy': 'joy', 'fly1': 'joy', 'fly2': 'joy', 'shake': 'worried'}[pose]
     if pose.startswith('fly'):
-        s.add(_wings(s, 48, 56, 1.0 if pose == 'fly1' else 0.7, 22))
+        s.add(_wings(s, 48, 52, 1.0 if pose == 'fly1' else 0.65, 25))
     s.add(chars.elf(s, 48, 56, 26, hat='#ff6fa8', mood=mood, crown=True, rot={'fly1': -6, 'fly2': 6}.get(pose, 0)))
     return s
 
@@ -410,7 +410,7 @@ def elfin(pose):
     mood = {'ready': 'worried', 'fly1': 'joy', 'fly2': 'joy', 'hit': 'joy', 'static1': 'happy', 'static2': 'blink'}[pose]
     spread = {'fly1': 1.1, 'fly2': 0.55, 'ready': 0.8, 'hit': 1.2}.get(pose, 0.85)
     cy = 44 if pose != 'hit' else 40
-    s.add(_wings(s, 40, cy, spread, 17))
+    s.add(_wings(s, 40, cy - 3, spread, 19))
     s.add(chars.elf(s, 40, cy, 20, hat='#3fbf5a', mood=mood))
     if pose == 'hit':
         for x, y, r in ((12, 16, 5), (68, 14, 6), (66, 60, 4)):

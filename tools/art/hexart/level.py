@@ -485,8 +485,8 @@ def tip_marker(t):
     col = COLOURS[t]['base'] if t else '#ffffff'
     s = Svg(64, 64)
     s.add(circle(32, 32, 28, fill=col, opacity=0.18))
-    s.add(circle(32, 32, 27, fill='none', stroke='#ffffff', stroke_width=4.2, stroke_dasharray='9 5.1', opacity=0.95))
-    s.add(circle(32, 32, 27, fill='none', stroke=col if t else '#8a90a8', stroke_width=2, stroke_dasharray='9 5.1'))
+    s.add(circle(32, 32, 27, fill='none', stroke='#ffffff', stroke_width=5.6, stroke_dasharray='9 5.1', opacity=0.95))
+    s.add(circle(32, 32, 27, fill='none', stroke=dark(col, 0.1) if t else '#8a90a8', stroke_width=3, stroke_dasharray='9 5.1'))
     if t:
         s.add(symbol(COLOURS[t]['sym'], 32, 32, 8, COLOURS[t]['base']))
     return s
@@ -525,7 +525,7 @@ def build(out):
     out(G + 'launcher_base', launcher_base(), 'launcher pedestal under the front shot bubble (the bubble sits in the gold ring at y 56)')
     out(G + 'launcher_ring', launcher_ring(), 'soft ring around the front bubble while aiming')
     out(G + 'queue_slot', queue_slot(), 'small pad under each waiting queue bubble')
-    for pose in ('idle', 'blink', 'aim', 'happy', 'sad'):
+    for pose in ('idle', 'blink', 'aim', 'fire', 'happy', 'sad', 'cry'):
         out(G + 'hero_' + pose, critter(pose), 'the launcher critter, pose "%s"' % pose)
     for n in range(1, 6):
         out(G + 'mutong_%d' % n, barrel(n), 'barrel %d (MuTong) with its booster emblem; the glass window (44,88 56x50) is see-through' % n)
