@@ -26,16 +26,16 @@ items = []
 for r in range(13):
     for c in range(11 - r % 2):
         x = 64 * c + 32 * (r % 2) + 8
-        y = 120 + int(55.4 * r)
+        y = 64 + int(55.4 * r)
         if r > 9 and rnd.random() < 0.5:
             continue
         k = rnd.choice([1, 2, 3, 4, 5] * 6 + list(range(6, 64)))
         items.append(('Img/bubble/%d' % k, x, y))
-items += [('Img/gameui/top_bar', 0, 0), ('Img/gameui/goal_plate', 18, 18), ('Img/gameui/game_icon_elf_1', 32, 30),
-          ('Img/gameui/score_bar_bg', 204, 40), ('Img/gameui/score_bar_fill', 210, 47)]
+items += [('Img/gameui/top_bar', 0, 0), ('Img/gameui/goal_plate', 12, 8), ('Img/gameui/game_icon_elf_1', 26, 13),
+          ('Img/gameui/score_bar_bg', 204, 22), ('Img/gameui/score_bar_fill', 210, 29)]
 for k, frac in enumerate((0.3, 0.6, 0.9)):
-    items.append(('Img/gameui/score_star_%s' % ('lit' if k == 0 else 'empty'), 210 + int(308 * frac) - 22, 34))
-items += [('Img/gameui/shots_badge', 560, 4), ('Img/gameui/pause_btn', 630, 150)]
+    items.append(('Img/gameui/score_star_%s' % ('lit' if k == 0 else 'empty'), 210 + int(308 * frac) - 22, 20))
+items += [('Img/gameui/shots_badge', 568, 2), ('Img/gameui/pause_btn', 630, 120)]
 for k, n in enumerate(range(1, 6)):
     items.append(('Img/game/mutong_fill_%d' % n, 144 * k + 44, 1112 + 88 + 16))
     items.append(('Img/game/mutong_%d' % n, 144 * k, 1112))
@@ -46,7 +46,7 @@ for k in range(3):
     items.append(('Img/ui/booster_%d' % (4 + k), 614, 774 + k * 115))
 for k in range(12):
     items.append(('Img/pointer/pointer3', 347 + int(k * 12), 990 - k * 36))
-items.append(('Img/pointer/tip3', 456, 120 + int(55.4 * 10)))
+items.append(('Img/pointer/tip3', 456, 64 + int(55.4 * 10)))
 os.makedirs(out, exist_ok=True)
 compose(P('Img/game/bg'), [it for it in items if os.path.exists(P(it[0]))], os.path.join(out, 'mock_level.png'))
 if os.path.exists(P('Img/loading/bg')):

@@ -105,6 +105,35 @@ def door(frame):
     return s
 
 
+def lock_open():
+    """The lock springing open as it breaks (fx_suo_1_remove)."""
+    s = Svg(64, 64)
+    body = icons.padlock(s, 32, 40, 16, open_=True)
+    s.add(g(body, tf='rotate(-12 32 38)'))
+    for k in range(5):
+        a = math.radians(-150 + k * 30)
+        s.add(path('M%s,%s L%s,%s' % (f(32 + 22 * math.cos(a)), f(30 + 22 * math.sin(a)), f(32 + 29 * math.cos(a)), f(30 + 29 * math.sin(a))),
+                   stroke='#fff27a', stroke_width=2.6, stroke_linecap='round'))
+    return s
+
+
+def chain_link():
+    """One loose chain link, a particle of a breaking chain (fx_suo_2_remove)."""
+    s = Svg(24, 16)
+    metal = s.lin([(0, '#ffffff'), (0.5, '#a8b0c4'), (1, '#5a6078')], 0, 0, 24, 16)
+    s.add(ellipse(12, 8, 9, 5, fill='none', stroke='#2e3246', stroke_width=4))
+    s.add(ellipse(12, 8, 9, 5, fill='none', stroke=metal, stroke_width=2.4))
+    return s
+
+
+def cloud_puff():
+    """Small cloud puff, a particle of a clearing cloud (fx_cloud_remove)."""
+    s = Svg(40, 32)
+    s.add(g(''.join(circle(x, y, r, fill='#8a9cc4') for x, y, r in ((14, 18, 10.5), (26, 16, 12.5), (20, 22, 9.5)))))
+    s.add(g(''.join(circle(x, y, r, fill='#ffffff') for x, y, r in ((14, 18, 9.5), (26, 16, 11.5), (20, 22, 8.5)))))
+    return s
+
+
 def dot(variant=0):
     """YunDian dot marker: a bright little star seed riding on the bubble's top right."""
     s = Svg(64, 64)
@@ -714,6 +743,9 @@ def build(out):
     out(F + 'cloud', cloud(), 'cloud overlay "S" (fx_cloud); centred on the bubble, spills a little over its neighbours')
     out(F + 'chain', chain(), 'chain overlay "L" (fx_lian): two crossing chains')
     out(F + 'lock', lock(), 'lock overlay "Suo" (fx_suo): padlock on the lower right of the bubble')
+    out(F + 'lock_open', lock_open(), 'lock springing open as it breaks (fx_suo_1_remove)')
+    out(F + 'chain_link', chain_link(), 'loose chain link particle of a breaking chain (fx_suo_2_remove)')
+    out(F + 'cloud_puff', cloud_puff(), 'cloud puff particle of a clearing cloud (fx_cloud_remove)')
     for k in range(5):
         out(F + 'door_%d' % k, door(k), 'door overlay frame %d of 4 (0 closed .. 4 open) for the open/close animation' % k)
     out(F + 'door_closed', door(0), 'door overlay, closed ("close_static")')

@@ -137,10 +137,11 @@ def star(svg, cx, cy, s, full=True):
               path(poly(star_pts(0, 0.1, 0.62, 0.3)), fill='#4a4462', opacity=0.6)], tf=_t(cx, cy, s))
 
 
-def padlock(svg, cx, cy, s, col='#ffc22e'):
+def padlock(svg, cx, cy, s, col='#ffc22e', open_=False):
     gr = svg.lin([(0, light(col, 0.4)), (1, dark(col, 0.25))], 0, -0.2, 0, 1)
-    return g([path('M-0.45,-0.1 V-0.45 A0.45,0.45 0 0 1 0.45,-0.45 V-0.1', fill='none', stroke=INK, stroke_width=0.34),
-              path('M-0.45,-0.1 V-0.45 A0.45,0.45 0 0 1 0.45,-0.45 V-0.1', fill='none', stroke='#c9cede', stroke_width=0.18),
+    sh = 'translate(0 -0.38) rotate(-28 -0.45 -0.1)' if open_ else None
+    return g([path('M-0.45,-0.1 V-0.45 A0.45,0.45 0 0 1 0.45,-0.45 V-0.1', fill='none', stroke=INK, stroke_width=0.34, transform=sh),
+              path('M-0.45,-0.1 V-0.45 A0.45,0.45 0 0 1 0.45,-0.45 V-0.1', fill='none', stroke='#c9cede', stroke_width=0.18, transform=sh),
               rect(-0.72, -0.18, 1.44, 1.1, 0.22, fill=gr, stroke=INK, stroke_width=0.08),
               circle(0, 0.28, 0.15, fill=INK), path('M0,0.3 V0.6', stroke=INK, stroke_width=0.13, stroke_linecap='round'),
               rect(-0.58, -0.06, 0.5, 0.16, 0.08, fill='#ffffff', opacity=0.5)], tf=_t(cx, cy, s))

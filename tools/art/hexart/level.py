@@ -228,33 +228,33 @@ def panel_plate(s, x, y, w, h, r, top='#6a4ab8', bot='#4a2e90', edge='#ffffff'):
 
 
 def top_bar(boss=False):
-    s = Svg(720, 150)
+    """720 x 112: three sunken slots 64 px tall at y 10 (goal x 14..184, score x 198..528, shots x 542..706)."""
+    s = Svg(720, 112)
     top, bot = ('#7a54d0', '#4a2e90') if not boss else ('#c04a4a', '#7a2030')
-    gr = s.lin([(0, top), (1, bot)], 0, 0, 0, 130)
-    s.add(path('M0,0 H720 V112 C600,132 480,124 360,124 C240,124 120,132 0,112 Z', fill='#000000', opacity=0.2, transform='translate(0 6)'))
-    s.add(path('M0,0 H720 V112 C600,132 480,124 360,124 C240,124 120,132 0,112 Z', fill=gr, stroke=INK, stroke_width=3))
-    s.add(path('M0,100 C120,120 240,112 360,112 C480,112 600,120 720,100', fill='none', stroke='#ffffff', stroke_width=2, opacity=0.35))
-    s.add(rect(10, 6, 700, 30, 15, fill='#ffffff', opacity=0.12))
-    # three sunken slots: goal (left), score (middle), shots (right)
+    gr = s.lin([(0, top), (1, bot)], 0, 0, 0, 100)
+    d = 'M0,0 H720 V86 C600,104 480,100 360,100 C240,100 120,104 0,86 Z'
+    s.add(path(d, fill='#000000', opacity=0.2, transform='translate(0 6)'))
+    s.add(path(d, fill=gr, stroke=INK, stroke_width=3))
+    s.add(path('M0,78 C120,94 240,90 360,90 C480,90 600,94 720,78', fill='none', stroke='#ffffff', stroke_width=2, opacity=0.35))
+    s.add(rect(10, 4, 700, 22, 11, fill='#ffffff', opacity=0.12))
     for x, w in ((14, 170), (198, 330), (542, 164)):
-        s.add(rect(x, 18, w, 82, 22, fill=dark(bot, 0.35), opacity=0.55))
-        s.add(rect(x, 18, w, 82, 22, fill='none', stroke='#ffffff', stroke_width=1.4, opacity=0.25))
+        s.add(rect(x, 10, w, 64, 20, fill=dark(bot, 0.35), opacity=0.55))
+        s.add(rect(x, 10, w, 64, 20, fill='none', stroke='#ffffff', stroke_width=1.4, opacity=0.25))
     return s
 
 
 def shots_badge():
-    s = Svg(128, 128)
-    s.add(circle(64, 68, 56, fill='#000000', opacity=0.25))
-    gr = s.rad([(0, '#ffffff'), (0.7, '#e6f0ff'), (1, '#b8c8e8')], 52, 46, 70)
-    s.add(circle(64, 64, 56, fill=gr, stroke=INK, stroke_width=3))
-    ring = s.lin([(0, '#fff6b0'), (0.5, '#ffc227'), (1, '#c77a0a')], 0, 8, 0, 120)
-    s.add(circle(64, 64, 50, fill='none', stroke=ring, stroke_width=6))
-    s.add(circle(64, 64, 46.5, fill='none', stroke=INK, stroke_width=1.2, opacity=0.6))
-    s.add(ellipse(48, 34, 22, 10, rot=-25, fill='#ffffff', opacity=0.8))
-    # three little bubbles along the top show what is counted
+    s = Svg(112, 112)
+    s.add(circle(56, 60, 48, fill='#000000', opacity=0.25))
+    gr = s.rad([(0, '#ffffff'), (0.7, '#e6f0ff'), (1, '#b8c8e8')], 46, 40, 62)
+    s.add(circle(56, 56, 48, fill=gr, stroke=INK, stroke_width=3))
+    ring = s.lin([(0, '#fff6b0'), (0.5, '#ffc227'), (1, '#c77a0a')], 0, 8, 0, 104)
+    s.add(circle(56, 56, 43, fill='none', stroke=ring, stroke_width=5.5))
+    s.add(circle(56, 56, 39.8, fill='none', stroke=INK, stroke_width=1.2, opacity=0.6))
+    s.add(ellipse(42, 30, 19, 8.5, rot=-25, fill='#ffffff', opacity=0.8))
     for k, cid in enumerate((1, 2, 3)):
-        x = 40 + k * 24
-        s.add(bubble(s, x, 16, 9, COLOURS[cid]['base'], shadow=False) + gloss(s, x, 16, 9))
+        x = 35 + k * 21
+        s.add(bubble(s, x, 13, 8, COLOURS[cid]['base'], shadow=False) + gloss(s, x, 13, 8))
     return s
 
 
@@ -279,8 +279,8 @@ def goal_icon(kind):
 
 
 def goal_plate():
-    s = Svg(176, 84)
-    s.add(panel_plate(s, 2, 2, 172, 76, 24, '#ffffff', '#dfe8ff'))
+    s = Svg(176, 68)
+    s.add(panel_plate(s, 2, 2, 172, 60, 22, '#ffffff', '#dfe8ff'))
     return s
 
 
