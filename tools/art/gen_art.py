@@ -30,6 +30,12 @@ def main():
     for mod in (bubbles, fx, level, loading, ui):
         mod.build(out)
     readme.write(out_dir, written)
+    known = set(rel for rel, _, _, _ in written)
+    for base, _, files in os.walk(out_dir):
+        for name in files:
+            rel = os.path.relpath(os.path.join(base, name), out_dir)
+            if name.endswith('.svg') and rel[:-4] not in known:
+                print('gen_art: %s is not written by any painter (remove it if it is stale)' % rel)
     print('gen_art: %d pictures in %s' % (len(written), out_dir))
 
 
