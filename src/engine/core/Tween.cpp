@@ -423,52 +423,37 @@ auto Guard(Node* n, F f) {
         return decltype(f(static_cast<Node*>(nullptr), args...))();
     };
 }
+
+// One coordinate of the world or local position.
+TweenPtr DOAxis(Node* n, int axis, bool world, float to, float s) {
+    auto get = [axis, world](Node* p) {
+        const Vec3 v = world ? p->position() : p->localPosition();
+        return axis == 0 ? v.x : v.y;
+    };
+    auto set = [axis, world](Node* p, float value) {
+        Vec3 v = world ? p->position() : p->localPosition();
+        (axis == 0 ? v.x : v.y) = value;
+        if (world)
+            p->SetPosition(v);
+        else
+            p->SetLocalPosition(v);
+    };
+    return DOTo(n, std::function<float()>(Guard(n, get)), std::function<void(float)>(Guard(n, set)), to, s);
+}
 }  // namespace
 
 TweenPtr DOMove(Node* n, Vec3 to, float s) {
     return DOTo(n, std::function<Vec3()>(Guard(n, [](Node* p) { return p->position(); })),
                 std::function<void(Vec3)>(Guard(n, [](Node* p, Vec3 v) { p->SetPosition(v); })), to, s);
 }
-TweenPtr DOMoveX(Node* n, float x, float s) {
-    return DOTo(n, std::function<float()>(Guard(n, [](Node* p) { return p->position().x; })),
-                std::function<void(float)>(Guard(n, [](Node* p, float v) {
-                    Vec3 q = p->position();
-                    q.x = v;
-                    p->SetPosition(q);
-                })),
-                x, s);
-}
-TweenPtr DOMoveY(Node* n, float y, float s) {
-    return DOTo(n, std::function<float()>(Guard(n, [](Node* p) { return p->position().y; })),
-                std::function<void(float)>(Guard(n, [](Node* p, float v) {
-                    Vec3 q = p->position();
-                    q.y = v;
-                    p->SetPosition(q);
-                })),
-                y, s);
-}
+TweenPtr DOMoveX(Node* n, float x, float s) { return DOAxis(n, 0, true, x, s); }
+TweenPtr DOMoveY(Node* n, float y, float s) { return DOAxis(n, 1, true, y, s); }
 TweenPtr DOLocalMove(Node* n, Vec3 to, float s) {
     return DOTo(n, std::function<Vec3()>(Guard(n, [](Node* p) { return p->localPosition(); })),
                 std::function<void(Vec3)>(Guard(n, [](Node* p, Vec3 v) { p->SetLocalPosition(v); })), to, s);
 }
-TweenPtr DOLocalMoveX(Node* n, float x, float s) {
-    return DOTo(n, std::function<float()>(Guard(n, [](Node* p) { return p->localPosition().x; })),
-                std::function<void(float)>(Guard(n, [](Node* p, float v) {
-                    Vec3 q = p->localPosition();
-                    q.x = v;
-                    p->SetLocalPosition(q);
-                })),
-                x, s);
-}
-TweenPtr DOLocalMoveY(Node* n, float y, float s) {
-    return DOTo(n, std::function<float()>(Guard(n, [](Node* p) { return p->localPosition().y; })),
-                std::function<void(float)>(Guard(n, [](Node* p, float v) {
-                    Vec3 q = p->localPosition();
-                    q.y = v;
-                    p->SetLocalPosition(q);
-                })),
-                y, s);
-}
+TweenPtr DOLocalMoveX(Node* n, float x, float s) { return DOAxis(n, 0, false, x, s); }
+TweenPtr DOLocalMoveY(Node* n, float y, float s) { return DOAxis(n, 1, false, y, s); }
 TweenPtr DOScale(Node* n, Vec3 to, float s) {
     return DOTo(n, std::function<Vec3()>(Guard(n, [](Node* p) { return p->localScale(); })),
                 std::function<void(Vec3)>(Guard(n, [](Node* p, Vec3 v) { p->SetLocalScale(v); })), to, s);
