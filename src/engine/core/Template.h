@@ -1,0 +1,74 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Math.h"
+
+namespace eng {
+
+class Node;
+
+// A node tree stored as a JSON resource ("Prefabs/fx/fx_pop" is Prefabs/fx/fx_pop.json under
+// the content root), parsed once and kept. A node object has the optional keys
+//   name, active, position [x, y(, z)], scale (n or [x, y(, z)]), rotation (degrees),
+//   size [w, h] and pivot [x, y] (UI, layout pixels), layer (0..31), tag,
+//   components [{"type": "Name", ...properties}], children [node, ...],
+//   template "Other/Path" (the node is an instance of that template; the keys given here
+//   override its root's, its components and children are added after the template's own).
+// Each component object may also say "enabled": false. Keys starting with "//" are comments.
+// The root's name defaults to the last part of the path.
+class Template {
+public:
+    // The parsed template of a path (cached, a failure too); null after logging the error when
+    // it is missing or malformed.
+    static std::shared_ptr<const Template> Load(const std::string& path);
+    // Builds the tree under parent (the scene root when null), with the root's transform
+    // local to parent. Awake and OnEnable run after the whole tree is built. On any error
+    // (missing template, unknown component, bad property) every error is logged, nothing is
+    // left in the scene and the result is null.
+    static Node* Instantiate(const std::string& path, Node* parent = nullptr);
+    // Every error instantiating the template would report (it is built inactive and thrown
+    // away); empty when it is sound.
+    static std::vector<std::string> Check(const std::string& path);
+    // Forgets every parsed template (content root changes, tests).
+    static void ClearCache();
+
+    const std::string& path() const { return path_; }
+    const std::string& file() const { return file_; }
+
+    struct ComponentDef {
+        std::string type;
+        std::string jsonPath;
+        const nlohmann::json* props = nullptr;  // the component object, inside doc_
+    };
+    struct NodeDef {
+        std::string jsonPath;
+        std::optional<std::string> name, tag, templatePath;
+        std::optional<bool> active;
+        std::optional<Vec3> position, scale;
+        std::optional<float> rotation;
+        std::optional<Vec2> size, pivot;
+        std::optional<int> layer;
+        std::vector<ComponentDef> components;
+        std::vector<NodeDef> children;
+    };
+    const NodeDef& root() const { return root_; }
+
+private:
+    Template() = default;
+    std::string path_, file_;
+    nlohmann::json doc_;
+    NodeDef root_;
+    friend struct TemplateLoader;
+};
+
+// Template::Instantiate, the way the game writes it.
+inline Node* Instantiate(const std::string& path, Node* parent = nullptr) {
+    return Template::Instantiate(path, parent);
+}
+
+}  // namespace eng
