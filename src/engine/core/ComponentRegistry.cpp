@@ -3,6 +3,7 @@
 #include <map>
 #include <mutex>
 
+#include "engine/core/Animator.h"
 #include "engine/core/BoxCollider2D.h"
 #include "engine/core/Camera.h"
 #include "engine/core/CircleCollider2D.h"
@@ -31,6 +32,44 @@ void ReadCollider(Collider2D& c, TemplateProps& p) {
     ReadMaterial(p, [&](PhysicsMaterial2D m) { c.SetSharedMaterial(m); });
 }
 
+void ReadAnimator(Animator& a, TemplateProps& p) {
+    std::shared_ptr<const AnimatorData> data;
+    if (const nlohmann::json* d = p.Raw("data")) {
+        if (d->is_string()) {
+            std::vector<std::string> errors;
+            data = AnimatorData::Load(d->get<std::string>(), errors);
+            if (!data) {
+                std::string why;
+                for (const std::string& e : errors) why += "\n  " + e;
+                p.Error("data", "animation data \"" + d->get<std::string>() + "\" cannot be used:" + why);
+            }
+        } else if (d->is_object()) {
+            data = AnimatorData::ParseInline(
+                *d, [&] { return p.where() + ": property \"data\""; }, std::string(p.jsonPath()) + ".data",
+                p.errors());
+        } else {
+            p.Error("data", "expected a resource path or an object of clips");
+        }
+    } else {
+        p.Error("data", "missing (a resource path or an object of clips)");
+    }
+    if (data) a.SetData(data);
+    const std::string skin = p.String("skin");
+    if (!skin.empty()) {
+        if (data && !data->Skin(skin)) p.Error("skin", "no skin \"" + skin + "\" in the animation data");
+        a.SetSkinOnAwake(skin);
+    }
+    const std::string clip = p.String("play");
+    std::optional<bool> loop;
+    if (p.Has("loop")) loop = p.Bool("loop", false);
+    if (!clip.empty()) {
+        if (data && !data->Clip(clip)) p.Error("play", "no clip \"" + clip + "\" in the animation data");
+        a.PlayOnAwake(clip, loop);
+    }
+    a.SetSpeed(p.Float("speed", a.speed()));
+    a.SetUnscaled(p.Bool("unscaled", a.unscaled()));
+}
+
 void RegisterEngineComponents() {
     auto& m = Loaders();
     auto add = [&m](const std::string& name, ComponentRegistry::Loader l) { m.emplace(name, std::move(l)); };
@@ -45,6 +84,7 @@ void RegisterEngineComponents() {
         c.SetOrthographicSize(p.Float("orthographicSize", c.orthographicSize()));
         c.SetBackgroundColor(p.GetColor("backgroundColor", c.backgroundColor()));
     });
+    reg.operator()<Animator>("Animator", ReadAnimator);
     reg.operator()<Rigidbody2D>("Rigidbody2D", [](Rigidbody2D& rb, TemplateProps& p) {
         rb.SetBodyType(p.Enum("bodyType",
                               {{"dynamic", RigidbodyType2D::Dynamic},

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/core/AnimatorData.h"
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
@@ -29,20 +30,6 @@ struct TemplateLoader {
         return slash == std::string::npos ? path : path.substr(slash + 1);
     }
 
-    static void LineColumn(const std::string& text, size_t byte, size_t& line, size_t& column) {
-        line = 1;
-        column = 1;
-        const size_t end = std::min(byte > 0 ? byte - 1 : 0, text.size());
-        for (size_t i = 0; i < end; ++i) {
-            if (text[i] == '\n') {
-                ++line;
-                column = 1;
-            } else {
-                ++column;
-            }
-        }
-    }
-
     static std::string Where(const std::string& file, const std::string& jsonPath, const std::string& name) {
         return file + ": " + jsonPath + (name.empty() ? "" : " \"" + name + "\"");
     }
@@ -57,7 +44,8 @@ struct TemplateLoader {
         }
         std::string shownName;
         if (auto it = j.find("name"); it != j.end() && it->is_string()) shownName = it->get<std::string>();
-        TemplateProps p(j, Where(file, jsonPath, shownName), jsonPath, errors);
+        TemplateProps p(
+            j, [&] { return Where(file, jsonPath, shownName); }, jsonPath, errors);
         if (p.Has("name")) def.name = p.String("name");
         if (p.Has("tag")) def.tag = p.String("tag");
         if (p.Has("template")) def.templatePath = p.String("template");
@@ -120,13 +108,7 @@ struct TemplateLoader {
         try {
             tpl->doc_ = nlohmann::json::parse(*text);
         } catch (const nlohmann::json::parse_error& ex) {
-            size_t line, column;
-            LineColumn(*text, ex.byte, line, column);
-            std::string reason = ex.what();
-            if (size_t colon = reason.find(": "); colon != std::string::npos)
-                reason = reason.substr(colon + 2);
-            e.errors.push_back(*file + ": invalid JSON at line " + std::to_string(line) + ", column " +
-                               std::to_string(column) + ": " + reason);
+            e.errors.push_back(TemplateProps::DescribeParseError(*file, *text, ex));
             return cache.emplace(path, std::move(e)).first->second;
         }
         tpl->root_ = ParseNode(tpl->doc_, *file, "$", e.errors);
@@ -159,15 +141,15 @@ struct TemplateLoader {
         }
 
         void Fill(const Template& t, const Template::NodeDef& d, Node* n, std::optional<bool>* rootActive) {
-            const std::string where = Where(t.file(), d.jsonPath, d.name.value_or(""));
+            auto where = [&] { return Where(t.file(), d.jsonPath, d.name.value_or("")); };
             if (d.templatePath) {
                 const std::string& inner = *d.templatePath;
                 if (std::find(stack.begin(), stack.end(), inner) != stack.end()) {
-                    errors.push_back(where + ": template \"" + inner + "\" includes itself");
+                    errors.push_back(where() + ": template \"" + inner + "\" includes itself");
                 } else {
                     const Entry& e = LoadEntry(inner);
                     if (!e.tpl) {
-                        errors.push_back(where + ": template \"" + inner + "\" cannot be used:");
+                        errors.push_back(where() + ": template \"" + inner + "\" cannot be used:");
                         for (const std::string& err : e.errors) errors.push_back("  " + err);
                     } else {
                         stack.push_back(inner);
@@ -178,10 +160,12 @@ struct TemplateLoader {
             }
             Fields(d, n, rootActive);
             for (const Template::ComponentDef& cd : d.components) {
-                const std::string cwhere = where + ", component \"" + cd.type + "\" (" + cd.jsonPath + ")";
+                auto cwhere = [&] {
+                    return where() + ", component \"" + cd.type + "\" (" + cd.jsonPath + ")";
+                };
                 const ComponentRegistry::Loader* loader = ComponentRegistry::Find(cd.type);
                 if (!loader) {
-                    errors.push_back(cwhere + ": unknown component");
+                    errors.push_back(cwhere() + ": unknown component");
                     continue;
                 }
                 TemplateProps props(*cd.props, cwhere, cd.jsonPath, errors);
@@ -191,7 +175,7 @@ struct TemplateLoader {
                     Component* c = (*loader)(*n, props);
                     if (c && !enabled) c->SetEnabled(false);
                 } catch (const std::exception& ex) {
-                    errors.push_back(cwhere + ": " + ex.what());
+                    errors.push_back(cwhere() + ": " + ex.what());
                 }
                 props.ReportUnread();
             }

@@ -34,7 +34,7 @@ public:
     // Every error instantiating the template would report (it is built inactive and thrown
     // away); empty when it is sound.
     static std::vector<std::string> Check(const std::string& path);
-    // Forgets every parsed template (content root changes, tests).
+    // Forgets every parsed template and animation data (content root changes, tests).
     static void ClearCache();
 
     const std::string& path() const { return path_; }

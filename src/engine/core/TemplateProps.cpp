@@ -1,12 +1,14 @@
 #include "engine/core/TemplateProps.h"
 
+#include <algorithm>
+
 namespace eng {
 
-TemplateProps::TemplateProps(const nlohmann::json& object, std::string where, std::string jsonPath,
-                             std::vector<std::string>& errors)
+TemplateProps::TemplateProps(const nlohmann::json& object, std::function<std::string()> where,
+                             std::string_view jsonPath, std::vector<std::string>& errors)
     : obj_(object),
       where_(std::move(where)),
-      path_(std::move(jsonPath)),
+      path_(jsonPath),
       errors_(errors),
       errorsAtStart_(errors.size()) {}
 
@@ -18,7 +20,7 @@ const nlohmann::json* TemplateProps::Take(std::string_view key) {
     if (!obj_.is_object()) return nullptr;
     auto it = obj_.find(key);
     if (it == obj_.end()) return nullptr;
-    read_.emplace(key);
+    read_.push_back(&*it);
     return &*it;
 }
 
@@ -27,7 +29,7 @@ const nlohmann::json* TemplateProps::Raw(std::string_view key) {
 }
 
 void TemplateProps::Error(std::string_view key, std::string_view message) {
-    std::string e = where_;
+    std::string e = where_();
     if (!key.empty()) e += ": property \"" + std::string(key) + "\"";
     e += ": ";
     e += message;
@@ -141,8 +143,9 @@ bool TemplateProps::Object(std::string_view key, const std::function<void(Templa
         Error(key, "expected an object");
         return false;
     }
-    TemplateProps inner(*v, where_ + ": property \"" + std::string(key) + "\"",
-                        path_ + "." + std::string(key), errors_);
+    const std::string path = std::string(path_) + "." + std::string(key);
+    TemplateProps inner(
+        *v, [this, key] { return where_() + ": property \"" + std::string(key) + "\""; }, path, errors_);
     read(inner);
     inner.ReportUnread();
     return true;
@@ -152,9 +155,28 @@ void TemplateProps::ReportUnread() {
     if (!obj_.is_object()) return;
     for (auto it = obj_.begin(); it != obj_.end(); ++it) {
         const std::string& k = it.key();
-        if (k.rfind("//", 0) == 0 || read_.count(k)) continue;
+        if (k.rfind("//", 0) == 0 || std::find(read_.begin(), read_.end(), &*it) != read_.end()) continue;
         Error(k, "unknown property");
     }
+}
+
+std::string TemplateProps::DescribeParseError(const std::string& file, const std::string& text,
+                                              const nlohmann::json::parse_error& e) {
+    size_t line = 1, column = 1;
+    const size_t end = std::min(e.byte > 0 ? e.byte - 1 : 0, text.size());
+    for (size_t i = 0; i < end; ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            column = 1;
+        } else {
+            ++column;
+        }
+    }
+    // nlohmann's message is "[json.exception...] parse error at ...: reason".
+    std::string reason = e.what();
+    if (size_t colon = reason.find(": "); colon != std::string::npos) reason = reason.substr(colon + 2);
+    return file + ": invalid JSON at line " + std::to_string(line) + ", column " + std::to_string(column) +
+           ": " + reason;
 }
 
 }  // namespace eng

@@ -1,7 +1,6 @@
 #pragma once
 #include <functional>
 #include <initializer_list>
-#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -19,9 +18,10 @@ namespace eng {
 // default is returned. Keys no loader read are reported as unknown properties.
 class TemplateProps {
 public:
-    // where: the context every message starts with ("Prefabs/fx/fx_pop.json: $.children[0]
-    // \"glow\", component \"Animator\""); jsonPath: the object's own path ("$.children[0]...").
-    TemplateProps(const nlohmann::json& object, std::string where, std::string jsonPath,
+    // where: makes the context every message starts with ("Prefabs/fx/fx_pop.json:
+    // $.children[0] \"glow\", component \"Animator\""), called only when there is an error;
+    // jsonPath: the object's own path ("$.children[0]..."), which must outlive the reader.
+    TemplateProps(const nlohmann::json& object, std::function<std::string()> where, std::string_view jsonPath,
                   std::vector<std::string>& errors);
 
     bool Has(std::string_view key) const;
@@ -61,19 +61,24 @@ public:
     // Reports every key that no getter asked for. Keys starting with "//" are comments.
     void ReportUnread();
 
+    // "FILE: invalid JSON at line L, column C: reason" for a parse failure of text.
+    static std::string DescribeParseError(const std::string& file, const std::string& text,
+                                          const nlohmann::json::parse_error& e);
+
     const nlohmann::json& json() const { return obj_; }
-    const std::string& where() const { return where_; }
-    const std::string& jsonPath() const { return path_; }
+    std::string where() const { return where_(); }
+    std::string_view jsonPath() const { return path_; }
     std::vector<std::string>& errors() { return errors_; }
     bool HasErrors() const { return errors_.size() > errorsAtStart_; }
 
 private:
     const nlohmann::json* Take(std::string_view key);
     const nlohmann::json& obj_;
-    std::string where_, path_;
+    std::function<std::string()> where_;
+    std::string_view path_;
     std::vector<std::string>& errors_;
     size_t errorsAtStart_;
-    std::set<std::string, std::less<>> read_;
+    std::vector<const nlohmann::json*> read_;  // values asked for
 };
 
 }  // namespace eng
