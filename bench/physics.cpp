@@ -61,7 +61,7 @@ void FallingBubbles(int n, bool caught) {
 // The cost of one physics step while 60 bubbles fall into the barrels, averaged over three
 // seconds from the drop (scene building is not timed). caught: the game's rule, a bubble that
 // reaches a barrel floor is destroyed; otherwise they pile up (the worst case). board: the
-// 1,650 static colliders of a full board are in the world too.
+// 1,650 colliders of a full board are in the world too (1: static, 2: on one kinematic body).
 void BM_SixtyBubblesIntoFiveBarrels(benchmark::State& state) {
     const bool caught = state.range(0) != 0;
     const bool board = state.range(1) != 0;
@@ -71,8 +71,11 @@ void BM_SixtyBubblesIntoFiveBarrels(benchmark::State& state) {
         PhysicsWorld& pw = world->GetSystem<PhysicsWorld>();
         Barrels();
         if (board) {
-            // The resting board: 150 rows x 11 columns of static bubble colliders.
+            // The resting board: 150 rows x 11 columns of bubble colliders, each a static body
+            // of its own (board 1) or all on one kinematic body on their parent (board 2).
             Node* grid = Node::Create("grid");
+            if (state.range(1) == 2)
+                grid->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
             for (int r = 0; r < 150; ++r)
                 for (int c = 0; c < 11 - (r & 1); ++c) {
                     Node* b = Node::Create("cell", grid);
@@ -95,6 +98,7 @@ BENCHMARK(BM_SixtyBubblesIntoFiveBarrels)
     ->Args({1, 0})
     ->Args({0, 0})
     ->Args({1, 1})
+    ->Args({1, 2})
     ->ArgNames({"caught", "board"})
     ->Unit(benchmark::kMillisecond);
 

@@ -53,6 +53,7 @@ Rigidbody2D* Collider2D::attachedRigidbody() const {
 bool Collider2D::OverlapPoint(Vec2 p) const {
     if (!fixture_) return false;
     physics_->SyncBody(fixture_->body, nullptr);
+    physics_->Rehome();
     return fixture_ && fixture_->fixture->TestPoint(detail::ToB2(p));
 }
 

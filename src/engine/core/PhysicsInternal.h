@@ -46,6 +46,7 @@ struct PhysFixture {
     float bodyAngle = 0;  // radians
     Affine rel;           // the shape's frame in the body's frame
     int layer = 0;
+    Node* parent = nullptr;  // the collider node's parent then
 };
 
 }  // namespace eng::detail

@@ -28,6 +28,19 @@ PhysBody* BodyOf(b2Body* b) {
     return reinterpret_cast<PhysBody*>(b->GetUserData().pointer);
 }
 
+}  // namespace
+
+// Box2D refreshes broad-phase boxes a whole body at a time (SetTransform), which makes changing
+// one of a body's many fixtures cost them all; its protected per-fixture Synchronize does one.
+struct FixtureSync : b2Fixture {
+    static void Refresh(b2Fixture* f, b2BroadPhase* broadPhase) {
+        const b2Transform& xf = f->GetBody()->GetTransform();
+        (f->*(&FixtureSync::Synchronize))(broadPhase, xf, xf);
+    }
+};
+
+namespace {
+
 bool Near(const Affine& a, const Affine& b) {
     auto close = [](float x, float y) {
         return std::fabs(x - y) <= kShapeTolerance * (1 + std::fabs(x) + std::fabs(y));
@@ -59,6 +72,7 @@ struct PhysicsImpl final : b2ContactListener, b2ContactFilter {
     std::vector<std::unique_ptr<PhysBody>> bodies;
     size_t colliderCount = 0;
     std::vector<Event> events;
+    std::vector<Ref<Collider2D>> rehome;  // colliders found on the wrong body by a sync
     // Trigger overlaps between two non-dynamic bodies, which Box2D does not look for: keyed
     // by the colliders' ids.
     std::map<std::pair<uint64_t, uint64_t>, std::pair<Ref<Collider2D>, Ref<Collider2D>>> manualPairs;
@@ -396,6 +410,7 @@ void PhysicsWorld::AddCollider(Collider2D* c) {
     pf->bodyPos = FromB2(pb->body->GetPosition());
     pf->bodyAngle = pb->body->GetAngle();
     pf->layer = c->node()->layer();
+    pf->parent = c->node()->parent();
     pf->rel = Affine::Trs(pf->bodyPos, pf->bodyAngle * kRad2Deg, {1, 1}).Inverse() * pf->nodeMatrix;
     const Affine& rel = pf->rel;
     b2CircleShape circle;
@@ -452,8 +467,9 @@ void PhysicsWorld::UpdateColliderShape(Collider2D* c) {
     } else if (!isCircle && shape->GetType() == b2Shape::e_polygon) {
         *static_cast<b2PolygonShape*>(shape) = poly;
     }
-    // Re-synchronise the broad-phase proxies; contacts carry on.
-    body->SetTransform(body->GetPosition(), body->GetAngle());
+    // Re-synchronise this fixture's broad-phase proxy; contacts carry on.
+    detail::FixtureSync::Refresh(
+        pf->fixture, &const_cast<b2ContactManager&>(impl_->world.GetContactManager()).m_broadPhase);
     ApplyMass(pf->body);
 }
 
@@ -601,6 +617,8 @@ void PhysicsWorld::SyncBody(PhysBody* pb, std::vector<Collider2D*>* stillTrigger
         pb->syncedMatrix = m;
     }
     const bool still = body->GetType() != b2_dynamicBody;
+    const Vec2 bp = FromB2(body->GetPosition());
+    const float ba = body->GetAngle();
     for (Collider2D* c : pb->colliders) {
         PhysFixture* pf = c->fixture_.get();
         Node* cn = c->node();
@@ -608,8 +626,6 @@ void PhysicsWorld::SyncBody(PhysBody* pb, std::vector<Collider2D*>* stillTrigger
         // one on a child can change on its own.
         if (moved || cn != n) {
             const Affine& cm = cn->worldMatrix();
-            const Vec2 bp = FromB2(body->GetPosition());
-            const float ba = body->GetAngle();
             if (!SameMatrix(cm, pf->nodeMatrix) || bp != pf->bodyPos || ba != pf->bodyAngle) {
                 const Affine now = Affine::Trs(bp, ba * kRad2Deg, {1, 1}).Inverse() * cm;
                 if (!detail::Near(pf->rel, now)) {
@@ -625,18 +641,39 @@ void PhysicsWorld::SyncBody(PhysBody* pb, std::vector<Collider2D*>* stillTrigger
             pf->layer = cn->layer();
             pf->fixture->Refilter();
         }
-        if (stillTriggers && still && c->isTrigger()) stillTriggers->push_back(c);
+        // A collider re-parented away from its body, or a static one that moved or was
+        // re-parented under a body, changes body (after this pass, which must not change the
+        // lists it walks).
+        const bool reparented = cn->parent() != pf->parent;
+        pf->parent = cn->parent();
+        if (pb->rb ? reparented && cn != n && !cn->IsChildOf(n) : (moved || reparented) && NearestBody(c))
+            impl_->rehome.emplace_back(c);
+        else if (stillTriggers && still && c->isTrigger())
+            stillTriggers->push_back(c);
+    }
+}
+
+void PhysicsWorld::Rehome() {
+    std::vector<Ref<Collider2D>> list;
+    list.swap(impl_->rehome);
+    for (const Ref<Collider2D>& r : list) {
+        Collider2D* c = r.get();
+        if (!c || !c->fixture_) continue;
+        RemoveCollider(c);
+        AddCollider(c);
     }
 }
 
 void PhysicsWorld::SyncTransforms() {
     for (auto& owned : impl_->bodies) SyncBody(owned.get(), nullptr);
+    Rehome();
 }
 
 void PhysicsWorld::FixedStep(double dt) {
     detail::PhysicsImpl& im = *impl_;
     std::vector<Collider2D*> stillTriggers;  // triggers on non-dynamic bodies
     for (auto& owned : im.bodies) SyncBody(owned.get(), &stillTriggers);
+    Rehome();
 
     im.world.Step(static_cast<float>(dt), detail::kVelocityIterations, detail::kPositionIterations);
 

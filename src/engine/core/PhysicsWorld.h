@@ -74,6 +74,7 @@ private:
     void RehomeColliders(Node* root);
     void Refilter();
     void SyncBody(detail::PhysBody* pb, std::vector<Collider2D*>* stillTriggers);
+    void Rehome();
     void FindStillTriggers(const std::vector<Collider2D*>& triggers);
 
     Vec2 gravity_{0, -9.81f};

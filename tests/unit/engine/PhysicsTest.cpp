@@ -396,6 +396,32 @@ TEST_F(PhysicsTest, ACollidersJoinsABodyAddedAfterIt) {
     EXPECT_LT(bubble->position().y, y0);
 }
 
+TEST_F(PhysicsTest, ReparentedCollidersChangeBody) {
+    // The board carries its bubbles on one kinematic body; a bubble placed under it joins it
+    // and, moved with the board into the deadline zone, is reported there.
+    Node* board = Node::Create("board");
+    board->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
+    Node* zone = Box("flybg", {0, -3}, {8, 1});
+    zone->GetComponent<BoxCollider2D>()->SetTrigger(true);
+    auto* zp = zone->AddComponent<Probe>();
+    Node* bubble = Node::Create("bubble");
+    bubble->SetPosition({2, 5, 0});
+    auto* col = bubble->AddComponent<CircleCollider2D>();
+    col->SetRadius(0.3f);
+    EXPECT_EQ(col->attachedRigidbody(), nullptr);
+    bubble->SetParent(board);
+    Frames(2);
+    EXPECT_EQ(col->attachedRigidbody(), board->GetComponent<Rigidbody2D>());
+    board->SetPosition({0, -7.9f, 0});
+    Frames(2);
+    EXPECT_EQ(zp->Count("trigger-enter"), 1);
+    EXPECT_TRUE(col->OverlapPoint({2, -2.9f}));
+    // Taken off the board it is a static collider of its own again.
+    bubble->SetParent(nullptr, true);
+    EXPECT_TRUE(col->OverlapPoint({2, -2.9f}));
+    EXPECT_EQ(col->attachedRigidbody(), nullptr);
+}
+
 TEST_F(PhysicsTest, BouncinessTable) {
     const struct {
         float bounciness;
