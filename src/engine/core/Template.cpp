@@ -192,6 +192,10 @@ struct TemplateLoader {
             errors.insert(errors.end(), e.errors.begin(), e.errors.end());
             return nullptr;
         }
+        if (!World::HasCurrent()) {
+            errors.push_back("template \"" + path + "\": no World is running to build it in");
+            return nullptr;
+        }
         Node* root = Node::Create(*e.tpl->root().name, parent);
         root->SetActive(false);
         Build b{errors, {path}};
@@ -201,7 +205,12 @@ struct TemplateLoader {
             World::Current().DestroyImmediate(root);
             return nullptr;
         }
-        root->SetActive(active.value_or(true));
+        // Awake and OnEnable of the whole tree; a throwing one is reported like any hook.
+        try {
+            root->SetActive(active.value_or(true));
+        } catch (const std::exception& ex) {
+            Log::Error("Awake error in " + root->Path() + " (template \"" + path + "\"): " + ex.what());
+        }
         return root;
     }
 };
