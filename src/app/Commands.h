@@ -17,5 +17,7 @@ struct Command {
 int RunPlay(int argc, char** argv);
 // `profile show` lists the profile database, `profile check` runs its integrity check.
 int RunProfile(int argc, char** argv);
+// `levels check [--content DIR]`: validates the tables and level documents.
+int RunLevels(int argc, char** argv);
 
 }  // namespace app

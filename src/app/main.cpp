@@ -9,6 +9,7 @@ namespace {
 const app::Command kCommands[] = {
     {"play", "play the game (the default)", &app::RunPlay},
     {"profile", "show or check the player's profile database", &app::RunProfile},
+    {"levels", "check the level documents and tables (levels check)", &app::RunLevels},
 };
 
 }  // namespace

@@ -1,0 +1,49 @@
+#include "game/data/BaseUIAnimation.h"
+
+#include "game/data/DataManager.h"
+
+namespace hexpop {
+namespace {
+
+void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
+    size_t at = 0;
+    while ((at = text.find(from, at)) != std::string::npos) {
+        text.replace(at, from.size(), to);
+        at += to.size();
+    }
+}
+
+}  // namespace
+
+void BaseUIAnimation::ApplyBootLanguage(const std::string& storedLanguage) {
+    if (!storedLanguage.empty()) Language = storedLanguage;
+    Language = LanguageSetting ? *LanguageSetting : kChinese;
+}
+
+std::string BaseUIAnimation::GetLanguage(const char* key) {
+    if (!key) return {};
+    return GetLanguage(std::string(key));
+}
+
+std::string BaseUIAnimation::GetLanguage(const std::string& key) {
+    return DataManager::Instance().dDataLanguage.Cell(key, Language);
+}
+
+std::string BaseUIAnimation::Substitute(std::string text, const std::string& LEVELID) {
+    ReplaceAll(text, "<BR>", "\n");
+    if (!LEVELID.empty()) ReplaceAll(text, "LEVELID", LEVELID);
+    return text;
+}
+
+std::string BaseUIAnimation::LanguageText(const std::string& key, const std::string& LEVELID, bool isLoginData) {
+    DataManager& dm = DataManager::Instance();
+    const ConfigTable& table = isLoginData ? dm.dLoginDataLanguage : dm.dDataLanguage;
+    return Substitute(table.Cell(key, Language), LEVELID);
+}
+
+void BaseUIAnimation::LoadLanguage() {
+    Language = kEnglish;
+    DataManager::Instance().SaveUserDate("DB_Language", std::string(Language));
+}
+
+}  // namespace hexpop

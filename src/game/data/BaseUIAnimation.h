@@ -1,0 +1,42 @@
+#pragma once
+#include <optional>
+#include <string>
+
+namespace hexpop {
+
+// The text side of the common panel base: screen texts by key from the language tables under
+// the current language, with the two in-text conventions ("<BR>" is a line break, "LEVELID" the
+// caller's level text).
+class BaseUIAnimation {
+public:
+    static constexpr const char* kEnglish = "English";
+    static constexpr const char* kChinese = "Simplified_Chinese";
+
+    // The current language: the column read from the language tables.
+    static inline std::string Language = kEnglish;
+    // The language the player asked for on the command line (--language); when set, the boot
+    // uses it instead of Simplified_Chinese.
+    static inline std::optional<std::string> LanguageSetting;
+
+    // The boot's language steps: the stored "DB_Language" when not empty, then
+    // Simplified_Chinese (or the --language setting).
+    static void ApplyBootLanguage(const std::string& storedLanguage);
+
+    // dDataLanguage[key][Language], unchanged; "" for a null key. A missing row or column
+    // throws TableError.
+    static std::string GetLanguage(const char* key);
+    static std::string GetLanguage(const std::string& key);
+
+    // The text of `key` from "Language" (or "LanguageLogin" with `isLoginData`) under the
+    // current language, with "<BR>" turned into a line break and, when `LEVELID` is not empty,
+    // every "LEVELID" replaced by it. Throws TableError for a missing row or column.
+    static std::string LanguageText(const std::string& key, const std::string& LEVELID, bool isLoginData = false);
+
+    // Sets Language to English and stores it under "DB_Language".
+    static void LoadLanguage();
+
+    // The substitutions on an already fetched text.
+    static std::string Substitute(std::string text, const std::string& LEVELID);
+};
+
+}  // namespace hexpop

@@ -1,0 +1,117 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <unordered_set>
+
+#include "engine/core/Singleton.h"
+#include "game/data/ConfigTable.h"
+
+namespace hexpop {
+
+// The game's configuration tables, read once at start-up and kept for the run, plus the
+// process-wide flags and profile accessors that other subsystems keep here.
+class DataManager : public eng::Singleton<DataManager> {
+public:
+    static const char* TypeName() { return "DataManager"; }
+
+    // Passed by callers of LoadData; not used.
+    static constexpr const char* path = "Assets/Resources/Data/";
+    // Profile prefix put before every profile key.
+    static constexpr const char* SDBNO = "168";
+    // Base address of the development data source ("file://" + a directory).
+    static inline std::string Net_Address = "file://.";
+    // Builds the map layout arrays; installed by the level map, run first by LocalStaticLoadData.
+    static inline std::function<void(DataManager&)> MapLayoutBuilder;
+
+    // Reads one table: the packaged resource "Data/" + sName, or `sWWWData` when `bWWWload`.
+    // Throws eng::ResourceError for a missing resource and TableError for a repeated row key in
+    // a comma table (see TableReader).
+    ConfigTable LoadData(const std::string& sPath, const std::string& sName, bool bWWWload = false,
+                         const std::string& sWWWData = {});
+
+    // The start-up load of the catalogue, in catalogue order; stops at the first table that
+    // fails (the exception propagates). Builds the two key sets at the end.
+    void LocalStaticLoadData();
+    // "Audio" into dDataAudio (called by the sound player when it starts).
+    void LocalStaticLoadDataAudio();
+    // "LanguageLogin" into dLoginDataLanguage.
+    void LocalStaticLoadDataForLogin();
+
+    // The sign-in table of a calendar month (1..12): "Signin_" + month.
+    static std::string SigninTableName(int month) { return "Signin_" + std::to_string(month); }
+
+    // Profile accessors: every key is stored with the SDBNO prefix (DataManagerUser.cpp).
+    void SaveUserDate(const std::string& key, const std::string& value);
+    void SaveUserDate(const std::string& key, int value);
+    void SaveUserDate(const std::string& key, float value);
+    int GetUserDataI(const std::string& key);
+    float GetUserDataF(const std::string& key);
+    std::string GetUserDataS(const std::string& key);
+
+    // Tables, named after the table they hold.
+    ConfigTable dDataLanguage;
+    ConfigTable dDataLanguageStyle;
+    ConfigTable dDataHua1, dDataHua2, dDataHua3, dDataHua4, dDataHua5, dDataHua6;
+    ConfigTable dDatavideoReward;
+    ConfigTable dDataPayGold;
+    ConfigTable dBubble;
+    ConfigTable dDataLevelTypeAndRemark;
+    ConfigTable dDataUserLevel;
+    ConfigTable dDataMapBtnConfig;
+    ConfigTable dDataMapBtnConfig_min;
+    ConfigTable dDataplayvideo;
+    ConfigTable dDataSignin;
+    ConfigTable dDataSigninCount;
+    ConfigTable dDatashoplb;
+    ConfigTable dDataBuyDaojuList;
+    ConfigTable dDataSigninGG;
+    ConfigTable dDataBuyDaojuRemark;
+    ConfigTable dDatazhuanpan;
+    ConfigTable dDatazhuanpanMoney;
+    ConfigTable dDataLotteryNameTest;
+    ConfigTable dDataMapReward;
+    ConfigTable dDataTaskList;
+    ConfigTable dDataTaskList1;
+    ConfigTable dDataNewTaskList;
+    ConfigTable dDataChinaPay;
+    ConfigTable dDataSkillPriceChina;
+    ConfigTable dDataSkillPrice;
+    ConfigTable dDataLevelReward;
+    ConfigTable dDataMapicon;
+    ConfigTable dDataChinaBuyLive;
+    ConfigTable dDataSystemConfig;
+    ConfigTable dDataSignmap31Reward;
+    ConfigTable dDataSignmap31;
+    ConfigTable dDataSignmap7;
+    ConfigTable dDataAudio;
+    ConfigTable dLoginDataLanguage;
+
+    // Every row key of "Bubble" and of "Mapicon", the empty key left out.
+    std::unordered_set<std::string> htDataCache;
+    std::unordered_set<std::string> LevelRewardDataCache;
+
+    // Chooses the "GG" variants of the lottery-wheel tables.
+    bool bGooglePay = true;
+
+    // Flags and carried values that the level loader and level flow use.
+    bool bRateUsUIOpen = false;
+    bool bLevel3OpenPlay = false;
+    bool bFirstLose = false;
+    int iDareBushu = 0;
+    int iDareScore = 0;
+
+    // Table names of the start-up load, in load order, with the month and edition choices
+    // resolved (the month from the wall clock).
+    std::vector<std::string> CatalogueNames() const;
+    // The field that holds a table of the catalogue, or nullptr for a name outside it.
+    ConfigTable* TableField(const std::string& name);
+
+private:
+    friend class eng::Singleton<DataManager>;
+    DataManager() = default;
+
+    void BuildKeySets();
+    void StartRemoteTables();
+};
+
+}  // namespace hexpop

@@ -1,0 +1,380 @@
+#include "game/data/JsonDocument.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
+namespace hexpop {
+
+class JsonDocument::Parser {
+public:
+    Parser(JsonDocument& doc, std::string_view text) : doc_(doc), s_(text.data()), n_(text.size()) {}
+
+    void Run() {
+        doc_.values_.reserve(n_ / 6 + 4);
+        doc_.values_.emplace_back();  // the root's slot
+        SkipSpace();
+        ParseValue(0, 0);
+        SkipSpace();
+        if (p_ != n_) Fail("unexpected text after the document");
+    }
+
+private:
+    [[noreturn]] void Fail(const char* what) { throw JsonError(p_, what); }
+
+    void SkipSpace() {
+        while (p_ < n_) {
+            const char c = s_[p_];
+            if (c != ' ' && c != '\t' && c != '\n' && c != '\r') return;
+            ++p_;
+        }
+    }
+
+    bool Literal(const char* word) {
+        const size_t len = std::strlen(word);
+        if (n_ - p_ < len || std::memcmp(s_ + p_, word, len) != 0) return false;
+        p_ += len;
+        return true;
+    }
+
+    uint32_t Put(std::string_view bytes) {
+        const uint32_t at = static_cast<uint32_t>(used_);
+        std::memcpy(doc_.buffer_.get() + used_, bytes.data(), bytes.size());
+        used_ += bytes.size();
+        return at;
+    }
+
+    // Parses a value into slot `slot` (already allocated).
+    void ParseValue(uint32_t slot, int depth) {
+        if (p_ >= n_) Fail("unexpected end of text, expected a value");
+        const char c = s_[p_];
+        switch (c) {
+            case '{': return ParseObject(slot, depth + 1);
+            case '[': return ParseArray(slot, depth + 1);
+            case '"': {
+                uint32_t off, len;
+                ParseString(off, len);
+                Value& v = doc_.values_[slot];
+                v.type = Type::String;
+                v.textOffset = off;
+                v.textLength = len;
+                return;
+            }
+            case 't':
+            case 'f':
+            case 'n': {
+                Value& v = doc_.values_[slot];
+                if (Literal("true")) {
+                    v.type = Type::Bool;
+                    v.boolean = true;
+                } else if (Literal("false")) {
+                    v.type = Type::Bool;
+                } else if (Literal("null")) {
+                    v.type = Type::Null;
+                } else {
+                    Fail("invalid literal");
+                }
+                return;
+            }
+            default:
+                if (c == '-' || (c >= '0' && c <= '9')) return ParseNumber(slot);
+                Fail("unexpected character, expected a value");
+        }
+    }
+
+    void ParseNumber(uint32_t slot) {
+        const size_t start = p_;
+        bool integer = true;
+        if (s_[p_] == '-') ++p_;
+        if (p_ >= n_) Fail("invalid number");
+        if (s_[p_] == '0') {
+            ++p_;
+        } else if (s_[p_] >= '1' && s_[p_] <= '9') {
+            while (p_ < n_ && s_[p_] >= '0' && s_[p_] <= '9') ++p_;
+        } else {
+            Fail("invalid number");
+        }
+        if (p_ < n_ && s_[p_] == '.') {
+            integer = false;
+            ++p_;
+            if (p_ >= n_ || s_[p_] < '0' || s_[p_] > '9') Fail("invalid number: digits expected after '.'");
+            while (p_ < n_ && s_[p_] >= '0' && s_[p_] <= '9') ++p_;
+        }
+        if (p_ < n_ && (s_[p_] == 'e' || s_[p_] == 'E')) {
+            integer = false;
+            ++p_;
+            if (p_ < n_ && (s_[p_] == '+' || s_[p_] == '-')) ++p_;
+            if (p_ >= n_ || s_[p_] < '0' || s_[p_] > '9') Fail("invalid number: digits expected in the exponent");
+            while (p_ < n_ && s_[p_] >= '0' && s_[p_] <= '9') ++p_;
+        }
+        double value = 0;
+        const auto res = std::from_chars(s_ + start, s_ + p_, value);
+        if (res.ec == std::errc::result_out_of_range) {
+            value = s_[start] == '-' ? -HUGE_VAL : HUGE_VAL;
+        } else if (res.ec != std::errc()) {
+            Fail("invalid number");
+        }
+        Value& v = doc_.values_[slot];
+        v.type = Type::Number;
+        v.integer = integer;
+        v.number = value;
+        v.textOffset = Put({s_ + start, p_ - start});
+        v.textLength = static_cast<uint32_t>(p_ - start);
+    }
+
+    static int Hex(char c) {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        return -1;
+    }
+
+    uint32_t Hex4() {
+        if (n_ - p_ < 4) Fail("invalid \\u escape");
+        uint32_t v = 0;
+        for (int k = 0; k < 4; ++k) {
+            const int h = Hex(s_[p_ + k]);
+            if (h < 0) Fail("invalid \\u escape");
+            v = v * 16 + static_cast<uint32_t>(h);
+        }
+        p_ += 4;
+        return v;
+    }
+
+    void PutUtf8(uint32_t cp) {
+        char out[4];
+        size_t len;
+        if (cp < 0x80) {
+            out[0] = static_cast<char>(cp);
+            len = 1;
+        } else if (cp < 0x800) {
+            out[0] = static_cast<char>(0xC0 | (cp >> 6));
+            out[1] = static_cast<char>(0x80 | (cp & 0x3F));
+            len = 2;
+        } else if (cp < 0x10000) {
+            out[0] = static_cast<char>(0xE0 | (cp >> 12));
+            out[1] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            out[2] = static_cast<char>(0x80 | (cp & 0x3F));
+            len = 3;
+        } else {
+            out[0] = static_cast<char>(0xF0 | (cp >> 18));
+            out[1] = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+            out[2] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            out[3] = static_cast<char>(0x80 | (cp & 0x3F));
+            len = 4;
+        }
+        Put({out, len});
+    }
+
+    // At an opening quote; decodes the string into the buffer.
+    void ParseString(uint32_t& off, uint32_t& len) {
+        ++p_;
+        off = static_cast<uint32_t>(used_);
+        for (;;) {
+            // Copy the plain run up to the next quote, backslash or control character.
+            size_t run = p_;
+            while (run < n_) {
+                const unsigned char c = static_cast<unsigned char>(s_[run]);
+                if (c == '"' || c == '\\' || c < 0x20) break;
+                ++run;
+            }
+            if (run > p_) Put({s_ + p_, run - p_});
+            p_ = run;
+            if (p_ >= n_) Fail("unterminated string");
+            const char c = s_[p_];
+            if (c == '"') {
+                ++p_;
+                len = static_cast<uint32_t>(used_ - off);
+                return;
+            }
+            if (c != '\\') Fail("control character in a string (must be escaped)");
+            ++p_;
+            if (p_ >= n_) Fail("unterminated string");
+            const char e = s_[p_++];
+            switch (e) {
+                case '"': Put("\""); break;
+                case '\\': Put("\\"); break;
+                case '/': Put("/"); break;
+                case 'b': Put("\b"); break;
+                case 'f': Put("\f"); break;
+                case 'n': Put("\n"); break;
+                case 'r': Put("\r"); break;
+                case 't': Put("\t"); break;
+                case 'u': {
+                    uint32_t cp = Hex4();
+                    if (cp >= 0xD800 && cp <= 0xDBFF) {
+                        if (n_ - p_ < 2 || s_[p_] != '\\' || s_[p_ + 1] != 'u') Fail("unpaired surrogate in \\u escape");
+                        p_ += 2;
+                        const uint32_t lo = Hex4();
+                        if (lo < 0xDC00 || lo > 0xDFFF) Fail("unpaired surrogate in \\u escape");
+                        cp = 0x10000 + ((cp - 0xD800) << 10) + (lo - 0xDC00);
+                    } else if (cp >= 0xDC00 && cp <= 0xDFFF) {
+                        Fail("unpaired surrogate in \\u escape");
+                    }
+                    PutUtf8(cp);
+                    break;
+                }
+                default: --p_; Fail("invalid escape in a string");
+            }
+        }
+    }
+
+    void Close(uint32_t slot, Type type, size_t mark) {
+        Value& v = doc_.values_[slot];
+        v.type = type;
+        v.first = static_cast<uint32_t>(doc_.children_.size());
+        v.count = static_cast<uint32_t>((pending_.size() - mark) / (type == Type::Object ? 3 : 1));
+        if (type == Type::Object) {
+            for (size_t k = mark; k < pending_.size(); k += 3) {
+                doc_.children_.push_back(pending_[k]);
+                doc_.keyOffsets_.push_back(pending_[k + 1]);
+                doc_.keyLengths_.push_back(pending_[k + 2]);
+            }
+        } else {
+            for (size_t k = mark; k < pending_.size(); ++k) {
+                doc_.children_.push_back(pending_[k]);
+                doc_.keyOffsets_.push_back(0);
+                doc_.keyLengths_.push_back(0);
+            }
+        }
+        pending_.resize(mark);
+    }
+
+    uint32_t NewSlot() {
+        doc_.values_.emplace_back();
+        return static_cast<uint32_t>(doc_.values_.size() - 1);
+    }
+
+    void ParseArray(uint32_t slot, int depth) {
+        if (depth > kMaxDepth) Fail("nested too deeply");
+        ++p_;
+        const size_t mark = pending_.size();
+        SkipSpace();
+        if (p_ < n_ && s_[p_] == ']') {
+            ++p_;
+            return Close(slot, Type::Array, mark);
+        }
+        for (;;) {
+            const uint32_t child = NewSlot();
+            pending_.push_back(child);
+            ParseValue(child, depth);
+            SkipSpace();
+            if (p_ >= n_) Fail("unexpected end of text in an array");
+            if (s_[p_] == ',') {
+                ++p_;
+                SkipSpace();
+                continue;
+            }
+            if (s_[p_] == ']') {
+                ++p_;
+                return Close(slot, Type::Array, mark);
+            }
+            Fail("expected ',' or ']' in an array");
+        }
+    }
+
+    void ParseObject(uint32_t slot, int depth) {
+        if (depth > kMaxDepth) Fail("nested too deeply");
+        ++p_;
+        const size_t mark = pending_.size();
+        SkipSpace();
+        if (p_ < n_ && s_[p_] == '}') {
+            ++p_;
+            return Close(slot, Type::Object, mark);
+        }
+        for (;;) {
+            if (p_ >= n_ || s_[p_] != '"') Fail("expected a member name in quotes");
+            uint32_t keyOff, keyLen;
+            ParseString(keyOff, keyLen);
+            SkipSpace();
+            if (p_ >= n_ || s_[p_] != ':') Fail("expected ':' after a member name");
+            ++p_;
+            SkipSpace();
+            const uint32_t child = NewSlot();
+            pending_.push_back(child);
+            pending_.push_back(keyOff);
+            pending_.push_back(keyLen);
+            ParseValue(child, depth);
+            SkipSpace();
+            if (p_ >= n_) Fail("unexpected end of text in an object");
+            if (s_[p_] == ',') {
+                ++p_;
+                SkipSpace();
+                continue;
+            }
+            if (s_[p_] == '}') {
+                ++p_;
+                return Close(slot, Type::Object, mark);
+            }
+            Fail("expected ',' or '}' in an object");
+        }
+    }
+
+    JsonDocument& doc_;
+    const char* s_;
+    size_t n_;
+    size_t p_ = 0;
+    size_t used_ = 0;
+    std::vector<uint32_t> pending_;
+};
+
+JsonDocument::JsonDocument() : values_(1) {}
+
+JsonDocument::JsonDocument(const JsonDocument& o)
+    : values_(o.values_), children_(o.children_), keyOffsets_(o.keyOffsets_), keyLengths_(o.keyLengths_),
+      bufferSize_(o.bufferSize_) {
+    buffer_ = std::make_unique<char[]>(bufferSize_ + 1);
+    if (bufferSize_) std::memcpy(buffer_.get(), o.buffer_.get(), bufferSize_);
+}
+
+JsonDocument& JsonDocument::operator=(const JsonDocument& o) {
+    if (this != &o) *this = JsonDocument(o);
+    return *this;
+}
+
+JsonDocument JsonDocument::Parse(std::string_view text) {
+    JsonDocument doc;
+    doc.values_.clear();
+    // Decoded strings and number texts never take more room than the text they come from.
+    doc.bufferSize_ = text.size();
+    doc.buffer_ = std::make_unique<char[]>(text.size() + 1);
+    Parser(doc, text).Run();
+    return doc;
+}
+
+const JsonDocument::Value* JsonDocument::Find(const Value& object, std::string_view key) const {
+    if (object.type != Type::Object) return nullptr;
+    for (size_t k = object.count; k-- > 0;) {
+        if (MemberKey(object, k) == key) return &MemberValue(object, k);
+    }
+    return nullptr;
+}
+
+std::string_view JsonDocument::MemberKey(const Value& object, size_t k) const {
+    const size_t at = object.first + k;
+    return {buffer_.get() + keyOffsets_[at], keyLengths_[at]};
+}
+
+std::string JsonDocument::TextForm(const Value& v) const {
+    if (v.type == Type::Number && !v.integer && std::isfinite(v.number) && std::trunc(v.number) == v.number &&
+        std::fabs(v.number) < 1e15) {
+        char buf[32];
+        auto res = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(v.number));
+        return std::string(buf, res.ptr);
+    }
+    return std::string(Text(v));
+}
+
+const char* JsonDocument::TypeName(Type t) {
+    switch (t) {
+        case Type::Null: return "null";
+        case Type::Bool: return "boolean";
+        case Type::Number: return "number";
+        case Type::String: return "string";
+        case Type::Array: return "array";
+        case Type::Object: return "object";
+    }
+    return "value";
+}
+
+}  // namespace hexpop

@@ -1,0 +1,73 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace hexpop {
+
+// Text that is not one JSON value: `offset` is the byte where reading failed.
+class JsonError : public std::runtime_error {
+public:
+    JsonError(size_t offset, const std::string& what) : std::runtime_error(what), offset(offset) {}
+    size_t offset;
+};
+
+// A parsed JSON document (RFC 8259, strict), read-only, built for speed: all values in one
+// array, strings in one buffer, no allocation per value. Level documents are read with it on
+// the main thread while the level scene starts, so parsing a full 150-row level must stay well
+// under a millisecond.
+class JsonDocument {
+public:
+    enum class Type : uint8_t { Null, Bool, Number, String, Array, Object };
+
+    struct Value {
+        Type type = Type::Null;
+        bool boolean = false;
+        bool integer = false;  // a number written without fraction or exponent
+        double number = 0;
+        uint32_t textOffset = 0, textLength = 0;  // String: decoded text; Number: as written
+        uint32_t first = 0, count = 0;            // Array/Object: children
+    };
+
+    JsonDocument();  // the null document
+    JsonDocument(const JsonDocument& other);
+    JsonDocument& operator=(const JsonDocument& other);
+    JsonDocument(JsonDocument&&) noexcept = default;
+    JsonDocument& operator=(JsonDocument&&) noexcept = default;
+
+    // Throws JsonError. Nesting deeper than kMaxDepth is refused.
+    static JsonDocument Parse(std::string_view text);
+    static constexpr int kMaxDepth = 256;
+
+    const Value& Root() const { return values_[0]; }
+    bool IsObject() const { return Root().type == Type::Object; }
+
+    // The member `key` of an object (the last one when the key repeats), or nullptr.
+    const Value* Find(const Value& object, std::string_view key) const;
+    // Children of an array or object, in document order.
+    size_t Size(const Value& v) const { return v.count; }
+    const Value& At(const Value& array, size_t k) const { return values_[children_[array.first + k]]; }
+    std::string_view MemberKey(const Value& object, size_t k) const;
+    const Value& MemberValue(const Value& object, size_t k) const { return values_[children_[object.first + k]]; }
+
+    std::string_view Text(const Value& v) const { return {buffer_.get() + v.textOffset, v.textLength}; }
+    // The text form of a string or number: a string as it is; an integral number as its decimal
+    // digits (3.0 reads as "3"), any other number as written.
+    std::string TextForm(const Value& v) const;
+
+    static const char* TypeName(Type t);
+
+private:
+    class Parser;
+    std::vector<Value> values_;
+    std::vector<uint32_t> children_;      // child value indices; objects use key/value pairs
+    std::vector<uint32_t> keyOffsets_;    // per object child: key text offset ...
+    std::vector<uint32_t> keyLengths_;    // ... and length (indexed like children_)
+    std::unique_ptr<char[]> buffer_;
+    size_t bufferSize_ = 0;
+};
+
+}  // namespace hexpop

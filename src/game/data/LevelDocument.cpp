@@ -1,0 +1,163 @@
+#include "game/data/LevelDocument.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "game/data/ConfigTable.h"
+
+namespace hexpop {
+namespace {
+
+using Type = JsonDocument::Type;
+
+std::string Quoted(std::string_view s) {
+    constexpr size_t kMax = 40;
+    return "\"" + std::string(s.size() > kMax ? s.substr(0, kMax) : s) + (s.size() > kMax ? "...\"" : "\"");
+}
+
+std::string Join(std::string_view path, std::string_view key) {
+    std::string out(path);
+    out += '/';
+    out += key;
+    return out;
+}
+
+}  // namespace
+
+JsonDocument LevelDocument::Parse(std::string_view text, const std::string& source) {
+    std::string joined;
+    joined.reserve(text.size());
+    std::vector<size_t> cuts;  // positions in `joined` where a "\r\n" pair was removed
+    size_t k = 0;
+    while (k < text.size()) {
+        const size_t at = text.find("\r\n", k);
+        if (at == std::string_view::npos) {
+            joined.append(text.substr(k));
+            break;
+        }
+        joined.append(text.substr(k, at - k));
+        cuts.push_back(joined.size());
+        k = at + 2;
+    }
+    JsonDocument doc;
+    try {
+        doc = JsonDocument::Parse(joined);
+    } catch (const JsonError& e) {
+        // Report the place in the file as written, before the line joining.
+        size_t original = e.offset;
+        for (size_t c : cuts) {
+            if (c <= e.offset) original += 2;
+        }
+        int line = 1, column = 1;
+        for (size_t q = 0; q < original && q < text.size(); ++q) {
+            if (text[q] == '\n') {
+                ++line;
+                column = 1;
+            } else {
+                ++column;
+            }
+        }
+        throw LevelError(source + " line " + std::to_string(line) + ", column " + std::to_string(column) +
+                         ": not valid JSON (" + e.what() + ")");
+    }
+    if (!doc.IsObject()) {
+        throw LevelError(source + ": /: the document must be a JSON object, not " +
+                         JsonDocument::TypeName(doc.Root().type));
+    }
+    return doc;
+}
+
+void LevelDocument::Fail(std::string_view path, const std::string& what) const {
+    throw LevelError(source_ + ": " + (path.empty() ? std::string("/") : std::string(path)) + ": " + what);
+}
+
+const JsonDocument::Value& LevelDocument::Member(const Value& obj, std::string_view key, std::string_view path) const {
+    if (obj.type != Type::Object) Fail(path, std::string("expected an object, got ") + JsonDocument::TypeName(obj.type));
+    const Value* v = doc_.Find(obj, key);
+    if (!v) Fail(Join(path, key), "missing key \"" + std::string(key) + "\"");
+    return *v;
+}
+
+int32_t LevelDocument::Number(const Value& obj, std::string_view key, std::string_view path) const {
+    const Value& v = Member(obj, key, path);
+    if (v.type != Type::Number) {
+        Fail(Join(path, key), "key \"" + std::string(key) + "\" must be a number, got " +
+                                  JsonDocument::TypeName(v.type) +
+                                  (v.type == Type::String ? " " + Quoted(doc_.Text(v)) : ""));
+    }
+    const double d = std::trunc(v.number);
+    if (!(d >= std::numeric_limits<int32_t>::min() && d <= std::numeric_limits<int32_t>::max())) {
+        Fail(Join(path, key), "number out of range: " + std::string(doc_.Text(v)));
+    }
+    if (v.integer) {
+        // Exact for integers of any length that fit.
+        int64_t n = 0;
+        const std::string_view t = doc_.Text(v);
+        std::from_chars(t.data(), t.data() + t.size(), n);
+        return static_cast<int32_t>(n);
+    }
+    return static_cast<int32_t>(d);
+}
+
+std::string LevelDocument::Text(const Value& value, std::string_view path) const {
+    if (value.type == Type::String || value.type == Type::Number) return doc_.TextForm(value);
+    Fail(path, std::string("expected text, got ") + JsonDocument::TypeName(value.type));
+}
+
+int32_t LevelDocument::Decimal(const Value& value, std::string_view path) const {
+    int32_t n = 0;
+    if (value.type == Type::Number && value.integer) {
+        const std::string_view t = doc_.Text(value);
+        if (ParseDecimalInt(t, n)) return n;
+        Fail(path, "not a decimal integer: " + Quoted(t));
+    }
+    const std::string text = Text(value, path);
+    if (!ParseDecimalInt(text, n)) Fail(path, "not a decimal integer: " + Quoted(text));
+    return n;
+}
+
+BUBBLEDATA LevelDocument::Cell(const Value& cell, std::string_view list, size_t index) const {
+    auto path = [&] { return "/" + std::string(list) + "/" + std::to_string(index); };
+    if (cell.type != Type::Object) Member(cell, "key", path());  // throws the message for a non-object
+    auto field = [&](std::string_view key) -> const Value& {
+        const Value* v = doc_.Find(cell, key);
+        if (!v) Fail(Join(path(), key), "missing key \"" + std::string(key) + "\"");
+        return *v;
+    };
+    auto number = [&](std::string_view key) {
+        const Value& v = field(key);
+        int32_t n = 0;
+        if (v.type == Type::Number && v.integer && ParseDecimalInt(doc_.Text(v), n)) return n;
+        return Decimal(v, Join(path(), key));
+    };
+    BUBBLEDATA d;
+    const Value& key = field("key");
+    if (key.type == Type::String) {
+        d.key.assign(doc_.Text(key));
+    } else {
+        d.key = Text(key, Join(path(), "key"));
+    }
+    d.row = number("x");
+    d.col = number("y");
+    d.s = number("s");
+    d.i = number("i");
+    return d;
+}
+
+const JsonDocument::Value& LevelDocument::Array(std::string_view key) const {
+    const Value& v = Member(Root(), key, "");
+    if (v.type != Type::Array) Fail(Join("", key), std::string("expected an array, got ") + JsonDocument::TypeName(v.type));
+    return v;
+}
+
+std::string LevelDocument::FileName(int n) {
+    const std::string base = "Level_" + std::to_string(n);
+    if (n >= 80000) return base;
+    if (n >= 10001 && n <= 19999) return base;
+    if (n < 102) return base;
+    return base + "_1";
+}
+
+}  // namespace hexpop

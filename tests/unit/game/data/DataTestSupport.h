@@ -1,0 +1,70 @@
+#pragma once
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "engine/core/Resources.h"
+#include "engine/core/Singleton.h"
+#include "engine/core/WallClock.h"
+
+namespace hexpop::test {
+
+// A content root in a fresh temporary directory that the resources read from while it exists.
+// Optionally starts as a copy of the shipped content's Data/ folder.
+class TempContent {
+public:
+    explicit TempContent(bool copyShippedData = false) {
+        namespace fs = std::filesystem;
+        std::string tmpl = (fs::temp_directory_path() / "hexpop-data-XXXXXX").string();
+        dir_ = mkdtemp(tmpl.data());
+        previous_ = eng::Resources::Root();
+        if (copyShippedData) {
+            fs::copy(fs::path(ShippedRoot()) / "Data", fs::path(dir_) / "Data", fs::copy_options::recursive);
+        }
+        eng::Resources::SetRoot(dir_);
+    }
+    ~TempContent() {
+        eng::Resources::SetRoot(previous_);
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+    TempContent(const TempContent&) = delete;
+    TempContent& operator=(const TempContent&) = delete;
+
+    // Writes `text` (bytes as given) to ROOT/relativePath, creating folders.
+    void Write(const std::string& relativePath, const std::string& text) const {
+        const std::filesystem::path p = std::filesystem::path(dir_) / relativePath;
+        std::filesystem::create_directories(p.parent_path());
+        std::ofstream(p, std::ios::binary) << text;
+    }
+    void Remove(const std::string& relativePath) const { std::filesystem::remove(std::filesystem::path(dir_) / relativePath); }
+    const std::string& Dir() const { return dir_; }
+
+    static std::string ShippedRoot() {
+        const char* env = std::getenv("HEXPOP_CONTENT");
+        return env ? env : "build/content";
+    }
+
+private:
+    std::string dir_;
+    std::string previous_;
+};
+
+// Fresh singletons and a fixed wall clock for every case.
+class DataTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        eng::SingletonRegistry::ResetAll();
+        auto clock = std::make_unique<eng::FakeClock>();
+        clock->SetLocal(2026, 3, 15);
+        eng::WallClock::Install(std::move(clock));
+    }
+    void TearDown() override {
+        eng::SingletonRegistry::ResetAll();
+        eng::WallClock::Install(nullptr);
+    }
+};
+
+}  // namespace hexpop::test
