@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 #include <unordered_set>
 
@@ -18,8 +19,9 @@ public:
     static constexpr const char* path = "Assets/Resources/Data/";
     // Profile prefix put before every profile key.
     static constexpr const char* SDBNO = "168";
-    // Base address of the development data source ("file://" + a directory).
-    static inline std::string Net_Address = "file://.";
+    // Base address of the development data source ("file://" + a directory); the content root
+    // unless --data-url names another.
+    static inline std::string Net_Address = "file://content";
     // Builds the map layout arrays; installed by the level map, run first by LocalStaticLoadData.
     static inline std::function<void(DataManager&)> MapLayoutBuilder;
 
@@ -36,6 +38,12 @@ public:
     void LocalStaticLoadDataAudio();
     // "LanguageLogin" into dLoginDataLanguage.
     void LocalStaticLoadDataForLogin();
+
+    // Switches on the development data source at `url` ("file:///DIR"): tables and level
+    // documents are then read from DIR/Data/ through the remote sequences.
+    static void UseDataUrl(const std::string& url);
+    // The text behind a "file://" address; nullopt (logged) when there is none.
+    static std::optional<std::string> Download(const std::string& url);
 
     // The sign-in table of a calendar month (1..12): "Signin_" + month.
     static std::string SigninTableName(int month) { return "Signin_" + std::to_string(month); }

@@ -21,13 +21,16 @@ void LevelManager::LoadLevelData(int iLevelID, bool bwww, const JsonDocument& ww
 
     try {
         if (IsBossLevel(n)) {
-            int step = eng::Random::Game().RangeInclusive(1, 10);
-            if (dm.GetUserDataI("DB_FirstInHuangchong") == 0) {
-                step = 1;
-                dm.SaveUserDate("DB_FirstInHuangchong", 1);
+            // The remote source hands back the document of a number that was already advanced.
+            if (!bwww) {
+                int step = eng::Random::Game().RangeInclusive(1, 10);
+                if (dm.GetUserDataI("DB_FirstInHuangchong") == 0) {
+                    step = 1;
+                    dm.SaveUserDate("DB_FirstInHuangchong", 1);
+                }
+                iNowSelectLevelIndex += step;
+                n = iNowSelectLevelIndex;
             }
-            iNowSelectLevelIndex += step;
-            n = iNowSelectLevelIndex;
             bBossHuang = true;
             LTbubbleBoss.clear();
             if (Hooks.CheckBossLevel) Hooks.CheckBossLevel();

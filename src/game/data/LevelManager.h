@@ -45,7 +45,7 @@ public:
 
     // Development switch: tables and level documents come from Net_Address.
     static inline bool bWwwDataFlag = false;
-    static inline std::string Net_Address = "file://.";
+    static inline std::string Net_Address = "file://content";
     static inline LevelLoadHooks Hooks;
 
     static bool IsChallengeLevel(int n) { return n >= kFirstChallengeLevel && n <= kLastChallengeLevel; }

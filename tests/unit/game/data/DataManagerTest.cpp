@@ -69,7 +69,7 @@ TEST_F(DataTest, AFailingTableStopsTheStartUpLoadAtThatTable) {
         {"missing file", [](TempContent& c) { c.Remove("Data/Bubble.txt"); }},
     };
     for (const Case& c : cases) {
-        eng::SingletonRegistry::ResetAll();
+        ResetWorld();
         TempContent content(true);
         c.breakIt(content);
         DataManager& dm = DataManager::Instance();

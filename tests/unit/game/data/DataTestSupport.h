@@ -8,6 +8,9 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Singleton.h"
 #include "engine/core/WallClock.h"
+#include "game/data/BaseUIAnimation.h"
+#include "game/data/LevelManager.h"
+#include "game/profile/TestScript.h"
 
 namespace hexpop::test {
 
@@ -52,19 +55,40 @@ private:
     std::string previous_;
 };
 
-// Fresh singletons and a fixed wall clock for every case.
+// Fresh singletons, an empty profile in a temporary file, the switches at their start values and
+// a fixed wall clock (15 March 2026) for every case.
 class DataTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        eng::SingletonRegistry::ResetAll();
+        ResetWorld();
         auto clock = std::make_unique<eng::FakeClock>();
         clock->SetLocal(2026, 3, 15);
         eng::WallClock::Install(std::move(clock));
     }
     void TearDown() override {
         eng::SingletonRegistry::ResetAll();
+        std::filesystem::remove_all(profileDir_);
         eng::WallClock::Install(nullptr);
+        LevelManager::Hooks = {};
+        LevelManager::bWwwDataFlag = false;
+        BaseUIAnimation::Language = BaseUIAnimation::kEnglish;
+        BaseUIAnimation::LanguageSetting.reset();
     }
+    // Drops every singleton and starts again with an empty profile.
+    void ResetWorld() {
+        eng::SingletonRegistry::ResetAll();
+        if (profileDir_.empty()) {
+            std::string tmpl = (std::filesystem::temp_directory_path() / "hexpop-profile-XXXXXX").string();
+            profileDir_ = mkdtemp(tmpl.data());
+        }
+        std::filesystem::remove(profileDir_ + "/profile.db");
+        std::filesystem::remove(profileDir_ + "/profile.db-wal");
+        std::filesystem::remove(profileDir_ + "/profile.db-shm");
+        TestScript::Instance().Open(profileDir_ + "/profile.db");
+    }
+
+private:
+    std::string profileDir_;
 };
 
 }  // namespace hexpop::test

@@ -114,7 +114,7 @@ TEST_F(LevelLoad, ShotBudgetOverrideAndMinimum) {
                           {"stored override wins", 30, 25, 25},
                           {"override below three is raised", 30, 2, 3}};
     for (const Case& c : cases) {
-        eng::SingletonRegistry::ResetAll();
+        ResetWorld();
         json doc = BaseLevel();
         doc["BallNumber"] = c.ballNumber;
         Put(7, doc);
@@ -238,7 +238,7 @@ TEST_F(LevelLoad, FailureAssistanceByLevelAndLosses) {
         {200, 3, 3, {1, 2}}, {201, 3, 3, {}},     {10, -2, 0, {}},
     };
     for (const Case& c : cases) {
-        eng::SingletonRegistry::ResetAll();
+        ResetWorld();
         Put(c.level, BaseLevel());
         DataManager& dm = DataManager::Instance();
         if (c.losses) dm.SaveUserDate("UserLevelGamelose" + std::to_string(c.level), c.losses);
