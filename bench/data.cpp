@@ -34,8 +34,10 @@ std::string FullLevelText() {
                 {"ReadyBubble", {{"R1", 1}, {"R2", 2}, {"R3", 0}, {"R4", 0}}},
                 {"Gang", {{"Gang1", 1}, {"Gang2", 1}, {"Gang3", 0}, {"Gang4", 1}, {"Gang5", 0}}},
                 {"LevelType", {{"Type", 1}, {"Number", 20}}},
-                {"ObjChance", json::array({{{"Key", "A"}, {"P", "25"}}, {{"Key", "B"}, {"P", "25"}},
-                                           {{"Key", "C"}, {"P", "25"}}, {{"Key", "D"}, {"P", "25"}}})},
+                {"ObjChance", json::array({{{"Key", "A"}, {"P", "25"}},
+                                           {{"Key", "B"}, {"P", "25"}},
+                                           {{"Key", "C"}, {"P", "25"}},
+                                           {{"Key", "D"}, {"P", "25"}}})},
                 {"bubble", bubble},
                 {"sub", sub},
                 {"jysub", json::array()},
@@ -86,7 +88,8 @@ void BM_LevelDocumentParse_Full150Rows(benchmark::State& state) {
 BENCHMARK(BM_LevelDocumentParse_Full150Rows)->Unit(benchmark::kMicrosecond);
 
 void BM_TableReader_Bubble(benchmark::State& state) {
-    const std::string text = eng::Resources::ReadFile(std::string(HEXPOP_CONTENT_DIR) + "/Data/Bubble.txt").value_or("");
+    const std::string text =
+        eng::Resources::ReadFile(std::string(HEXPOP_CONTENT_DIR) + "/Data/Bubble.txt").value_or("");
     for (auto _ : state) benchmark::DoNotOptimize(hexpop::TableReader::Parse("Bubble", text, "Data/Bubble"));
 }
 BENCHMARK(BM_TableReader_Bubble)->Unit(benchmark::kMicrosecond);

@@ -11,7 +11,8 @@ int RunLevels(int argc, char** argv) {
     CLI::App cli{"hexpop levels: work with the level documents and tables", "hexpop levels"};
     cli.require_subcommand(1);
     std::string content = eng::Resources::Root();
-    CLI::App* check = cli.add_subcommand("check", "validate every table and level document; list every fault");
+    CLI::App* check =
+        cli.add_subcommand("check", "validate every table and level document; list every fault");
     check->add_option("--content", content, "content root to check (the directory holding Data/)");
     try {
         cli.parse(argc, argv);
@@ -22,8 +23,8 @@ int RunLevels(int argc, char** argv) {
     for (const std::string& f : faults) std::printf("%s\n", f.c_str());
     if (faults.empty()) {
         const size_t levels = hexpop::LevelChecker::LevelFiles(content).size();
-        std::fprintf(stderr, "levels check: %s: all tables and %zu level documents are sound\n", content.c_str(),
-                     levels);
+        std::fprintf(stderr, "levels check: %s: all tables and %zu level documents are sound\n",
+                     content.c_str(), levels);
         return 0;
     }
     std::fprintf(stderr, "levels check: %s: %zu fault(s)\n", content.c_str(), faults.size());

@@ -14,11 +14,12 @@
 namespace {
 
 const hexpop::ConfigTable& Bubble() {
-    static const hexpop::ConfigTable t = hexpop::TableReader::Parse(
-        "Bubble",
-        "h\nkey,type,img,attributes,shape,down,\nA,1,1,0,0,0,\nB,2,2,0,0,0,\nAJ,1,21,100,0,1,\nGD,10,15,5,0,0,\n"
-        "HBoss,61,64,0,2,0,\nBig,62,65,3,2,0,\nStone,8,12,0,0,0,\n",
-        "Data/Bubble");
+    static const hexpop::ConfigTable t =
+        hexpop::TableReader::Parse("Bubble",
+                                   "h\nkey,type,img,attributes,shape,down,\nA,1,1,0,0,0,\nB,2,2,0,0,0,\nAJ,1,"
+                                   "21,100,0,1,\nGD,10,15,5,0,0,\n"
+                                   "HBoss,61,64,0,2,0,\nBig,62,65,3,2,0,\nStone,8,12,0,0,0,\n",
+                                   "Data/Bubble");
     return t;
 }
 

@@ -14,7 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const char* name : {"Bubble", "Language"}) {
         try {
             std::vector<std::string> dropped;
-            const hexpop::ConfigTable t = hexpop::TableReader::Parse(name, text, std::string("Data/") + name, &dropped);
+            const hexpop::ConfigTable t =
+                hexpop::TableReader::Parse(name, text, std::string("Data/") + name, &dropped);
             for (const std::string& key : t.Keys()) {
                 for (const auto& [column, cell] : t.GetRow(key)) {
                     try {

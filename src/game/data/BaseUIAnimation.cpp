@@ -35,7 +35,8 @@ std::string BaseUIAnimation::Substitute(std::string text, const std::string& LEV
     return text;
 }
 
-std::string BaseUIAnimation::LanguageText(const std::string& key, const std::string& LEVELID, bool isLoginData) {
+std::string BaseUIAnimation::LanguageText(const std::string& key, const std::string& LEVELID,
+                                          bool isLoginData) {
     DataManager& dm = DataManager::Instance();
     const ConfigTable& table = isLoginData ? dm.dLoginDataLanguage : dm.dDataLanguage;
     return Substitute(table.Cell(key, Language), LEVELID);

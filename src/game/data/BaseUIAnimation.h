@@ -30,7 +30,8 @@ public:
     // The text of `key` from "Language" (or "LanguageLogin" with `isLoginData`) under the
     // current language, with "<BR>" turned into a line break and, when `LEVELID` is not empty,
     // every "LEVELID" replaced by it. Throws TableError for a missing row or column.
-    static std::string LanguageText(const std::string& key, const std::string& LEVELID, bool isLoginData = false);
+    static std::string LanguageText(const std::string& key, const std::string& LEVELID,
+                                    bool isLoginData = false);
 
     // Sets Language to English and stores it under "DB_Language".
     static void LoadLanguage();

@@ -136,9 +136,13 @@ void DataManager::LocalStaticLoadData() {
     BuildKeySets();
 }
 
-void DataManager::LocalStaticLoadDataAudio() { dDataAudio = LoadData(path, "Audio"); }
+void DataManager::LocalStaticLoadDataAudio() {
+    dDataAudio = LoadData(path, "Audio");
+}
 
-void DataManager::LocalStaticLoadDataForLogin() { dLoginDataLanguage = LoadData(path, "LanguageLogin"); }
+void DataManager::LocalStaticLoadDataForLogin() {
+    dLoginDataLanguage = LoadData(path, "LanguageLogin");
+}
 
 void DataManager::BuildKeySets() {
     htDataCache.clear();

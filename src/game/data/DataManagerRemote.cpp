@@ -51,7 +51,8 @@ eng::Task FetchHua() {
 
 eng::Task LoadAsset(int iLev) {
     LevelManager& lm = LevelManager::Instance();
-    const std::string url = LevelManager::Net_Address + "/Data/level/" + LevelDocument::FileName(iLev) + ".txt";
+    const std::string url =
+        LevelManager::Net_Address + "/Data/level/" + LevelDocument::FileName(iLev) + ".txt";
     if (LevelManager::IsBossLevel(iLev)) lm.bBossHuang = true;
     std::optional<std::string> text = DataManager::Download(url);
     co_await eng::Wait(LevelManager::kRemoteWaitSeconds);
@@ -101,12 +102,15 @@ void DataManager::UseDataUrl(const std::string& url) {
 
 void DataManager::StartRemoteTables() {
     StartPersistent(FetchTable("GameGuide", nullptr, false), "GameGuide");
-    StartPersistent(FetchTable("LanguageStyle_" + BaseUIAnimation::Language, &DataManager::dDataLanguageStyle, false),
-                    "the language styles");
+    StartPersistent(
+        FetchTable("LanguageStyle_" + BaseUIAnimation::Language, &DataManager::dDataLanguageStyle, false),
+        "the language styles");
     StartPersistent(FetchTable("Language", &DataManager::dDataLanguage, true), "Language");
     StartPersistent(FetchHua(), "hua1..hua4");
 }
 
-void LevelManager::LoadNetData(int iLev) { StartPersistent(LoadAsset(iLev), "a level"); }
+void LevelManager::LoadNetData(int iLev) {
+    StartPersistent(LoadAsset(iLev), "a level");
+}
 
 }  // namespace hexpop

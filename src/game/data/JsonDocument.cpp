@@ -49,8 +49,10 @@ private:
         if (p_ >= n_) Fail("unexpected end of text, expected a value");
         const char c = s_[p_];
         switch (c) {
-            case '{': return ParseObject(slot, depth + 1);
-            case '[': return ParseArray(slot, depth + 1);
+            case '{':
+                return ParseObject(slot, depth + 1);
+            case '[':
+                return ParseArray(slot, depth + 1);
             case '"': {
                 uint32_t off, len;
                 ParseString(off, len);
@@ -104,7 +106,8 @@ private:
             integer = false;
             ++p_;
             if (p_ < n_ && (s_[p_] == '+' || s_[p_] == '-')) ++p_;
-            if (p_ >= n_ || s_[p_] < '0' || s_[p_] > '9') Fail("invalid number: digits expected in the exponent");
+            if (p_ >= n_ || s_[p_] < '0' || s_[p_] > '9')
+                Fail("invalid number: digits expected in the exponent");
             while (p_ < n_ && s_[p_] >= '0' && s_[p_] <= '9') ++p_;
         }
         double value = 0;
@@ -192,18 +195,35 @@ private:
             if (p_ >= n_) Fail("unterminated string");
             const char e = s_[p_++];
             switch (e) {
-                case '"': Put("\""); break;
-                case '\\': Put("\\"); break;
-                case '/': Put("/"); break;
-                case 'b': Put("\b"); break;
-                case 'f': Put("\f"); break;
-                case 'n': Put("\n"); break;
-                case 'r': Put("\r"); break;
-                case 't': Put("\t"); break;
+                case '"':
+                    Put("\"");
+                    break;
+                case '\\':
+                    Put("\\");
+                    break;
+                case '/':
+                    Put("/");
+                    break;
+                case 'b':
+                    Put("\b");
+                    break;
+                case 'f':
+                    Put("\f");
+                    break;
+                case 'n':
+                    Put("\n");
+                    break;
+                case 'r':
+                    Put("\r");
+                    break;
+                case 't':
+                    Put("\t");
+                    break;
                 case 'u': {
                     uint32_t cp = Hex4();
                     if (cp >= 0xD800 && cp <= 0xDBFF) {
-                        if (n_ - p_ < 2 || s_[p_] != '\\' || s_[p_ + 1] != 'u') Fail("unpaired surrogate in \\u escape");
+                        if (n_ - p_ < 2 || s_[p_] != '\\' || s_[p_ + 1] != 'u')
+                            Fail("unpaired surrogate in \\u escape");
                         p_ += 2;
                         const uint32_t lo = Hex4();
                         if (lo < 0xDC00 || lo > 0xDFFF) Fail("unpaired surrogate in \\u escape");
@@ -214,7 +234,9 @@ private:
                     PutUtf8(cp);
                     break;
                 }
-                default: --p_; Fail("invalid escape in a string");
+                default:
+                    --p_;
+                    Fail("invalid escape in a string");
             }
         }
     }
@@ -321,7 +343,10 @@ private:
 JsonDocument::JsonDocument() : values_(1) {}
 
 JsonDocument::JsonDocument(const JsonDocument& o)
-    : values_(o.values_), children_(o.children_), keyOffsets_(o.keyOffsets_), keyLengths_(o.keyLengths_),
+    : values_(o.values_),
+      children_(o.children_),
+      keyOffsets_(o.keyOffsets_),
+      keyLengths_(o.keyLengths_),
       bufferSize_(o.bufferSize_) {
     buffer_ = std::make_unique<char[]>(bufferSize_ + 1);
     if (bufferSize_) std::memcpy(buffer_.get(), o.buffer_.get(), bufferSize_);
@@ -367,12 +392,18 @@ std::string JsonDocument::TextForm(const Value& v) const {
 
 const char* JsonDocument::TypeName(Type t) {
     switch (t) {
-        case Type::Null: return "null";
-        case Type::Bool: return "boolean";
-        case Type::Number: return "number";
-        case Type::String: return "string";
-        case Type::Array: return "array";
-        case Type::Object: return "object";
+        case Type::Null:
+            return "null";
+        case Type::Bool:
+            return "boolean";
+        case Type::Number:
+            return "number";
+        case Type::String:
+            return "string";
+        case Type::Array:
+            return "array";
+        case Type::Object:
+            return "object";
     }
     return "value";
 }

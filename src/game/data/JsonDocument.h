@@ -51,7 +51,9 @@ public:
     size_t Size(const Value& v) const { return v.count; }
     const Value& At(const Value& array, size_t k) const { return values_[children_[array.first + k]]; }
     std::string_view MemberKey(const Value& object, size_t k) const;
-    const Value& MemberValue(const Value& object, size_t k) const { return values_[children_[object.first + k]]; }
+    const Value& MemberValue(const Value& object, size_t k) const {
+        return values_[children_[object.first + k]];
+    }
 
     std::string_view Text(const Value& v) const { return {buffer_.get() + v.textOffset, v.textLength}; }
     // The text form of a string or number: a string as it is; an integral number as its decimal
@@ -63,9 +65,9 @@ public:
 private:
     class Parser;
     std::vector<Value> values_;
-    std::vector<uint32_t> children_;      // child value indices; objects use key/value pairs
-    std::vector<uint32_t> keyOffsets_;    // per object child: key text offset ...
-    std::vector<uint32_t> keyLengths_;    // ... and length (indexed like children_)
+    std::vector<uint32_t> children_;    // child value indices; objects use key/value pairs
+    std::vector<uint32_t> keyOffsets_;  // per object child: key text offset ...
+    std::vector<uint32_t> keyLengths_;  // ... and length (indexed like children_)
     std::unique_ptr<char[]> buffer_;
     size_t bufferSize_ = 0;
 };

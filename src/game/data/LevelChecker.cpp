@@ -17,14 +17,17 @@ namespace {
 constexpr int kRows = 150;
 constexpr int kCols = 11;
 
-bool IsValidPos(int r, int c) { return r >= 0 && c >= 0 && r < kRows && c < kCols - (r % 2); }
+bool IsValidPos(int r, int c) {
+    return r >= 0 && c >= 0 && r < kRows && c < kCols - (r % 2);
+}
 
 // Neighbours in the board's fixed order.
 std::vector<std::pair<int, int>> Around(int r, int c) {
     std::vector<std::pair<int, int>> out;
     if (!IsValidPos(r, c)) return out;
     const int c2 = (r % 2 == 1) ? c + 1 : c - 1;
-    const std::pair<int, int> cand[] = {{r, c - 1}, {r, c + 1}, {r - 1, c}, {r + 1, c}, {r - 1, c2}, {r + 1, c2}};
+    const std::pair<int, int> cand[] = {{r, c - 1}, {r, c + 1},  {r - 1, c},
+                                        {r + 1, c}, {r - 1, c2}, {r + 1, c2}};
     for (auto [rr, cc] : cand) {
         if (IsValidPos(rr, cc)) out.emplace_back(rr, cc);
     }
@@ -74,7 +77,8 @@ std::vector<std::string> LevelChecker::CheckBubbleTable(const ConfigTable& bubbl
                 fault(where, std::string("no column \"") + col + "\"");
                 numeric = false;
             } else if (!ParseDecimalInt(*cell, v)) {
-                fault(where, std::string("column \"") + col + "\" is not a decimal integer: \"" + *cell + "\"");
+                fault(where,
+                      std::string("column \"") + col + "\" is not a decimal integer: \"" + *cell + "\"");
                 numeric = false;
             }
         }
@@ -88,12 +92,14 @@ std::vector<std::string> LevelChecker::CheckBubbleTable(const ConfigTable& bubbl
         if (type >= 1 && type <= 5) {
             for (const Family& f : kFamilies) {
                 const int lastImg = f.firstImg + 4;
-                const bool inRange = f.firstImg == 1 ? (img >= 0 && img <= 5) : (img >= f.firstImg && img <= lastImg);
+                const bool inRange =
+                    f.firstImg == 1 ? (img >= 0 && img <= 5) : (img >= f.firstImg && img <= lastImg);
                 if (!inRange) continue;
                 if (key != f.keys[type - 1] || img != f.firstImg + type - 1) {
                     fault(where, "colour " + std::to_string(type) + " with img " + std::to_string(img) +
                                      " does not fit its family (the colour rotation expects key \"" +
-                                     f.keys[type - 1] + "\" with img " + std::to_string(f.firstImg + type - 1) + ")");
+                                     f.keys[type - 1] + "\" with img " +
+                                     std::to_string(f.firstImg + type - 1) + ")");
                 }
             }
         }
@@ -109,7 +115,7 @@ std::vector<std::string> LevelChecker::CheckBubbleTable(const ConfigTable& bubbl
             }
         }
     }
-    const std::pair<const char*, int> kAttr[] = {{"M", 11}, {"L", 10}, {"O", 13}, {"N", 12}, {"BB", 20},
+    const std::pair<const char*, int> kAttr[] = {{"M", 11},  {"L", 10},  {"O", 13},   {"N", 12}, {"BB", 20},
                                                  {"JZ", 14}, {"JL", 15}, {"BBB", 32}, {"GR", 30}};
     for (auto [key, attr] : kAttr) {
         if (!bubble.Has(key)) {
@@ -121,7 +127,8 @@ std::vector<std::string> LevelChecker::CheckBubbleTable(const ConfigTable& bubbl
     for (const char* key : {"F", "G", "H", "I", "J", "K", "RS", "HBoss", "JY"}) {
         if (!bubble.Has(key)) fault(std::string("row \"") + key + "\"", "missing (a key the game uses)");
     }
-    for (const char* key : {"L", "M", "N", "O", "BB", "JZ", "JL", "GR", "F", "G", "H", "I", "J", "K", "HBoss"}) {
+    for (const char* key :
+         {"L", "M", "N", "O", "BB", "JZ", "JL", "GR", "F", "G", "H", "I", "J", "K", "HBoss"}) {
         if (bubble.Has(key) && CellInt(bubble, key, "type", 0) < 6) {
             fault(std::string("row \"") + key + "\"", "must not be a colour (type 6 or more)");
         }
@@ -205,7 +212,8 @@ std::vector<std::string> LevelChecker::CheckLevel(const std::string& src, std::s
                 if (!bubble.Has(key)) {
                     fault(at + "/Key", "key \"" + key + "\" is missing from \"Bubble\"");
                 } else if (type < 1 || type > 5) {
-                    fault(at + "/Key", "key \"" + key + "\" is not a colour (type " + std::to_string(type) + ")");
+                    fault(at + "/Key",
+                          "key \"" + key + "\" is not a colour (type " + std::to_string(type) + ")");
                 }
                 if (p < 0) fault(at + "/P", "weight must not be negative");
             });
@@ -276,15 +284,18 @@ std::vector<std::string> LevelChecker::CheckLevel(const std::string& src, std::s
                     const BUBBLEDATA* n = keyAt(rr, cc);
                     centre |= n && n->key == r.d.key && n->i == 0;
                 }
-                if (!centre) fault(CellWhere(r.path, r.d), "hidden part of \"" + r.d.key + "\" next to no centre");
+                if (!centre)
+                    fault(CellWhere(r.path, r.d), "hidden part of \"" + r.d.key + "\" next to no centre");
             }
         }
     }
-    if (!lists["bubble"].empty() && !topRow) fault("/bubble", "no bubble in row 0: the whole board would fall");
+    if (!lists["bubble"].empty() && !topRow)
+        fault("/bubble", "no bubble in row 0: the whole board would fall");
 
     for (const Read& r : lists["sub"]) {
         if (!InList(r.d.key, {"S", "L", "Suo", "YunDian", "Men", "Men1"})) {
-            fault(CellWhere(r.path, r.d), "\"" + r.d.key + "\" is not an overlay key (S, L, Suo, YunDian, Men, Men1)");
+            fault(CellWhere(r.path, r.d),
+                  "\"" + r.d.key + "\" is not an overlay key (S, L, Suo, YunDian, Men, Men1)");
         }
         if (!keyAt(r.d.row, r.d.col)) fault(CellWhere(r.path, r.d), "overlay on an empty cell");
     }
@@ -297,8 +308,8 @@ std::vector<std::string> LevelChecker::CheckLevel(const std::string& src, std::s
     const bool fly = !lists["jysub"].empty();
     if (lists["jysub"].size() > 1) fault("/jysub", "more than one flying elf");
     if (!fly && goal > elves) {
-        fault("/LevelType/Number", "goal of " + std::to_string(goal) + " elves but only " + std::to_string(elves) +
-                                       " trapped elves on the board");
+        fault("/LevelType/Number", "goal of " + std::to_string(goal) + " elves but only " +
+                                       std::to_string(elves) + " trapped elves on the board");
     }
 
     // A boss is never removed before the win, so it must hang from row 0 or a hanging point.
@@ -321,7 +332,9 @@ std::vector<std::string> LevelChecker::CheckLevel(const std::string& src, std::s
                 }
             }
         }
-        if (!held) fault(CellWhere(r.path, r.d), "the boss could fall: it touches neither row 0 nor a hanging point");
+        if (!held)
+            fault(CellWhere(r.path, r.d),
+                  "the boss could fall: it touches neither row 0 nor a hanging point");
     }
     return faults;
 }
@@ -348,7 +361,8 @@ std::vector<std::string> LevelChecker::CheckTables(const std::string& root) {
     const std::string previous = eng::Resources::Root();
     eng::Resources::SetRoot(root);
     std::vector<std::string> faults;
-    std::vector<std::string> names = {"Language", "LanguageStyle_Simplified_Chinese", "LanguageLogin", "Audio"};
+    std::vector<std::string> names = {"Language", "LanguageStyle_Simplified_Chinese", "LanguageLogin",
+                                      "Audio"};
     DataManager& dm = DataManager::Instance();
     const bool googlePay = dm.bGooglePay;
     for (bool gp : {true, false}) {
@@ -386,16 +400,19 @@ std::vector<std::string> LevelChecker::CheckTables(const std::string& root) {
     }
     if (loaded.count("Language")) {
         const ConfigTable& lang = loaded["Language"];
-        const ConfigTable* style =
-            loaded.count("LanguageStyle_Simplified_Chinese") ? &loaded["LanguageStyle_Simplified_Chinese"] : nullptr;
+        const ConfigTable* style = loaded.count("LanguageStyle_Simplified_Chinese")
+                                       ? &loaded["LanguageStyle_Simplified_Chinese"]
+                                       : nullptr;
         for (const std::string& key : lang.Keys()) {
             if (key.empty()) continue;
             for (const char* col : {"English", "Simplified_Chinese"}) {
                 const std::string* cell = lang.FindCell(key, col);
-                if (!cell || cell->empty()) faults.push_back("Data/Language: row \"" + key + "\": no " + col + " text");
+                if (!cell || cell->empty())
+                    faults.push_back("Data/Language: row \"" + key + "\": no " + col + " text");
             }
             if (style && !style->Has(key)) {
-                faults.push_back("Data/LanguageStyle_Simplified_Chinese: row \"" + key + "\": missing (\"Language\" has it)");
+                faults.push_back("Data/LanguageStyle_Simplified_Chinese: row \"" + key +
+                                 "\": missing (\"Language\" has it)");
             }
         }
     }
@@ -428,9 +445,10 @@ std::vector<std::string> LevelChecker::CheckContent(const std::string& root) {
         }
         const long long n = name.rfind("Level_", 0) == 0 ? std::atoll(name.c_str() + 6) : 0;
         if (n <= 0 || n > 2147483647LL || LevelDocument::FileName(static_cast<int>(n)) != stem) {
-            faults.push_back(rel + ": not a name the level loader reads (level " + std::to_string(n) + " loads " +
-                             (n > 0 && n <= 2147483647LL ? LevelDocument::FileName(static_cast<int>(n)) : "nothing") +
-                             ")");
+            faults.push_back(
+                rel + ": not a name the level loader reads (level " + std::to_string(n) + " loads " +
+                (n > 0 && n <= 2147483647LL ? LevelDocument::FileName(static_cast<int>(n)) : "nothing") +
+                ")");
             continue;
         }
         auto text = eng::Resources::ReadFile((std::filesystem::path(root) / rel).string());

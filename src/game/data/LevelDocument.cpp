@@ -73,8 +73,10 @@ void LevelDocument::Fail(std::string_view path, const std::string& what) const {
     throw LevelError(source_ + ": " + (path.empty() ? std::string("/") : std::string(path)) + ": " + what);
 }
 
-const JsonDocument::Value& LevelDocument::Member(const Value& obj, std::string_view key, std::string_view path) const {
-    if (obj.type != Type::Object) Fail(path, std::string("expected an object, got ") + JsonDocument::TypeName(obj.type));
+const JsonDocument::Value& LevelDocument::Member(const Value& obj, std::string_view key,
+                                                 std::string_view path) const {
+    if (obj.type != Type::Object)
+        Fail(path, std::string("expected an object, got ") + JsonDocument::TypeName(obj.type));
     const Value* v = doc_.Find(obj, key);
     if (!v) Fail(Join(path, key), "missing key \"" + std::string(key) + "\"");
     return *v;
@@ -148,7 +150,8 @@ BUBBLEDATA LevelDocument::Cell(const Value& cell, std::string_view list, size_t 
 
 const JsonDocument::Value& LevelDocument::Array(std::string_view key) const {
     const Value& v = Member(Root(), key, "");
-    if (v.type != Type::Array) Fail(Join("", key), std::string("expected an array, got ") + JsonDocument::TypeName(v.type));
+    if (v.type != Type::Array)
+        Fail(Join("", key), std::string("expected an array, got ") + JsonDocument::TypeName(v.type));
     return v;
 }
 

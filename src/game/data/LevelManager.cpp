@@ -174,29 +174,44 @@ void LevelManager::ReadDocument(int n, const std::string& source) {
 
 bool LevelManager::GetGangSkill(int iGangID) const {
     switch (iGangID) {
-        case 1: return G1 == 1;
-        case 2: return G2 == 1;
-        case 3: return G3 == 1;
-        case 4: return G4 == 1;
-        case 5: return G5 == 1;
-        default: return false;
+        case 1:
+            return G1 == 1;
+        case 2:
+            return G2 == 1;
+        case 3:
+            return G3 == 1;
+        case 4:
+            return G4 == 1;
+        case 5:
+            return G5 == 1;
+        default:
+            return false;
     }
 }
 
 void LevelManager::GrantBooster(int k) {
     DataManager::Instance().SaveUserDate("DB_Skill_SelectNew_" + std::to_string(k), 1);
     switch (k) {
-        case 0: Skill_Select_0_Gamelose = true; break;
-        case 1: Skill_Select_1_Gamelose = true; break;
-        case 2: Skill_Select_2_Gamelose = true; break;
-        case 3: Skill_Select_3_Gamelose = true; break;
+        case 0:
+            Skill_Select_0_Gamelose = true;
+            break;
+        case 1:
+            Skill_Select_1_Gamelose = true;
+            break;
+        case 2:
+            Skill_Select_2_Gamelose = true;
+            break;
+        case 3:
+            Skill_Select_3_Gamelose = true;
+            break;
     }
 }
 
 void LevelManager::FailedGoGame() {
     const int level = iNowSelectLevelIndex;
     const int losses = DataManager::Instance().GetUserDataI("UserLevelGamelose" + std::to_string(level));
-    Skill_Select_0_Gamelose = Skill_Select_1_Gamelose = Skill_Select_2_Gamelose = Skill_Select_3_Gamelose = false;
+    Skill_Select_0_Gamelose = Skill_Select_1_Gamelose = Skill_Select_2_Gamelose = Skill_Select_3_Gamelose =
+        false;
     if (losses <= 0) return;
 
     if (level <= 50) {

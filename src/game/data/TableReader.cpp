@@ -83,8 +83,8 @@ ConfigTable TableReader::Parse(const std::string& name, std::string_view text, c
             table.AddRow(std::move(key), std::move(row));
             continue;
         }
-        std::string message = source + " line " + std::to_string(lineNo) + ": duplicate row key \"" +
-                              Printable(key) + "\"";
+        std::string message =
+            source + " line " + std::to_string(lineNo) + ": duplicate row key \"" + Printable(key) + "\"";
         if (sep == ',') throw TableError(message);
         eng::Log::Error(message + "    " + std::string(line));
         if (dropped) dropped->push_back(std::move(message));

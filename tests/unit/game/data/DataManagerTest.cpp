@@ -95,7 +95,9 @@ TEST_F(DataTest, AudioAndLoginTablesHaveTheirOwnEntryPoints) {
 TEST_F(DataTest, MapLayoutIsBuiltFirst) {
     TempContent content(true);
     std::vector<std::string> seen;
-    DataManager::MapLayoutBuilder = [&](DataManager& dm) { seen.push_back(dm.dBubble.Empty() ? "before" : "after"); };
+    DataManager::MapLayoutBuilder = [&](DataManager& dm) {
+        seen.push_back(dm.dBubble.Empty() ? "before" : "after");
+    };
     DataManager::Instance().LocalStaticLoadData();
     DataManager::MapLayoutBuilder = nullptr;
     EXPECT_EQ(seen, std::vector<std::string>{"before"});

@@ -42,7 +42,9 @@ public:
         std::filesystem::create_directories(p.parent_path());
         std::ofstream(p, std::ios::binary) << text;
     }
-    void Remove(const std::string& relativePath) const { std::filesystem::remove(std::filesystem::path(dir_) / relativePath); }
+    void Remove(const std::string& relativePath) const {
+        std::filesystem::remove(std::filesystem::path(dir_) / relativePath);
+    }
     const std::string& Dir() const { return dir_; }
 
     static std::string ShippedRoot() {

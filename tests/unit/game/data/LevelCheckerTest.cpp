@@ -54,7 +54,9 @@ protected:
     ConfigTable bubble;
 };
 
-TEST_F(LevelRules, ASoundLevelHasNoFault) { EXPECT_EQ(Check(SoundLevel()), std::vector<std::string>{}); }
+TEST_F(LevelRules, ASoundLevelHasNoFault) {
+    EXPECT_EQ(Check(SoundLevel()), std::vector<std::string>{});
+}
 
 // One fault per case, reported with the file and the cell or path.
 TEST_F(LevelRules, EachFaultIsOneLineNamingFileAndCell) {
@@ -83,7 +85,8 @@ TEST_F(LevelRules, EachFaultIsOneLineNamingFileAndCell) {
          f + "/Star: star thresholds must be positive and increasing (0, 5000, 20000)"},
         {"star not increasing", [](json& d) { d["Star"]["star3"] = 5000; },
          f + "/Star: star thresholds must be positive and increasing (1000, 5000, 5000)"},
-        {"G3 set", [](json& d) { d["Gang"]["Gang3"] = 1; }, f + "/Gang/Gang3: G3 is set (barrel 3 has no booster)"},
+        {"G3 set", [](json& d) { d["Gang"]["Gang3"] = 1; },
+         f + "/Gang/Gang3: G3 is set (barrel 3 has no booster)"},
         {"empty colour list", [](json& d) { d["ObjChance"] = json::array(); },
          f + "/ObjChance: empty (the shot queue and \"@\" cells draw from it)"},
         {"non-colour in the colour list", [](json& d) { d["ObjChance"][1]["Key"] = "Stone"; },
@@ -122,7 +125,8 @@ TEST_F(LevelRules, SevenCellBubblesNeedAllTheirParts) {
 }
 
 TEST_F(LevelRules, MalformedJsonNamesTheLine) {
-    const auto faults = LevelChecker::CheckLevel("Data/level/Level_9.txt", "{\n\"BallNumber\": 3,\n]", bubble);
+    const auto faults =
+        LevelChecker::CheckLevel("Data/level/Level_9.txt", "{\n\"BallNumber\": 3,\n]", bubble);
     ASSERT_EQ(faults.size(), 1u);
     EXPECT_EQ(faults[0].rfind("Data/level/Level_9.txt line 3, column 1: not valid JSON", 0), 0u) << faults[0];
 }
@@ -130,13 +134,15 @@ TEST_F(LevelRules, MalformedJsonNamesTheLine) {
 TEST_F(LevelRules, TheShippedBubbleTableFitsTheGameRules) {
     EXPECT_EQ(LevelChecker::CheckBubbleTable(bubble, "Data/Bubble"), std::vector<std::string>{});
     ConfigTable bad = TableReader::Parse(
-        "Bubble", "h\nkey,type,img,attributes,shape,down,\nA,1,2,0,0,0,\nQ,9,99,0,0,0,\nR,x,1,0,0,0,\n", "Data/Bubble");
+        "Bubble", "h\nkey,type,img,attributes,shape,down,\nA,1,2,0,0,0,\nQ,9,99,0,0,0,\nR,x,1,0,0,0,\n",
+        "Data/Bubble");
     const auto faults = LevelChecker::CheckBubbleTable(bad, "Data/Bubble");
     auto has = [&](const std::string& s) {
         return std::any_of(faults.begin(), faults.end(), [&](const std::string& f) { return f == s; });
     };
-    EXPECT_TRUE(has("Data/Bubble: row \"A\": colour 1 with img 2 does not fit its family (the colour rotation "
-                    "expects key \"A\" with img 1)"));
+    EXPECT_TRUE(
+        has("Data/Bubble: row \"A\": colour 1 with img 2 does not fit its family (the colour rotation "
+            "expects key \"A\" with img 1)"));
     EXPECT_TRUE(has("Data/Bubble: row \"Q\": img 99 is outside the sprite list 1..65"));
     EXPECT_TRUE(has("Data/Bubble: row \"R\": column \"type\" is not a decimal integer: \"x\""));
     EXPECT_TRUE(has("Data/Bubble: row \"B\": missing (a colour family key the game uses)"));
@@ -151,7 +157,8 @@ TEST_F(LevelRules, ContentWithFaultsFailsTheWholeCheck) {
     content.Write("Data/Language.txt", "h\nkey|English|Simplified_Chinese|\nX|x|x|\nX|y|y|\nY||y|\n");
     const auto faults = LevelChecker().CheckContent(content.Dir());
     auto has = [&](const std::string& s) {
-        return std::any_of(faults.begin(), faults.end(), [&](const std::string& f) { return f.rfind(s, 0) == 0; });
+        return std::any_of(faults.begin(), faults.end(),
+                           [&](const std::string& f) { return f.rfind(s, 0) == 0; });
     };
     EXPECT_TRUE(has("Data/level/Level_3_1.txt: not a name the level loader reads (level 3 loads Level_3)"));
     EXPECT_TRUE(has("Data/Bubble line 4: duplicate row key \"A\""));
@@ -159,8 +166,7 @@ TEST_F(LevelRules, ContentWithFaultsFailsTheWholeCheck) {
     EXPECT_TRUE(has("Data/Language line 4: duplicate row key \"X\""));
     EXPECT_TRUE(has("Data/Language: row \"Y\": no English text"));
     EXPECT_TRUE(has("Data/LanguageStyle_Simplified_Chinese: row \"X\": missing"));
-    EXPECT_TRUE(has("Data/level/Level_1.txt: /bubble/"))
-        << "levels are checked against the (broken) table";
+    EXPECT_TRUE(has("Data/level/Level_1.txt: /bubble/")) << "levels are checked against the (broken) table";
 }
 
 // The shipped content passes the command, run as a player would run it.
@@ -169,7 +175,8 @@ TEST(LevelsCommand, ShippedContentIsClean) {
     const char* content = std::getenv("HEXPOP_CONTENT");
     ASSERT_TRUE(binary && content);
     const std::string log = "/tmp/hexpop-levels-check-" + std::to_string(getpid()) + ".txt";
-    const std::string cmd = std::string(binary) + " levels check --content " + content + " > " + log + " 2>&1";
+    const std::string cmd =
+        std::string(binary) + " levels check --content " + content + " > " + log + " 2>&1";
     const int rc = std::system(cmd.c_str());
     const std::string out = eng::Resources::ReadFile(log).value_or("");
     std::remove(log.c_str());

@@ -14,7 +14,9 @@ namespace {
 using nlohmann::json;
 using test::TempContent;
 
-json Cell(const std::string& key, int row, int col) { return {{"key", key}, {"x", row}, {"y", col}, {"s", 0}, {"i", 0}}; }
+json Cell(const std::string& key, int row, int col) {
+    return {{"key", key}, {"x", row}, {"y", col}, {"s", 0}, {"i", 0}};
+}
 
 // A small sound level document; cases change what they test.
 json BaseLevel() {
@@ -91,13 +93,13 @@ TEST_F(LevelLoad, FileNamesByRange) {
         int level;
         const char* file;
     };
-    const Case cases[] = {{1, "Level_1"},          {101, "Level_101"},     {102, "Level_102_1"}, {600, "Level_600_1"},
-                          {10000, "Level_10000_1"}, {10001, "Level_10001"}, {12345, "Level_12345"},
-                          {19999, "Level_19999"},   {20000, "Level_20000_1"}};
+    const Case cases[] = {{1, "Level_1"},         {101, "Level_101"},       {102, "Level_102_1"},
+                          {600, "Level_600_1"},   {10000, "Level_10000_1"}, {10001, "Level_10001"},
+                          {12345, "Level_12345"}, {19999, "Level_19999"},   {20000, "Level_20000_1"}};
     for (const Case& c : cases) {
         content.Write(std::string("Data/level/") + c.file + ".txt", BaseLevel().dump());
-        EXPECT_TRUE(Load(c.level).bLoadOver) << c.level << " should load " << c.file << ": "
-                                             << LevelManager::Instance().sLoadError;
+        EXPECT_TRUE(Load(c.level).bLoadOver)
+            << c.level << " should load " << c.file << ": " << LevelManager::Instance().sLoadError;
     }
 }
 
@@ -233,9 +235,9 @@ TEST_F(LevelLoad, FailureAssistanceByLevelAndLosses) {
         std::vector<int> granted;  // free boosters k of "DB_Skill_SelectNew_" + k
     };
     const Case cases[] = {
-        {10, 0, 0, {}},      {10, 1, 5, {1}},     {10, 2, 8, {1, 2}},  {50, 7, 8, {1, 2}},   {60, 1, 3, {}},
-        {60, 2, 3, {1}},     {60, 3, 5, {0, 1}},  {150, 4, 5, {0, 1}}, {151, 1, 3, {}},     {160, 2, 3, {1}},
-        {200, 3, 3, {1, 2}}, {201, 3, 3, {}},     {10, -2, 0, {}},
+        {10, 0, 0, {}},      {10, 1, 5, {1}},    {10, 2, 8, {1, 2}},  {50, 7, 8, {1, 2}}, {60, 1, 3, {}},
+        {60, 2, 3, {1}},     {60, 3, 5, {0, 1}}, {150, 4, 5, {0, 1}}, {151, 1, 3, {}},    {160, 2, 3, {1}},
+        {200, 3, 3, {1, 2}}, {201, 3, 3, {}},    {10, -2, 0, {}},
     };
     for (const Case& c : cases) {
         ResetWorld();
@@ -245,15 +247,17 @@ TEST_F(LevelLoad, FailureAssistanceByLevelAndLosses) {
         LevelManager& lm = LevelManager::Instance();
         lm.iNowSelectLevelIndex = c.level;
         lm.LoadLevelData(-1);
-        const std::string label = "level " + std::to_string(c.level) + ", " + std::to_string(c.losses) + " losses";
+        const std::string label =
+            "level " + std::to_string(c.level) + ", " + std::to_string(c.losses) + " losses";
         ASSERT_TRUE(lm.bLoadOver) << label << ": " << lm.sLoadError;
         EXPECT_EQ(lm.iBubbleCount, 30 + c.extraShots) << label;
-        const bool flags[4] = {lm.Skill_Select_0_Gamelose, lm.Skill_Select_1_Gamelose, lm.Skill_Select_2_Gamelose,
-                               lm.Skill_Select_3_Gamelose};
+        const bool flags[4] = {lm.Skill_Select_0_Gamelose, lm.Skill_Select_1_Gamelose,
+                               lm.Skill_Select_2_Gamelose, lm.Skill_Select_3_Gamelose};
         for (int k = 0; k < 4; ++k) {
             const bool want = std::find(c.granted.begin(), c.granted.end(), k) != c.granted.end();
             EXPECT_EQ(flags[k], want) << label << ", booster " << k;
-            EXPECT_EQ(dm.GetUserDataI("DB_Skill_SelectNew_" + std::to_string(k)), want ? 1 : 0) << label << ", " << k;
+            EXPECT_EQ(dm.GetUserDataI("DB_Skill_SelectNew_" + std::to_string(k)), want ? 1 : 0)
+                << label << ", " << k;
         }
     }
 }
@@ -294,7 +298,8 @@ TEST_F(LevelLoad, BadDocumentsFailTheLoadNamingFilePathAndKey) {
          "Data/level/Level_9: /bubble/2/x: not a decimal integer: \"1.5\""},
         {"negative weight text", [](json& d) { d["ObjChance"][1]["P"] = "4 0"; },
          "Data/level/Level_9: /ObjChance/1/P: not a decimal integer: \"4 0\""},
-        {"cell key missing", [](json& d) { d["sub"][0].erase("i"); }, "Data/level/Level_9: /sub/0/i: missing key \"i\""},
+        {"cell key missing", [](json& d) { d["sub"][0].erase("i"); },
+         "Data/level/Level_9: /sub/0/i: missing key \"i\""},
         {"list not an array", [](json& d) { d["down"] = 3; },
          "Data/level/Level_9: /down: expected an array, got number"},
         {"weight not decimal", [](json& d) { d["ObjChance"][0]["P"] = "x"; },
@@ -339,7 +344,8 @@ TEST_F(LevelLoad, TextThatIsNotAJsonObjectNamesTheLine) {
         const char* message;
     };
     const Case cases[] = {
-        {"{\r\n\"BallNumber\": 30,\r\n\"Star\": {\r\n oops }", "Data/level/Level_8 line 4, column 2: not valid JSON"},
+        {"{\r\n\"BallNumber\": 30,\r\n\"Star\": {\r\n oops }",
+         "Data/level/Level_8 line 4, column 2: not valid JSON"},
         {"[1, 2]", "Data/level/Level_8: /: the document must be a JSON object, not array"},
         {"", "Data/level/Level_8 line 1, column 1: not valid JSON"},
     };

@@ -57,7 +57,8 @@ TEST_F(RemoteData, AMissingRemoteTableIsLoggedAndLeavesTheFieldAlone) {
     eng::Log::Capture log;
     DataManager::Instance().LocalStaticLoadData();
     Seconds(2.1);
-    EXPECT_TRUE(log.Contains("remote data: nothing downloaded from file://" + remote.Dir() + "/Data/Language.txt"));
+    EXPECT_TRUE(
+        log.Contains("remote data: nothing downloaded from file://" + remote.Dir() + "/Data/Language.txt"));
     EXPECT_TRUE(DataManager::Instance().dDataLanguage.Empty());
 }
 
@@ -77,7 +78,8 @@ TEST_F(RemoteData, LevelsComeFromTheRemoteDirectory) {
     lm.LoadLevelData(6);
     Seconds(2.1);
     EXPECT_FALSE(lm.bLoadOver);
-    EXPECT_NE(lm.sLoadError.find("Level_6.txt line 1, column 3: not valid JSON"), std::string::npos) << lm.sLoadError;
+    EXPECT_NE(lm.sLoadError.find("Level_6.txt line 1, column 3: not valid JSON"), std::string::npos)
+        << lm.sLoadError;
 }
 
 }  // namespace

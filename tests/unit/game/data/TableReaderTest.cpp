@@ -47,17 +47,24 @@ INSTANTIATE_TEST_SUITE_P(
     Format, TableRead,
     ::testing::Values(
         // The last field of every line is ignored: x is never a column, nor its value a cell.
-        ReadCase{"LastFieldIgnored", "T", "heading\nid,type,img,x\nA,1,1,x\n", {{"A", "img=1;type=1"}, {"", ""}}},
+        ReadCase{
+            "LastFieldIgnored", "T", "heading\nid,type,img,x\nA,1,1,x\n", {{"A", "img=1;type=1"}, {"", ""}}},
         ReadCase{"TwoFieldsGiveAnEmptyRow", "T", "h\nid,type,img,\nB,2\n", {{"B", ""}, {"", ""}}},
         ReadCase{"NoTrailingNewlineNoEmptyRow", "T", "h\nid,type,\nA,1,", {{"A", "type=1"}}},
-        ReadCase{"CarriageReturnStaysInTheIgnoredField", "T", "h\r\nid,type,img,\r\nA,1,2,\r\nB,3,4,\r\n",
+        ReadCase{"CarriageReturnStaysInTheIgnoredField",
+                 "T",
+                 "h\r\nid,type,img,\r\nA,1,2,\r\nB,3,4,\r\n",
                  {{"A", "img=2;type=1"}, {"B", "img=4;type=3"}, {"", ""}}},
-        ReadCase{"CarriageReturnOfAShortRowIsKeptInItsKey", "T", "h\nid,type,\n\r\nA,1,\n",
+        ReadCase{"CarriageReturnOfAShortRowIsKeptInItsKey",
+                 "T",
+                 "h\nid,type,\n\r\nA,1,\n",
                  {{"\r", ""}, {"A", "type=1"}, {"", ""}}},
         ReadCase{"SecondColumnOfOneNameKeepsTheFirst", "T", "h\nid,v,v,\nA,1,2,\n", {{"A", "v=1"}, {"", ""}}},
         ReadCase{"FieldsBeyondTheNamesAreDropped", "T", "h\nid,v,\nA,1,2,3,4,\n", {{"A", "v=1"}, {"", ""}}},
         ReadCase{"AnEmptyNameIsAName", "T", "h\nid,,v,\nA,1,2,\n", {{"A", "=1;v=2"}, {"", ""}}},
-        ReadCase{"BarTablesSplitAtTheBar", "Language", "h\nkey|English|\nHi|Hello, world|\n",
+        ReadCase{"BarTablesSplitAtTheBar",
+                 "Language",
+                 "h\nkey|English|\nHi|Hello, world|\n",
                  {{"Hi", "English=Hello, world"}, {"", ""}}},
         ReadCase{"HeadingOnlyAndEmptyColumnLine", "T", "heading\n", {}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -102,7 +109,8 @@ TEST_F(DataTest, UnreadableTablesNameTheFile) {
 
 TEST_F(DataTest, DownloadedTextIsParsedInsteadOfTheResource) {
     TempContent content;
-    const ConfigTable t = DataManager::Instance().LoadData(DataManager::path, "Bubble", true, "h\nid,type,\nZ,9,\n");
+    const ConfigTable t =
+        DataManager::Instance().LoadData(DataManager::path, "Bubble", true, "h\nid,type,\nZ,9,\n");
     EXPECT_EQ(t.Int("Z", "type"), 9);
 }
 
@@ -121,7 +129,8 @@ TEST_F(DataTest, CellLookupsNameTableRowAndColumn) {
     };
     EXPECT_EQ(message([&] { t.Cell("Q", "n"); }), "table T: no row \"Q\"");
     EXPECT_EQ(message([&] { t.Cell("A", "q"); }), "table T, row \"A\": no column \"q\"");
-    EXPECT_EQ(message([&] { t.Int("A", "t"); }), "table T, row \"A\", column \"t\": not a decimal integer: \"x\"");
+    EXPECT_EQ(message([&] { t.Int("A", "t"); }),
+              "table T, row \"A\", column \"t\": not a decimal integer: \"x\"");
 }
 
 TEST(ParseDecimalInt, AcceptsWhatTheContentWrites) {
@@ -130,11 +139,21 @@ TEST(ParseDecimalInt, AcceptsWhatTheContentWrites) {
         bool ok;
         int32_t value;
     };
-    const Case cases[] = {{"0", true, 0},      {"42", true, 42},      {"-7", true, -7},          {"+3", true, 3},
-                          {" 5 ", true, 5},    {"2147483647", true, 2147483647},
-                          {"-2147483648", true, INT32_MIN},           {"2147483648", false, 0},  {"", false, 0},
-                          {"-", false, 0},     {"3.0", false, 0},     {"1e3", false, 0},         {"12a", false, 0},
-                          {"1\r", false, 0},   {"99999999999999999999", false, 0}};
+    const Case cases[] = {{"0", true, 0},
+                          {"42", true, 42},
+                          {"-7", true, -7},
+                          {"+3", true, 3},
+                          {" 5 ", true, 5},
+                          {"2147483647", true, 2147483647},
+                          {"-2147483648", true, INT32_MIN},
+                          {"2147483648", false, 0},
+                          {"", false, 0},
+                          {"-", false, 0},
+                          {"3.0", false, 0},
+                          {"1e3", false, 0},
+                          {"12a", false, 0},
+                          {"1\r", false, 0},
+                          {"99999999999999999999", false, 0}};
     for (const Case& c : cases) {
         int32_t v = -1;
         EXPECT_EQ(ParseDecimalInt(c.text, v), c.ok) << "\"" << c.text << "\"";

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include "game/data/BaseUIAnimation.h"
+#include "game/data/DataManager.h"
+#include "unit/game/data/DataTestSupport.h"
+
+namespace hexpop {
+namespace {
+
+class Language : public test::DataTest {
+protected:
+    void SetUp() override {
+        DataTest::SetUp();
+        content.Write("Data/Language.txt",
+                      "h\nkey|English|Simplified_Chinese|\n"
+                      "Win|Level LEVELID<BR>complete|第LEVELID关<BR>完成|\n"
+                      "Plain|Hello|你好|\n"
+                      "Twice|LEVELID and LEVELID|LEVELID|\n");
+        content.Write("Data/LanguageLogin.txt",
+                      "h\nkey|English|Simplified_Chinese|\nLogin|Log<BR>in|登录|\n");
+        DataManager& dm = DataManager::Instance();
+        dm.dDataLanguage = dm.LoadData(DataManager::path, "Language");
+        dm.LocalStaticLoadDataForLogin();
+    }
+    test::TempContent content;
+};
+
+TEST_F(Language, SubstitutionsAsTheTextConventionsSay) {
+    struct Case {
+        const char* key;
+        const char* language;
+        const char* levelId;
+        bool login;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"Win", "English", "12", false, "Level 12\ncomplete"},
+        {"Win", "English", "", false, "Level LEVELID\ncomplete"},
+        {"Win", "Simplified_Chinese", "7", false, "第7关\n完成"},
+        {"Twice", "English", "LEVELID", false, "LEVELID and LEVELID"},
+        {"Plain", "English", "3", false, "Hello"},
+        {"Login", "English", "", true, "Log\nin"},
+    };
+    for (const Case& c : cases) {
+        BaseUIAnimation::Language = c.language;
+        EXPECT_EQ(BaseUIAnimation::LanguageText(c.key, c.levelId, c.login), c.shown)
+            << c.key << " " << c.language;
+    }
+}
+
+TEST_F(Language, GetLanguageReturnsTheCellUnchanged) {
+    BaseUIAnimation::Language = "English";
+    EXPECT_EQ(BaseUIAnimation::GetLanguage("Win"), "Level LEVELID<BR>complete");
+    EXPECT_EQ(BaseUIAnimation::GetLanguage(static_cast<const char*>(nullptr)), "");
+    EXPECT_THROW(BaseUIAnimation::GetLanguage("Nope"), TableError);
+    BaseUIAnimation::Language = "Klingon";
+    EXPECT_THROW(BaseUIAnimation::GetLanguage("Win"), TableError);
+}
+
+TEST_F(Language, BootEndsInChineseUnlessTheSettingSaysOtherwise) {
+    BaseUIAnimation::ApplyBootLanguage("English");
+    EXPECT_EQ(BaseUIAnimation::Language, "Simplified_Chinese");
+    BaseUIAnimation::LanguageSetting = "English";
+    BaseUIAnimation::ApplyBootLanguage("");
+    EXPECT_EQ(BaseUIAnimation::Language, "English");
+}
+
+TEST_F(Language, LoadLanguageStoresEnglish) {
+    BaseUIAnimation::Language = "Simplified_Chinese";
+    BaseUIAnimation::LoadLanguage();
+    EXPECT_EQ(BaseUIAnimation::Language, "English");
+    EXPECT_EQ(DataManager::Instance().GetUserDataS("DB_Language"), "English");
+}
+
+// Every text the game shows exists in both languages in the shipped table.
+TEST_F(Language, ShippedTextsHaveBothLanguages) {
+    test::TempContent shipped(true);
+    DataManager& dm = DataManager::Instance();
+    dm.dDataLanguage = dm.LoadData(DataManager::path, "Language");
+    for (int type = 1; type <= 10; ++type) {
+        for (const char* lang : {"English", "Simplified_Chinese"}) {
+            BaseUIAnimation::Language = lang;
+            const std::string key = "KillBubble" + std::to_string(type);
+            EXPECT_FALSE(BaseUIAnimation::GetLanguage(key).empty()) << key << " " << lang;
+        }
+    }
+    BaseUIAnimation::Language = "English";
+    EXPECT_EQ(BaseUIAnimation::LanguageText("KillBubble7", "70"), "Great!\n+70");
+    EXPECT_FALSE(BaseUIAnimation::GetLanguage("ReadGoUI").empty());
+    EXPECT_FALSE(BaseUIAnimation::GetLanguage("SettingsBtn5").empty());
+}
+
+}  // namespace
+}  // namespace hexpop
