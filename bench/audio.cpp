@@ -3,10 +3,20 @@
 
 #include <cstdlib>
 
+#include <unistd.h>
+
+#include <filesystem>
+
 #include "engine/core/Audio.h"
+#include "engine/core/Node.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Singleton.h"
+#include "engine/core/WallClock.h"
+#include "engine/core/World.h"
 #include "engine/null/NullAudioDevice.h"
 #include "engine/sdl/OpenAlAudioDevice.h"
+#include "game/audio/SoundController.h"
+#include "game/profile/TestScript.h"
 
 namespace {
 
@@ -61,5 +71,32 @@ void BM_SourcePlay(benchmark::State& state) {
     eng::Audio::Uninstall();
 }
 BENCHMARK(BM_SourcePlay)->ArgName("loopback0_realtime1_silent2")->DenseRange(0, 2);
+
+// The sound player's named effect as the game calls it: throttle, look-up and one-shot.
+void BM_SoundControllerPlay(benchmark::State& state) {
+    if (!InstallDevice(state, static_cast<Kind>(state.range(0)))) return;
+    auto fake = std::make_unique<eng::FakeClock>();
+    eng::FakeClock& clock = *fake;
+    eng::WallClock::Install(std::move(fake));
+    const std::string profile =
+        (std::filesystem::temp_directory_path() / ("hexpop-bench-" + std::to_string(::getpid()) + ".db"))
+            .string();
+    hexpop::TestScript::Instance().Open(profile);
+    {
+        eng::World world;
+        auto* sc = eng::Node::Create("SoundController")->AddComponent<hexpop::SoundController>();
+        world.Step();
+        world.Step();
+        for (auto _ : state) {
+            clock.AdvanceMillis(400);
+            sc->play("b_boom", hexpop::SoundController::kDefaultInterval);
+        }
+    }
+    eng::SingletonRegistry::ResetAll();
+    for (const char* ext : {"", "-wal", "-shm"}) std::filesystem::remove(profile + ext);
+    eng::WallClock::Install(nullptr);
+    eng::Audio::Uninstall();
+}
+BENCHMARK(BM_SoundControllerPlay)->ArgName("loopback0_realtime1_silent2")->DenseRange(0, 2);
 
 }  // namespace

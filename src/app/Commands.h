@@ -19,5 +19,7 @@ int RunPlay(int argc, char** argv);
 int RunProfile(int argc, char** argv);
 // `levels check [--content DIR]`: validates the tables and level documents.
 int RunLevels(int argc, char** argv);
+// `sounds` plays every sound of the game in turn; `sounds --write DIR` renders them to WAV files.
+int RunSounds(int argc, char** argv);
 
 }  // namespace app

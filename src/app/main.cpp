@@ -10,6 +10,7 @@ const app::Command kCommands[] = {
     {"play", "play the game (the default)", &app::RunPlay},
     {"profile", "show or check the player's profile database", &app::RunProfile},
     {"levels", "check the level documents and tables (levels check)", &app::RunLevels},
+    {"sounds", "play every sound of the game, or write them to WAV files", &app::RunSounds},
 };
 
 }  // namespace
