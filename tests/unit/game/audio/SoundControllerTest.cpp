@@ -186,7 +186,11 @@ INSTANTIATE_TEST_SUITE_P(Gaps, Throttle,
                          ::testing::Values(ThrottleCase{200, 300, 1}, ThrottleCase{400, 300, 2},
                                            ThrottleCase{300, 300, 1}, ThrottleCase{301, 300, 2},
                                            ThrottleCase{5, 10, 1}, ThrottleCase{0, 0, 1},
-                                           ThrottleCase{1, 0, 2}));
+                                           ThrottleCase{1, 0, 2}),
+                         [](const auto& info) {
+                             return "gap" + std::to_string(info.param.gapMs) + "_interval" +
+                                    std::to_string(info.param.interval);
+                         });
 
 TEST_F(SoundControllerTest, ThrottleIsPerKeyAndAMissingClipIsLogged) {
     SoundController& s = Start();
