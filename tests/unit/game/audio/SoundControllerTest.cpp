@@ -369,5 +369,21 @@ TEST_F(SoundControllerTest, TheFireLoopRunsUntilStopped) {
     EXPECT_FALSE(fire->isPlaying());
 }
 
+TEST_F(SoundControllerTest, WithoutADeviceEveryCallIsANoOp) {
+    eng::Audio::Uninstall();
+    eng::Log::Capture log;
+    SoundController& s = Start();
+    EXPECT_TRUE(log.Contains("no audio device"));
+    s.playMusic(1);
+    s.playCombo(true);
+    s.playSfx(4, 0);
+    s.play("b_shoot", 300);
+    s.playNow("role_girl_win", true, 300);
+    s.setSoundVolume(0.5f);
+    s.stopMusic();
+    Frames(2);
+    EXPECT_TRUE(s.InitOver);
+}
+
 }  // namespace
 }  // namespace hexpop
