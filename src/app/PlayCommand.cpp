@@ -1,33 +1,70 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <regex>
 
 #include "app/Commands.h"
+#include "app/RunGame.h"
 #include "game/data/BaseUIAnimation.h"
 #include "game/data/DataManager.h"
 
 namespace app {
+namespace {
+
+// "WxH" with both sides 1..16384.
+bool ParseSize(const std::string& s, int& w, int& h) {
+    static const std::regex kSize(R"(^([0-9]{1,5})x([0-9]{1,5})$)");
+    std::smatch m;
+    if (!std::regex_match(s, m, kSize)) return false;
+    w = std::stoi(m[1]);
+    h = std::stoi(m[2]);
+    return w >= 1 && h >= 1 && w <= 16384 && h <= 16384;
+}
+
+std::string OneLine(std::string s) {
+    for (char& c : s)
+        if (c == '\n' || c == '\r') c = ' ';
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    return s;
+}
+
+}  // namespace
 
 int RunPlay(int argc, char** argv) {
     CLI::App cli{"hexpop: a bubble-shooter for portrait screens", "hexpop"};
     cli.set_version_flag("--version", std::string("hexpop ") + HEXPOP_VERSION);
+    RunOptions o;
+    std::string window = "450x800";
+    uint64_t seed = 0;
+    cli.add_flag("--headless", o.headless, "run without a window, as fast as possible");
+    cli.add_option("--frames", o.frames, "run this many frames, then exit")->check(CLI::Range(int64_t{0}, INT64_MAX));
+    cli.add_option("--screenshot", o.screenshot, "after the last frame, write it to this PNG (default: 1 frame)");
+    auto* seedOpt = cli.add_option("--seed", seed, "seed of the run's random streams");
+    cli.add_option("--content", o.content, "content root (default: content next to the program)");
+    cli.add_option("--profile", o.profile, "the preferences database (default: the user's profile)");
+    cli.add_option("--window", window, "window size in pixels, WxH")->capture_default_str();
+    cli.add_option("--renderer", o.renderer, "auto, software or opengl")
+        ->check(CLI::IsMember({"auto", "software", "opengl"}))
+        ->capture_default_str();
     std::string language, dataUrl;
     cli.add_option("--language", language, "language of the texts (default Simplified_Chinese)")
         ->check(CLI::IsMember({hexpop::BaseUIAnimation::kEnglish, hexpop::BaseUIAnimation::kChinese}));
     cli.add_option("--data-url", dataUrl, "development: read the tables and levels from file:///DIR/Data");
     try {
         cli.parse(argc, argv);
+        if (!ParseSize(window, o.windowWidth, o.windowHeight))
+            throw CLI::ValidationError("--window", "expects WxH, e.g. 450x800, got '" + window + "'");
     } catch (const CLI::CallForHelp& e) {
         return cli.exit(e);
     } catch (const CLI::CallForVersion& e) {
         return cli.exit(e);
     } catch (const CLI::ParseError& e) {
-        std::fprintf(stderr, "hexpop: %s (try --help)\n", e.what());
+        std::fprintf(stderr, "hexpop: %s (try --help)\n", OneLine(e.what()).c_str());
         return 2;
     }
     if (!language.empty()) hexpop::BaseUIAnimation::LanguageSetting = language;
     if (!dataUrl.empty()) hexpop::DataManager::UseDataUrl(dataUrl);
-    std::fprintf(stderr, "hexpop: the game window is not built yet\n");
-    return 1;
+    if (*seedOpt) o.seed = seed;
+    return RunGame(o);
 }
 
 }  // namespace app

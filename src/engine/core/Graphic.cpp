@@ -10,4 +10,10 @@ void Graphic::SetColor(Color c) {
     Node::TouchRender();
 }
 
+void Graphic::SetTint(Color c) {
+    if (c == tint_) return;
+    tint_ = c;
+    Node::TouchRender();
+}
+
 }  // namespace eng

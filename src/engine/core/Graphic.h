@@ -4,6 +4,8 @@
 
 namespace eng {
 
+class DrawContext;
+
 // A component that draws something with a colour (sprites, UI images, text). Colour and alpha
 // tweens target it.
 class Graphic : public Component {
@@ -13,8 +15,30 @@ public:
     float alpha() const { return color_.a; }
     void SetAlpha(float a) { SetColor({color_.r, color_.g, color_.b, a}); }
 
+    // A second colour multiplied over color(), owned by the UI (a button's pressed and disabled
+    // tints), so that game code setting the colour and the UI do not overwrite each other.
+    Color tint() const { return tint_; }
+    void SetTint(Color c);
+    // color() times tint(): what the graphic is drawn with.
+    Color drawColor() const {
+        return {color_.r * tint_.r, color_.g * tint_.g, color_.b * tint_.b, color_.a * tint_.a};
+    }
+    // UI graphics the pointer can hit; sprites in the world ignore it.
+    bool raycastTarget() const { return raycastTarget_; }
+    void SetRaycastTarget(bool on) { raycastTarget_ = on; }
+
+    // Adds this graphic's drawing to the frame being built (called for enabled graphics on
+    // active nodes, in draw order).
+    virtual void Draw(DrawContext& ctx) const {}
+    // True for graphics that draw in a Canvas (layout pixels) rather than in the world.
+    virtual bool IsUi() const { return false; }
+    // World graphics at the same depth draw in this order (smaller first).
+    virtual int sortingOrder() const { return 0; }
+
 protected:
     Color color_ = Color::White();
+    Color tint_ = Color::White();
+    bool raycastTarget_ = true;
 };
 
 }  // namespace eng

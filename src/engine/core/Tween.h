@@ -12,6 +12,8 @@ namespace eng {
 
 class Node;
 class Graphic;
+class Image;
+class CanvasGroup;
 class Tween;
 class Sequence;
 using TweenPtr = std::shared_ptr<Tween>;
@@ -167,6 +169,9 @@ TweenPtr DORotate(Node* n, float degrees, float seconds);
 TweenPtr DOLocalRotate(Node* n, float degrees, float seconds);
 TweenPtr DOFade(Graphic* g, float alpha, float seconds);
 TweenPtr DOColor(Graphic* g, Color to, float seconds);
+// A UI image's fill amount (defined with Image) and a canvas group's alpha (with CanvasGroup).
+TweenPtr DOFillAmount(Image* image, float to, float seconds);
+TweenPtr DOFade(CanvasGroup* group, float alpha, float seconds);
 // Moves through the waypoints along a Catmull-Rom curve that starts at the current position,
 // at constant speed (resolution: samples per segment for the arc length).
 TweenPtr DOPath(Node* n, std::vector<Vec3> waypoints, float seconds, bool local = false, int resolution = 10);

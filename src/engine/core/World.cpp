@@ -153,6 +153,7 @@ void World::Step(const std::vector<InputEvent>& events) {
     tasks_.SetNow(time_.frame(), time_.scaledTicks(), time_.unscaledTicks());
     input_.BeginFrame(events);
     DispatchApplicationEvents(events);
+    for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->FrameBegin();
 
     const int steps = time_.TakeFixedSteps();
     for (int i = 0; i < steps; ++i) {

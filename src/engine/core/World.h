@@ -22,6 +22,9 @@ class Object;
 class WorldSystem {
 public:
     virtual ~WorldSystem() = default;
+    // Once per frame, after the frame's input and application events, before the fixed steps
+    // (the UI's pointer events).
+    virtual void FrameBegin() {}
     // Once per fixed step, after the behaviours' FixedUpdate.
     virtual void FixedStep(double dt) {}
     // Once per frame, after LateUpdate.
@@ -40,9 +43,10 @@ struct SceneLoad {
 
 // Everything that runs: the scene and persistent roots, game time, timed sequences, tweens,
 // input and the systems. One World is current at a time (the program has one; each test
-// makes its own). Step() runs one frame in this order: input; fixed steps (FixedUpdate, then
-// the systems' FixedStep: physics and its contact events); Start of new behaviours; Update;
-// timed sequences; tweens; LateUpdate; systems' LateFrame; deferred destroys; scene change.
+// makes its own). Step() runs one frame in this order: input; systems' FrameBegin (the UI's
+// pointer events); fixed steps (FixedUpdate, then the systems' FixedStep: physics and its
+// contact events); Start of new behaviours; Update; timed sequences; tweens; LateUpdate;
+// systems' LateFrame; deferred destroys; scene change.
 class World {
 public:
     World();

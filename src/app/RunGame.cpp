@@ -1,0 +1,118 @@
+#include "app/RunGame.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "engine/core/App.h"
+#include "engine/core/Audio.h"
+#include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Rng.h"
+#include "engine/core/World.h"
+#include "engine/null/NullAudioDevice.h"
+#include "engine/null/NullPlatform.h"
+#include "engine/sdl/OpenAlAudioDevice.h"
+#include "engine/sdl/SdlPlatform.h"
+#include "game/profile/TestScript.h"
+#include "game/ui/BootSplash.h"
+
+namespace app {
+namespace {
+
+std::string ProgramDir() {
+    std::error_code ec;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string() : exe.parent_path().string();
+}
+
+eng::SdlPlatform::RendererChoice Choice(const std::string& r) {
+    if (r == "software") return eng::SdlPlatform::RendererChoice::Software;
+    if (r == "opengl") return eng::SdlPlatform::RendererChoice::Accelerated;
+    return eng::SdlPlatform::RendererChoice::Auto;
+}
+
+// Releases the run's process-wide pieces in the right order whatever way the run ends.
+struct RunScope {
+    ~RunScope() {
+        eng::Audio::Uninstall();
+        if (auto* t = hexpop::TestScript::Existing()) t->Close();
+    }
+};
+
+}  // namespace
+
+std::string ContentRoot(const RunOptions& o) {
+    if (!o.content.empty()) return o.content;
+    const std::string dir = ProgramDir();
+    std::error_code ec;
+    if (!dir.empty() && std::filesystem::is_directory(dir + "/content", ec)) return dir + "/content";
+    return eng::Resources::Root();
+}
+
+std::unique_ptr<eng::Platform> MakePlatform(const RunOptions& o, std::string& error) {
+    if (o.headless && o.screenshot.empty()) return std::make_unique<eng::NullPlatform>();
+    if (o.headless) {
+        auto p = eng::SdlPlatform::OpenOffscreen(o.windowWidth, o.windowHeight, error);
+        return p;
+    }
+    eng::SdlPlatform::WindowOptions w;
+    w.width = o.windowWidth;
+    w.height = o.windowHeight;
+    w.renderer = Choice(o.renderer);
+    if (auto p = eng::SdlPlatform::OpenWindow(w, error)) return p;
+    if (o.screenshot.empty()) return nullptr;
+    eng::Log::Warning("hexpop: " + error + "; drawing the screenshot off-screen");
+    error.clear();
+    return eng::SdlPlatform::OpenOffscreen(o.windowWidth, o.windowHeight, error);
+}
+
+int RunGame(const RunOptions& o) {
+    const std::string content = ContentRoot(o);
+    std::error_code ec;
+    if (!std::filesystem::is_directory(content, ec)) {
+        std::fprintf(stderr, "hexpop: no content root at %s (use --content DIR)\n", content.c_str());
+        return 1;
+    }
+    eng::Resources::SetRoot(content);
+    eng::Random::SeedAll(o.seed ? *o.seed : eng::Random::FreshSeed());
+
+    RunScope scope;
+    const std::string profile = o.profile.empty() ? eng::Prefs::DefaultProfilePath() : o.profile;
+    try {
+        hexpop::TestScript::Instance().Open(profile);
+    } catch (const eng::PrefsError& e) {
+        std::fprintf(stderr, "hexpop: %s\n", e.what());
+        return 1;
+    }
+
+    std::string error;
+    std::unique_ptr<eng::Platform> platform = MakePlatform(o, error);
+    if (!platform) {
+        std::fprintf(stderr, "hexpop: %s (try --headless)\n", error.c_str());
+        return 1;
+    }
+    if (platform->realTime())
+        eng::Audio::Install(eng::OpenAlAudioDevice::OpenOrSilent());
+    else
+        eng::Audio::Install(std::make_unique<eng::NullAudioDevice>());
+
+    int rc = 0;
+    {
+        eng::World world;
+        hexpop::BootSplash::Register();
+        world.LoadScene(hexpop::BootSplash::kSceneName);
+        eng::App loop(world, *platform);
+        const int64_t frames = o.frames >= 0 ? o.frames : (o.screenshot.empty() ? -1 : 1);
+        loop.Run(frames);
+        if (!o.screenshot.empty()) {
+            if (!loop.SaveScreenshot(o.screenshot, error)) {
+                std::fprintf(stderr, "hexpop: screenshot: %s\n", error.c_str());
+                rc = 1;
+            }
+        }
+    }
+    return rc;
+}
+
+}  // namespace app

@@ -1,0 +1,102 @@
+#include "engine/core/RenderDiff.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "engine/core/RenderList.h"
+
+namespace eng {
+namespace {
+
+int64_t Waste(const RectI& a, const RectI& b) {
+    return a.Union(b).Area() - a.Area() - b.Area() + a.Intersect(b).Area();
+}
+
+// Positions (into `seq`) of a longest strictly increasing subsequence.
+std::vector<bool> InLongestIncreasing(const std::vector<uint32_t>& seq) {
+    std::vector<size_t> tails, prev(seq.size(), SIZE_MAX);
+    for (size_t i = 0; i < seq.size(); ++i) {
+        auto it = std::lower_bound(tails.begin(), tails.end(), seq[i],
+                                   [&](size_t idx, uint32_t v) { return seq[idx] < v; });
+        if (it != tails.begin()) prev[i] = *(it - 1);
+        if (it == tails.end())
+            tails.push_back(i);
+        else
+            *it = i;
+    }
+    std::vector<bool> keep(seq.size(), false);
+    for (size_t i = tails.empty() ? SIZE_MAX : tails.back(); i != SIZE_MAX; i = prev[i]) keep[i] = true;
+    return keep;
+}
+
+}  // namespace
+
+void RenderDiff::Merge(std::vector<RectI>& rects, const RectI& screen) {
+    for (RectI& r : rects) r = r.Intersect(screen);
+    rects.erase(std::remove_if(rects.begin(), rects.end(), [](const RectI& r) { return r.Empty(); }), rects.end());
+    bool merged = true;
+    while (merged) {
+        merged = false;
+        for (size_t i = 0; i < rects.size() && !merged; ++i) {
+            for (size_t j = i + 1; j < rects.size(); ++j) {
+                if (rects[i].Overlaps(rects[j]) || Waste(rects[i], rects[j]) <= kJoinSlackPixels) {
+                    rects[i] = rects[i].Union(rects[j]);
+                    rects.erase(rects.begin() + j);
+                    merged = true;
+                    break;
+                }
+            }
+        }
+    }
+    while (rects.size() > kMaxRegions) {
+        size_t bi = 0, bj = 1;
+        int64_t best = INT64_MAX;
+        for (size_t i = 0; i < rects.size(); ++i)
+            for (size_t j = i + 1; j < rects.size(); ++j)
+                if (const int64_t w = Waste(rects[i], rects[j]); w < best) best = w, bi = i, bj = j;
+        rects[bi] = rects[bi].Union(rects[bj]);
+        rects.erase(rects.begin() + bj);
+    }
+    int64_t area = 0;
+    for (const RectI& r : rects) area += r.Area();
+    if (area > static_cast<int64_t>(kFullScreenShare * static_cast<double>(screen.Area()))) rects = {screen};
+}
+
+std::vector<RectI> RenderDiff::Changed(const RenderList& prev, const RenderList& cur, const RectI& screen) {
+    if (!(prev.viewport() == cur.viewport()) || !(prev.background() == cur.background())) return {screen};
+    std::unordered_map<uint64_t, uint32_t> prevIndex;
+    prevIndex.reserve(prev.items().size() * 2);
+    for (uint32_t i = 0; i < prev.items().size(); ++i) prevIndex.emplace(prev.items()[i].id, i);
+
+    std::vector<RectI> dirty;
+    std::vector<bool> seen(prev.items().size(), false);
+    std::vector<uint32_t> keptPrev;  // prev positions of unchanged items, in current order
+    std::vector<uint32_t> keptCur;
+    for (uint32_t i = 0; i < cur.items().size(); ++i) {
+        const DrawItem& c = cur.items()[i];
+        const auto it = prevIndex.find(c.id);
+        if (it == prevIndex.end()) {
+            dirty.push_back(c.bounds);
+            continue;
+        }
+        seen[it->second] = true;
+        const DrawItem& p = prev.items()[it->second];
+        if (p.hash != c.hash || !(p.bounds == c.bounds)) {
+            dirty.push_back(p.bounds);
+            dirty.push_back(c.bounds);
+        } else {
+            keptPrev.push_back(it->second);
+            keptCur.push_back(i);
+        }
+    }
+    for (uint32_t i = 0; i < prev.items().size(); ++i)
+        if (!seen[i]) dirty.push_back(prev.items()[i].bounds);
+    // Unchanged items that changed places in the order: the fewest that explain the new order.
+    const std::vector<bool> inOrder = InLongestIncreasing(keptPrev);
+    for (size_t k = 0; k < keptCur.size(); ++k)
+        if (!inOrder[k]) dirty.push_back(cur.items()[keptCur[k]].bounds);
+    Merge(dirty, screen);
+    return dirty;
+}
+
+}  // namespace eng

@@ -1,0 +1,272 @@
+#include "engine/core/RenderList.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Camera.h"
+#include "engine/core/Canvas.h"
+#include "engine/core/CanvasGroup.h"
+#include "engine/core/Graphic.h"
+#include "engine/core/Node.h"
+#include "engine/core/Sprite.h"
+#include "engine/core/TextLayout.h"
+#include "engine/core/World.h"
+
+namespace eng {
+namespace {
+
+constexpr float kAxisEpsilon = 1e-5f;
+// Output pixels around a command's exact rectangle that filtering and rounding may touch.
+constexpr int kBoundsMargin = 1;
+
+uint64_t Mix(uint64_t h, const void* data, size_t n) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (size_t i = 0; i < n; ++i) {
+        h ^= p[i];
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+template <class T>
+uint64_t MixValue(uint64_t h, const T& v) {
+    return Mix(h, &v, sizeof v);
+}
+
+Color Scaled(Color c, float alpha) { return {c.r, c.g, c.b, c.a * alpha}; }
+
+}  // namespace
+
+void DrawContext::AddQuad(DrawCmd cmd, const Rect& local, Vec2 texSize) {
+    const Affine& t = transform_;
+    if (std::fabs(t.b) < kAxisEpsilon && std::fabs(t.c) < kAxisEpsilon) {
+        const Vec2 p0 = t.Apply({local.x, local.y}), p1 = t.Apply({local.xMax(), local.yMax()});
+        cmd.dst = {std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::fabs(p1.x - p0.x), std::fabs(p1.y - p0.y)};
+        if (cmd.dst.w < 1e-3f || cmd.dst.h < 1e-3f) return;
+        // Local y runs up and output y down: a transform that keeps y up mirrors the picture.
+        if (t.a < 0) cmd.flip ^= DrawCmd::kFlipX;
+        if (t.d > 0) cmd.flip ^= DrawCmd::kFlipY;
+        list_->PushCmd(cmd, RectI::Cover(cmd.dst.x, cmd.dst.y, cmd.dst.xMax(), cmd.dst.yMax(), kBoundsMargin));
+        return;
+    }
+    float u0 = cmd.src.x / texSize.x, u1 = cmd.src.xMax() / texSize.x;
+    float vTop = cmd.src.y / texSize.y, vBottom = cmd.src.yMax() / texSize.y;
+    if (cmd.flip & DrawCmd::kFlipX) std::swap(u0, u1);
+    if (cmd.flip & DrawCmd::kFlipY) std::swap(vTop, vBottom);
+    const Vec2 pos[6] = {{local.x, local.y},      {local.xMax(), local.y}, {local.xMax(), local.yMax()},
+                         {local.x, local.y},      {local.xMax(), local.yMax()}, {local.x, local.yMax()}};
+    const Vec2 uv[6] = {{u0, vBottom}, {u1, vBottom}, {u1, vTop}, {u0, vBottom}, {u1, vTop}, {u0, vTop}};
+    cmd.flip = 0;
+    cmd.mesh = true;
+    cmd.firstVertex = static_cast<uint32_t>(list_->vertices_.size());
+    cmd.vertexCount = 6;
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (int i = 0; i < 6; ++i) {
+        const Vec2 p = t.Apply(pos[i]);
+        list_->vertices_.push_back({p, uv[i]});
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    }
+    list_->PushCmd(cmd, RectI::Cover(x0, y0, x1, y1, kBoundsMargin));
+}
+
+void DrawContext::Quad(const Sprite* sprite, const Rect& local, const Rect& src, Color color, uint8_t flip) {
+    if (!sprite || src.w <= 0 || src.h <= 0) return;
+    DrawCmd cmd;
+    cmd.sprite = sprite;
+    cmd.color = Rgba8::From(Scaled(color, groupAlpha_));
+    if (cmd.color.a == 0) return;
+    cmd.src = src;
+    cmd.flip = flip;
+    AddQuad(cmd, local, {static_cast<float>(sprite->width()), static_cast<float>(sprite->height())});
+}
+
+void DrawContext::TextQuad(const TextLayout* text, const Rect& local, const Rect& src, Color color) {
+    if (!text || text->empty() || src.w <= 0 || src.h <= 0) return;
+    DrawCmd cmd;
+    cmd.text = text;
+    cmd.color = Rgba8::From(Scaled(color, groupAlpha_));
+    if (cmd.color.a == 0) return;
+    cmd.src = src;
+    AddQuad(cmd, local, {text->bounds().w, text->bounds().h});
+}
+
+void DrawContext::Triangles(const Sprite* sprite, const Vec2* local, const Vec2* uv, size_t n, Color color) {
+    if (!sprite || n < 3) return;
+    DrawCmd cmd;
+    cmd.sprite = sprite;
+    cmd.color = Rgba8::From(Scaled(color, groupAlpha_));
+    if (cmd.color.a == 0) return;
+    cmd.mesh = true;
+    cmd.firstVertex = static_cast<uint32_t>(list_->vertices_.size());
+    cmd.vertexCount = static_cast<uint32_t>(n - n % 3);
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (size_t i = 0; i < cmd.vertexCount; ++i) {
+        const Vec2 p = transform_.Apply(local[i]);
+        list_->vertices_.push_back({p, uv[i]});
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    }
+    list_->PushCmd(cmd, RectI::Cover(x0, y0, x1, y1, kBoundsMargin));
+}
+
+void DrawContext::Solid(const Rect& local, Color color) {
+    DrawCmd cmd;
+    cmd.color = Rgba8::From(Scaled(color, groupAlpha_));
+    if (cmd.color.a == 0) return;
+    cmd.src = {0, 0, 1, 1};
+    AddQuad(cmd, local, {1, 1});
+}
+
+void DrawContext::Sliced(const Sprite* sprite, const Rect& local, const SpriteBorder& b, Color color,
+                         bool fillCenter) {
+    if (!sprite) return;
+    const float sw = static_cast<float>(sprite->width()), sh = static_cast<float>(sprite->height());
+    const SpriteBorder px = sprite->border();
+    // Local border sizes, shrunk in proportion when the rectangle is smaller than both borders.
+    float l = b.left, r = b.right, bot = b.bottom, top = b.top;
+    if (l + r > local.w && l + r > 0) {
+        const float k = local.w / (l + r);
+        l *= k, r *= k;
+    }
+    if (bot + top > local.h && bot + top > 0) {
+        const float k = local.h / (bot + top);
+        bot *= k, top *= k;
+    }
+    const float xs[4] = {local.x, local.x + l, local.xMax() - r, local.xMax()};
+    const float ys[4] = {local.y, local.y + bot, local.yMax() - top, local.yMax()};  // up
+    const float us[4] = {0, px.left, sw - px.right, sw};
+    const float vs[4] = {sh, sh - px.bottom, px.top, 0};  // image rows, matching ys
+    for (int j = 0; j < 3; ++j) {
+        for (int i = 0; i < 3; ++i) {
+            if (i == 1 && j == 1 && !fillCenter) continue;
+            const Rect piece{xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]};
+            const Rect src{us[i], vs[j + 1], us[i + 1] - us[i], vs[j] - vs[j + 1]};
+            if (piece.w <= 0 || piece.h <= 0 || src.w <= 0 || src.h <= 0) continue;
+            Quad(sprite, piece, src, color);
+        }
+    }
+}
+
+void RenderList::Clear() {
+    items_.clear();
+    cmds_.clear();
+    vertices_.clear();
+    entries_.clear();
+    canvases_.clear();
+    seq_ = 0;
+}
+
+const DrawItem* RenderList::Find(uint64_t id) const {
+    for (const DrawItem& it : items_)
+        if (it.id == id) return &it;
+    return nullptr;
+}
+
+void RenderList::PushCmd(const DrawCmd& cmd, const RectI& bounds) {
+    const RectI clipped = bounds.Intersect(view_.OutputRect());
+    if (clipped.Empty()) {
+        if (cmd.mesh) vertices_.resize(cmd.firstVertex);
+        return;
+    }
+    cmds_.push_back(cmd);
+    itemBounds_ = itemBounds_.Union(clipped);
+    uint64_t h = itemHash_;
+    h = MixValue(h, cmd.sprite ? cmd.sprite->id() : 0u);
+    h = MixValue(h, cmd.text ? cmd.text->hash() : 0ull);
+    h = MixValue(h, cmd.color);
+    h = MixValue(h, cmd.flip);
+    h = MixValue(h, cmd.mesh);
+    if (cmd.mesh) {
+        h = Mix(h, &vertices_[cmd.firstVertex], cmd.vertexCount * sizeof(RenderVertex));
+    } else {
+        h = MixValue(h, cmd.src);
+        h = MixValue(h, cmd.dst);
+    }
+    itemHash_ = h;
+}
+
+void RenderList::Visit(const Node* n, int canvas, float alpha) {
+    if (!n->activeSelf()) return;
+    const size_t nc = n->ComponentCount();
+    for (size_t i = 0; i < nc; ++i) {
+        const Component* c = n->ComponentAt(i);
+        if (!c->enabled()) continue;
+        if (const auto* cv = dynamic_cast<const Canvas*>(c)) {
+            const Node* root = canvas >= 0 ? canvases_[canvas].root : n;
+            canvas = static_cast<int>(canvases_.size());
+            canvases_.push_back({cv, root});
+        } else if (const auto* g = dynamic_cast<const CanvasGroup*>(c)) {
+            alpha *= g->alpha();
+        }
+    }
+    if (alpha > 0) {
+        for (size_t i = 0; i < nc; ++i) {
+            const auto* g = dynamic_cast<const Graphic*>(n->ComponentAt(i));
+            if (!g || !g->enabled()) continue;
+            if (g->IsUi()) {
+                if (canvas >= 0) entries_.push_back({g, 0, 0, seq_++, alpha, canvas});
+            } else {
+                entries_.push_back({g, n->worldZ(), g->sortingOrder(), seq_++, 1, -1});
+            }
+        }
+    }
+    for (size_t i = 0; i < n->ChildCount(); ++i) Visit(n->Child(i), canvas, alpha);
+}
+
+void RenderList::Emit(const Entry& e, const Affine& toOutput) {
+    DrawContext ctx;
+    ctx.list_ = this;
+    ctx.view_ = view_;
+    ctx.node_ = e.graphic->node();
+    ctx.transform_ = toOutput * ctx.node_->worldMatrix();
+    ctx.groupAlpha_ = e.alpha;
+    itemBounds_ = {};
+    itemHash_ = 14695981039346656037ull;
+    const uint32_t first = static_cast<uint32_t>(cmds_.size());
+    e.graphic->Draw(ctx);
+    const uint32_t count = static_cast<uint32_t>(cmds_.size()) - first;
+    if (count > 0) items_.push_back({e.graphic->id(), itemBounds_, itemHash_, first, count});
+}
+
+void RenderList::Build(World& world, const RenderViewport& view) {
+    Clear();
+    view_ = view;
+    const Camera* cam = Camera::main();
+    background_ = cam ? Rgba8::From(cam->backgroundColor()) : Rgba8{0, 0, 0, 255};
+    background_.a = 255;
+
+    for (const Node* root : {world.sceneRoot(), world.persistentRoot()})
+        for (size_t i = 0; i < root->ChildCount(); ++i) Visit(root->Child(i), -1, 1);
+
+    std::vector<const Entry*> worldOrder;
+    std::vector<std::vector<const Entry*>> ui(canvases_.size());
+    for (const Entry& e : entries_) {
+        if (e.canvas < 0)
+            worldOrder.push_back(&e);
+        else
+            ui[e.canvas].push_back(&e);
+    }
+    std::stable_sort(worldOrder.begin(), worldOrder.end(), [](const Entry* a, const Entry* b) {
+        if (a->z != b->z) return a->z > b->z;
+        return a->order < b->order;
+    });
+    if (cam) {
+        const Vec3 c = cam->node()->position();
+        const float ppu = cam->PixelsPerUnit();
+        const Affine worldToLayout{ppu, 0, 0, ppu, view.layoutW / 2 - c.x * ppu, view.layoutH / 2 - c.y * ppu};
+        const Affine toOutput = view.LayoutToOutput() * worldToLayout;
+        for (const Entry* e : worldOrder) Emit(*e, toOutput);
+    }
+
+    std::vector<size_t> canvasOrder(canvases_.size());
+    for (size_t i = 0; i < canvasOrder.size(); ++i) canvasOrder[i] = i;
+    std::stable_sort(canvasOrder.begin(), canvasOrder.end(), [&](size_t a, size_t b) {
+        return canvases_[a].canvas->sortingOrder() < canvases_[b].canvas->sortingOrder();
+    });
+    const Affine centre{1, 0, 0, 1, view.layoutW / 2, view.layoutH / 2};
+    for (size_t ci : canvasOrder) {
+        const Affine toOutput =
+            view.LayoutToOutput() * centre * canvases_[ci].root->worldMatrix().Inverse();
+        for (const Entry* e : ui[ci]) Emit(*e, toOutput);
+    }
+}
+
+}  // namespace eng

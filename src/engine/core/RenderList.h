@@ -1,0 +1,109 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/RenderCommand.h"
+#include "engine/core/Sprite.h"
+
+namespace eng {
+
+class World;
+class Graphic;
+class Node;
+class Canvas;
+class RenderList;
+
+// One graphic's share of a frame: its commands, the output pixels they may touch and a hash of
+// everything that decides those pixels.
+struct DrawItem {
+    uint64_t id = 0;  // the graphic's Object::id()
+    RectI bounds;     // clipped to the output
+    uint64_t hash = 0;
+    uint32_t firstCmd = 0, cmdCount = 0;
+};
+
+// What a graphic draws through while the frame is built: its local space (world units for
+// sprites, layout pixels for UI, y up) mapped to output pixels, and the alpha of the canvas
+// groups above it.
+class DrawContext {
+public:
+    const RenderViewport& viewport() const { return view_; }
+    const Affine& transform() const { return transform_; }
+    float groupAlpha() const { return groupAlpha_; }
+    const Node* node() const { return node_; }
+
+    // A textured rectangle: `local` in local space, `src` the part of the picture it shows in
+    // image pixels (y down from the top). flip mirrors the picture inside the rectangle.
+    void Quad(const Sprite* sprite, const Rect& local, const Rect& src, Color color, uint8_t flip = 0);
+    // The same for a text block; `src` is in the block's layout pixels.
+    void TextQuad(const TextLayout* text, const Rect& local, const Rect& src, Color color);
+    // Textured triangles (n a multiple of 3): local positions and texture coordinates (0..1
+    // across the picture, v down).
+    void Triangles(const Sprite* sprite, const Vec2* local, const Vec2* uv, size_t n, Color color);
+    // A rectangle of plain colour (a picture-less UI image).
+    void Solid(const Rect& local, Color color);
+    // A picture stretched over `local` as nine pieces: the corners keep their size (`border`,
+    // in local units, shrunk to fit a smaller rectangle), edges and centre stretch.
+    void Sliced(const Sprite* sprite, const Rect& local, const SpriteBorder& borderLocal, Color color,
+                bool fillCenter = true);
+
+private:
+    friend class RenderList;
+    void AddQuad(DrawCmd cmd, const Rect& local, Vec2 texSize);
+    RenderList* list_ = nullptr;
+    RenderViewport view_;
+    Affine transform_;
+    float groupAlpha_ = 1;
+    const Node* node_ = nullptr;
+};
+
+// The draw list of one frame, built from a World: world graphics by depth (larger z farther,
+// drawn first), then sorting order, then hierarchy order; then each canvas by its sorting order,
+// its graphics in hierarchy order. Nodes under the scene root come before the persistent root.
+class RenderList {
+public:
+    void Build(World& world, const RenderViewport& view);
+    void Clear();
+
+    const std::vector<DrawItem>& items() const { return items_; }
+    const std::vector<DrawCmd>& cmds() const { return cmds_; }
+    const std::vector<RenderVertex>& vertices() const { return vertices_; }
+    // What the layout area is cleared to: the main camera's background, black without one.
+    Rgba8 background() const { return background_; }
+    const RenderViewport& viewport() const { return view_; }
+    // The item of a graphic, or null when it draws nothing this frame.
+    const DrawItem* Find(uint64_t id) const;
+
+private:
+    friend class DrawContext;
+    struct Entry {
+        const Graphic* graphic;
+        float z;
+        int order;
+        uint32_t seq;
+        float alpha;
+        int canvas;  // -1: world
+    };
+    struct CanvasEntry {
+        const Canvas* canvas;
+        const Node* root;  // the outermost canvas: nested canvases share its space
+    };
+    void Visit(const Node* n, int canvas, float alpha);
+    void Emit(const Entry& e, const Affine& toOutput);
+    void PushCmd(const DrawCmd& cmd, const RectI& bounds);
+
+    std::vector<DrawItem> items_;
+    std::vector<DrawCmd> cmds_;
+    std::vector<RenderVertex> vertices_;
+    Rgba8 background_{0, 0, 0, 255};
+    RenderViewport view_;
+
+    std::vector<Entry> entries_;
+    std::vector<CanvasEntry> canvases_;
+    uint32_t seq_ = 0;
+    RectI itemBounds_;
+    uint64_t itemHash_ = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,51 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "engine/core/FontApproxMetrics.h"
+#include "engine/core/FontMetrics.h"
+
+struct SDL_Surface;
+typedef struct _TTF_Font TTF_Font;
+
+namespace eng {
+
+class TextLayout;
+
+// The game font through SDL_ttf: measures text for layout and draws laid-out text blocks.
+// Faces are opened per pixel size, style and outline width on first use. A font file that
+// cannot be opened is logged once (naming the file); text is then measured approximately and
+// not drawn.
+class SdlFonts final : public FontMetrics {
+public:
+    static constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+
+    explicit SdlFonts(std::string file = kDefaultFont);
+    ~SdlFonts() override;
+    SdlFonts(const SdlFonts&) = delete;
+    SdlFonts& operator=(const SdlFonts&) = delete;
+
+    float Advance(std::string_view utf8, float size, uint8_t style) override;
+    float Ascent(float size) override;
+    float LineHeight(float size) override;
+
+    // True when the font file opens.
+    bool ok();
+    // Draws a block at `scale` output pixels per layout pixel into a new ARGB surface of
+    // ceil(bounds * scale) pixels whose top-left is the block's bounds corner; null when there
+    // is nothing to draw or no font. The caller frees it.
+    SDL_Surface* Rasterize(const TextLayout& layout, float scale);
+
+private:
+    TTF_Font* Face(int px, uint8_t style, int outline);
+
+    std::string file_;
+    bool failed_ = false;
+    bool initFailed_ = false;
+    std::map<std::tuple<int, uint8_t, int>, TTF_Font*> faces_;
+    FontApproxMetrics fallback_;
+};
+
+}  // namespace eng

@@ -1,0 +1,277 @@
+#include "engine/sdl/SdlRenderDevice.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/core/Camera.h"
+#include "engine/core/Log.h"
+#include "engine/core/Sprite.h"
+#include "engine/core/TextLayout.h"
+#include "engine/sdl/SdlFonts.h"
+#include "engine/sdl/SdlImage.h"
+
+namespace eng {
+namespace {
+
+int Round(float v) { return static_cast<int>(std::lround(v)); }
+
+// A destination edge pair rounded to pixels; an extent within a pixel of the texture's is made
+// exact, so unscaled pictures are plain blits.
+void SnapSpan(float at, float len, int texLen, int& outAt, int& outLen) {
+    outAt = Round(at);
+    outLen = Round(at + len) - outAt;
+    if (std::fabs(len - static_cast<float>(texLen)) < 0.75f) outLen = texLen;
+}
+
+SDL_Rect ToSdl(const RectI& r) { return {r.x, r.y, r.w, r.h}; }
+
+}  // namespace
+
+SdlRenderDevice::SdlRenderDevice(Kind kind, SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* surface,
+                                 SdlFonts& fonts)
+    : kind_(kind), renderer_(renderer), window_(window), surface_(surface), fonts_(fonts) {}
+
+SdlRenderDevice::~SdlRenderDevice() {
+    DropTextures();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+void SdlRenderDevice::DropTextures() {
+    for (auto& [id, t] : sprites_)
+        if (t.tex) SDL_DestroyTexture(t.tex);
+    sprites_.clear();
+    for (auto& [key, t] : text_)
+        if (t.tex) SDL_DestroyTexture(t.tex);
+    text_.clear();
+    textLru_.clear();
+}
+
+int SdlRenderDevice::width() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return w;
+}
+
+int SdlRenderDevice::height() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return h;
+}
+
+float SdlRenderDevice::scale() const {
+    return RenderViewport::Fit(width(), height(), Screen::width(), Screen::height()).scale;
+}
+
+bool SdlRenderDevice::TakeLost() {
+    const int w = width(), h = height();
+    if (w != lastW_ || h != lastH_) {
+        lastW_ = w;
+        lastH_ = h;
+        lost_ = true;
+    }
+    const bool was = lost_;
+    lost_ = false;
+    return was;
+}
+
+void SdlRenderDevice::SetClip(const RectI& r) {
+    const SDL_Rect c = ToSdl(r);
+    SDL_RenderSetClipRect(renderer_, &c);
+}
+
+void SdlRenderDevice::Fill(const RectI& r, Rgba8 c) {
+    SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    const SDL_Rect rr = ToSdl(r);
+    SDL_RenderFillRect(renderer_, &rr);
+}
+
+const SdlRenderDevice::Tex* SdlRenderDevice::SpriteTexture(const DrawCmd& cmd) {
+    if (spriteGeneration_ != Sprite::CacheGeneration()) {
+        DropTextures();
+        spriteGeneration_ = Sprite::CacheGeneration();
+    }
+    const Sprite& s = *cmd.sprite;
+    // Software output gets pictures pre-scaled to the output; a GPU scales them itself.
+    const float want = kind_ == Kind::Accelerated ? 1.0f : scale();
+    Tex& t = sprites_[s.id()];
+    if (t.failed) return nullptr;
+    if (t.tex && t.scale == want) return &t;
+    if (t.tex) SDL_DestroyTexture(t.tex);
+    t = Tex{};
+    std::string error;
+    SDL_Surface* surf = SdlImage::LoadArgb(s.file(), want, error);
+    if (!surf) {
+        Log::Error("sprite \"" + s.path() + "\": " + error);
+        t.failed = true;
+        return nullptr;
+    }
+    t.opaque = SdlImage::IsOpaque(surf);
+    t.tex = SDL_CreateTextureFromSurface(renderer_, surf);
+    t.w = surf->w;
+    t.h = surf->h;
+    t.scale = want;
+    SDL_FreeSurface(surf);
+    if (!t.tex) {
+        Log::Error("sprite \"" + s.path() + "\": " + SDL_GetError());
+        t.failed = true;
+        return nullptr;
+    }
+    return &t;
+}
+
+const SdlRenderDevice::TextTex* SdlRenderDevice::TextTexture(const DrawCmd& cmd) {
+    const float s = scale();
+    uint64_t key = cmd.text->hash();
+    uint32_t sbits;
+    std::memcpy(&sbits, &s, sizeof sbits);
+    key ^= (static_cast<uint64_t>(sbits) * 0x9E3779B97F4A7C15ull);
+    if (auto it = text_.find(key); it != text_.end()) {
+        textLru_.splice(textLru_.begin(), textLru_, it->second.lru);
+        return it->second.tex ? &it->second : nullptr;
+    }
+    while (text_.size() >= kTextCacheEntries) {
+        const uint64_t old = textLru_.back();
+        textLru_.pop_back();
+        if (auto it = text_.find(old); it != text_.end()) {
+            if (it->second.tex) SDL_DestroyTexture(it->second.tex);
+            text_.erase(it);
+        }
+    }
+    TextTex t;
+    t.scale = s;
+    if (SDL_Surface* surf = fonts_.Rasterize(*cmd.text, s)) {
+        t.tex = SDL_CreateTextureFromSurface(renderer_, surf);
+        t.w = surf->w;
+        t.h = surf->h;
+        SDL_FreeSurface(surf);
+        if (t.tex) SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
+    }
+    textLru_.push_front(key);
+    t.lru = textLru_.begin();
+    auto& slot = text_[key] = t;
+    return slot.tex ? &slot : nullptr;
+}
+
+void SdlRenderDevice::Draw(const DrawCmd& cmd, const RenderVertex* vertices) {
+    SDL_Texture* tex = nullptr;
+    float kx = 1, ky = 1;  // texture pixels per source unit
+    float uvx = 1, uvy = 1;  // texture coordinate scale (text blocks round up their size)
+    bool opaque = false;
+    if (cmd.sprite) {
+        const Tex* t = SpriteTexture(cmd);
+        if (!t) return;
+        tex = t->tex;
+        kx = static_cast<float>(t->w) / cmd.sprite->width();
+        ky = static_cast<float>(t->h) / cmd.sprite->height();
+        opaque = t->opaque;
+    } else if (cmd.text) {
+        const TextTex* t = TextTexture(cmd);
+        if (!t) return;
+        tex = t->tex;
+        kx = ky = t->scale;
+        uvx = cmd.text->bounds().w * t->scale / t->w;
+        uvy = cmd.text->bounds().h * t->scale / t->h;
+    }
+    const Rgba8 c = cmd.color;
+    const bool blend = !opaque || c.a < 255 || !tex;
+
+    if (cmd.mesh) {
+        verts_.resize(sizeof(SDL_Vertex) * cmd.vertexCount);
+        auto* v = reinterpret_cast<SDL_Vertex*>(verts_.data());
+        for (uint32_t i = 0; i < cmd.vertexCount; ++i) {
+            const RenderVertex& r = vertices[cmd.firstVertex + i];
+            v[i].position = {r.pos.x, r.pos.y};
+            v[i].color = {c.r, c.g, c.b, c.a};
+            v[i].tex_coord = {r.uv.x * uvx, r.uv.y * uvy};
+        }
+        if (tex) SDL_SetTextureBlendMode(tex, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_RenderGeometry(renderer_, tex, v, static_cast<int>(cmd.vertexCount), nullptr, 0);
+        return;
+    }
+
+    if (!tex) {
+        SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        const SDL_Rect d{Round(cmd.dst.x), Round(cmd.dst.y), Round(cmd.dst.xMax()) - Round(cmd.dst.x),
+                         Round(cmd.dst.yMax()) - Round(cmd.dst.y)};
+        SDL_RenderFillRect(renderer_, &d);
+        return;
+    }
+    SDL_Rect src;
+    src.x = Round(cmd.src.x * kx);
+    src.y = Round(cmd.src.y * ky);
+    src.w = Round(cmd.src.xMax() * kx) - src.x;
+    src.h = Round(cmd.src.yMax() * ky) - src.y;
+    if (src.w <= 0 || src.h <= 0) return;
+    SDL_Rect dst;
+    SnapSpan(cmd.dst.x, cmd.dst.w, src.w, dst.x, dst.w);
+    SnapSpan(cmd.dst.y, cmd.dst.h, src.h, dst.y, dst.h);
+    if (dst.w <= 0 || dst.h <= 0) return;
+    SDL_SetTextureBlendMode(tex, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(tex, c.a);
+    if (cmd.flip == 0) {
+        SDL_RenderCopy(renderer_, tex, &src, &dst);
+    } else {
+        const int f = ((cmd.flip & DrawCmd::kFlipX) ? SDL_FLIP_HORIZONTAL : 0) |
+                      ((cmd.flip & DrawCmd::kFlipY) ? SDL_FLIP_VERTICAL : 0);
+        SDL_RenderCopyEx(renderer_, tex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(f));
+    }
+}
+
+void SdlRenderDevice::Present(const std::vector<RectI>& regions, bool whole) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    switch (kind_) {
+        case Kind::Accelerated: SDL_RenderPresent(renderer_); break;
+        case Kind::SoftwareSurface: SDL_RenderFlush(renderer_); break;
+        case Kind::SoftwareWindow: {
+            SDL_RenderFlush(renderer_);
+            if (whole || regions.empty()) {
+                SDL_UpdateWindowSurface(window_);
+                break;
+            }
+            std::vector<SDL_Rect> rects;
+            rects.reserve(regions.size());
+            for (const RectI& r : regions) rects.push_back(ToSdl(r));
+            SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
+            break;
+        }
+    }
+}
+
+bool SdlRenderDevice::ReadPixels(RgbaImage& out) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    out.width = width();
+    out.height = height();
+    out.pixels.assign(static_cast<size_t>(out.width) * out.height * 4, 0);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.pixels.data(), out.width * 4) != 0) {
+        Log::Error(std::string("screenshot: ") + SDL_GetError());
+        out.pixels.clear();
+        return false;
+    }
+    for (size_t i = 3; i < out.pixels.size(); i += 4) out.pixels[i] = 255;
+    return true;
+}
+
+bool SdlRenderDevice::SavePng(const RgbaImage& image, const std::string& file, std::string& error) {
+    return SdlImage::SavePng(image, file, error);
+}
+
+std::string SdlRenderDevice::name() const {
+    switch (kind_) {
+        case Kind::SoftwareWindow: return "window (software)";
+        case Kind::SoftwareSurface: return "offscreen (software)";
+        case Kind::Accelerated: break;
+    }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) return std::string("window (") + info.name + ")";
+    return "window (accelerated)";
+}
+
+}  // namespace eng

@@ -1,0 +1,90 @@
+#pragma once
+#include <cstdint>
+#include <list>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/RenderDevice.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace eng {
+
+class SdlFonts;
+
+// A RenderDevice on an SDL renderer. Three kinds:
+// - SoftwareWindow: SDL's software renderer drawing straight into the window surface; only
+//   changed regions are redrawn and shown (SDL_UpdateWindowSurfaceRects).
+// - SoftwareSurface: the same into an off-screen surface (screenshots with no display).
+// - Accelerated: a GPU renderer; every changed frame is drawn whole and presented.
+// On the software kinds pictures are scaled once to the output's size when loaded (area
+// averaged), so most draws are unscaled blits. Text blocks are drawn once at output resolution
+// and cached by their layout.
+class SdlRenderDevice final : public RenderDevice {
+public:
+    enum class Kind { SoftwareWindow, SoftwareSurface, Accelerated };
+    static constexpr size_t kTextCacheEntries = 256;
+
+    // Takes ownership of the renderer (and of `surface`, for SoftwareSurface).
+    SdlRenderDevice(Kind kind, SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* surface, SdlFonts& fonts);
+    ~SdlRenderDevice() override;
+    SdlRenderDevice(const SdlRenderDevice&) = delete;
+    SdlRenderDevice& operator=(const SdlRenderDevice&) = delete;
+
+    int width() const override;
+    int height() const override;
+    bool partialPresent() const override { return kind_ != Kind::Accelerated; }
+    bool TakeLost() override;
+    void SetClip(const RectI& r) override;
+    void Fill(const RectI& r, Rgba8 color) override;
+    void Draw(const DrawCmd& cmd, const RenderVertex* vertices) override;
+    void Present(const std::vector<RectI>& regions, bool whole) override;
+    bool ReadPixels(RgbaImage& out) override;
+    bool SavePng(const RgbaImage& image, const std::string& file, std::string& error) override;
+    std::string name() const override;
+
+    // The window's pixels were lost or resized (window events).
+    void MarkLost() { lost_ = true; }
+    Kind kind() const { return kind_; }
+    SDL_Renderer* sdl() const { return renderer_; }
+    // Output pixels per layout pixel at the current size.
+    float scale() const;
+    size_t textTextures() const { return text_.size(); }
+
+private:
+    struct Tex {
+        SDL_Texture* tex = nullptr;
+        int w = 0, h = 0;
+        float scale = 1;   // texture pixels per source pixel
+        bool opaque = false;
+        bool failed = false;  // the picture could not be loaded (reported once)
+    };
+    struct TextTex {
+        SDL_Texture* tex = nullptr;
+        int w = 0, h = 0;
+        float scale = 1;
+        std::list<uint64_t>::iterator lru;
+    };
+    const Tex* SpriteTexture(const DrawCmd& cmd);
+    const TextTex* TextTexture(const DrawCmd& cmd);
+    void DropTextures();
+
+    Kind kind_;
+    SDL_Renderer* renderer_;
+    SDL_Window* window_;
+    SDL_Surface* surface_;
+    SdlFonts& fonts_;
+    bool lost_ = true;
+    int lastW_ = -1, lastH_ = -1;
+    uint32_t spriteGeneration_ = 0;
+    std::unordered_map<uint32_t, Tex> sprites_;
+    std::unordered_map<uint64_t, TextTex> text_;
+    std::list<uint64_t> textLru_;  // most recently used first
+    std::vector<uint8_t> verts_;   // SDL_Vertex scratch
+};
+
+}  // namespace eng
