@@ -36,8 +36,10 @@ int RunPlay(int argc, char** argv) {
     std::string window = "450x800";
     uint64_t seed = 0;
     cli.add_flag("--headless", o.headless, "run without a window, as fast as possible");
-    cli.add_option("--frames", o.frames, "run this many frames, then exit")->check(CLI::Range(int64_t{0}, INT64_MAX));
-    cli.add_option("--screenshot", o.screenshot, "after the last frame, write it to this PNG (default: 1 frame)");
+    cli.add_option("--frames", o.frames, "run this many frames, then exit")
+        ->check(CLI::Range(int64_t{0}, INT64_MAX));
+    cli.add_option("--screenshot", o.screenshot,
+                   "after the last frame, write it to this PNG (default: 1 frame)");
     auto* seedOpt = cli.add_option("--seed", seed, "seed of the run's random streams");
     cli.add_option("--content", o.content, "content root (default: content next to the program)");
     cli.add_option("--profile", o.profile, "the preferences database (default: the user's profile)");

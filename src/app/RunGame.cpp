@@ -92,6 +92,7 @@ int RunGame(const RunOptions& o) {
         std::fprintf(stderr, "hexpop: %s (try --headless)\n", error.c_str());
         return 1;
     }
+    eng::Log::Debug("hexpop: drawing on " + platform->name());
     if (platform->realTime())
         eng::Audio::Install(eng::OpenAlAudioDevice::OpenOrSilent());
     else

@@ -17,7 +17,8 @@ constexpr double kMaxAudioStep = 0.1;
 
 bool IsReplayable(InputEvent::Type t) {
     using T = InputEvent::Type;
-    return t == T::PointerDown || t == T::PointerMove || t == T::PointerUp || t == T::KeyDown || t == T::KeyUp;
+    return t == T::PointerDown || t == T::PointerMove || t == T::PointerUp || t == T::KeyDown ||
+           t == T::KeyUp;
 }
 }  // namespace
 
@@ -48,7 +49,8 @@ bool App::RunFrame() {
 
     const double now = platform_.Now();
     double real = GameTime::kFrameSeconds;
-    if (platform_.realTime() && lastFrameTime_ >= 0) real = std::clamp(now - lastFrameTime_, 0.0, kMaxAudioStep);
+    if (platform_.realTime() && lastFrameTime_ >= 0)
+        real = std::clamp(now - lastFrameTime_, 0.0, kMaxAudioStep);
     lastFrameTime_ = now;
     if (Audio::Installed()) Audio::Device().Update(real);
 

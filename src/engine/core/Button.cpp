@@ -46,7 +46,8 @@ void Button::SetInteractable(bool on) {
 bool Button::IsInteractable() const {
     if (!interactable_ || !isActiveAndEnabled()) return false;
     for (const Node* n = node(); n; n = n->parent())
-        if (const auto* g = n->GetComponent<CanvasGroup>(); g && g->enabled() && !g->interactable()) return false;
+        if (const auto* g = n->GetComponent<CanvasGroup>(); g && g->enabled() && !g->interactable())
+            return false;
     return true;
 }
 
@@ -69,7 +70,9 @@ void Button::SetTargetGraphic(Graphic* g) {
     ApplyState();
 }
 
-void Button::SetPressedSprite(const std::string& path) { pressedSprite_ = path.empty() ? nullptr : Sprite::Find(path); }
+void Button::SetPressedSprite(const std::string& path) {
+    pressedSprite_ = path.empty() ? nullptr : Sprite::Find(path);
+}
 
 void Button::ApplyState() {
     if (transition_ != Transition::ColorTint) return;
@@ -85,8 +88,11 @@ void Button::ShowPressed(bool on) {
     if (on == shown_) return;
     shown_ = on;
     switch (transition_) {
-        case Transition::None: break;
-        case Transition::ColorTint: ApplyState(); break;
+        case Transition::None:
+            break;
+        case Transition::ColorTint:
+            ApplyState();
+            break;
         case Transition::Scale:
             if (on) {
                 normalScale_ = node()->localScale();
@@ -125,7 +131,9 @@ void Button::PointerUp(bool over) {
     if (over && IsInteractable()) onClick.Invoke(node() ? node()->Path() : std::string("Button"));
 }
 
-void Button::OnEnable() { ApplyState(); }
+void Button::OnEnable() {
+    ApplyState();
+}
 
 void Button::OnDisable() {
     ShowPressed(false);

@@ -13,8 +13,12 @@ void Canvas::SetSortingOrder(int order) {
     Node::TouchRender();
 }
 
-Vec2 Canvas::ScreenToCanvas(Vec2 s) { return {s.x - Screen::width() / 2, s.y - Screen::height() / 2}; }
-Vec2 Canvas::CanvasToScreen(Vec2 c) { return {c.x + Screen::width() / 2, c.y + Screen::height() / 2}; }
+Vec2 Canvas::ScreenToCanvas(Vec2 s) {
+    return {s.x - Screen::width() / 2, s.y - Screen::height() / 2};
+}
+Vec2 Canvas::CanvasToScreen(Vec2 c) {
+    return {c.x + Screen::width() / 2, c.y + Screen::height() / 2};
+}
 
 void Canvas::Awake() {
     node()->SetSize({Screen::width(), Screen::height()});
@@ -22,6 +26,8 @@ void Canvas::Awake() {
     if (node()->world()) node()->world()->GetSystem<EventSystem>();
 }
 
-void Canvas::OnEnable() { Node::TouchRender(); }
+void Canvas::OnEnable() {
+    Node::TouchRender();
+}
 
 }  // namespace eng

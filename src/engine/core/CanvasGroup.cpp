@@ -12,8 +12,12 @@ void CanvasGroup::SetAlpha(float a) {
     Node::TouchRender();
 }
 
-void CanvasGroup::OnEnable() { Node::TouchRender(); }
-void CanvasGroup::OnDisable() { Node::TouchRender(); }
+void CanvasGroup::OnEnable() {
+    Node::TouchRender();
+}
+void CanvasGroup::OnDisable() {
+    Node::TouchRender();
+}
 
 TweenPtr DOFade(CanvasGroup* g, float alpha, float seconds) {
     Ref<CanvasGroup> r(g);

@@ -40,7 +40,8 @@ void EventSystem::HandlePointer(const InputEvent& e) {
                 b->PointerUp(over == b);
             }
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -61,7 +62,8 @@ void EventSystem::Collect(const Node* n, int canvas, const Node* root, std::vect
     if (canvas >= 0) {
         for (size_t i = 0; i < nc; ++i) {
             const auto* g = dynamic_cast<const Graphic*>(n->ComponentAt(i));
-            if (g && g->enabled() && g->IsUi() && g->raycastTarget()) out[canvas].graphics.push_back({g, root});
+            if (g && g->enabled() && g->IsUi() && g->raycastTarget())
+                out[canvas].graphics.push_back({g, root});
         }
     }
     for (size_t i = 0; i < n->ChildCount(); ++i) Collect(n->Child(i), canvas, root, out);

@@ -21,6 +21,8 @@ void FontMetrics::Install(FontMetrics* metrics) {
     Node::TouchRender();
 }
 
-uint32_t FontMetrics::Generation() { return g_generation; }
+uint32_t FontMetrics::Generation() {
+    return g_generation;
+}
 
 }  // namespace eng

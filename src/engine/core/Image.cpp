@@ -15,13 +15,15 @@ void Image::SetSprite(SpritePtr s) {
     sprite_ = std::move(s);
     Node::TouchRender();
 }
-void Image::SetSprite(const std::string& path) { SetSprite(path.empty() ? nullptr : Sprite::Find(path)); }
+void Image::SetSprite(const std::string& path) {
+    SetSprite(path.empty() ? nullptr : Sprite::Find(path));
+}
 
-#define HEXPOP_IMAGE_SETTER(Name, field, Type)  \
-    void Image::Name(Type v) {                  \
-        if (v == field) return;                 \
-        field = v;                              \
-        Node::TouchRender();                    \
+#define HEXPOP_IMAGE_SETTER(Name, field, Type) \
+    void Image::Name(Type v) {                 \
+        if (v == field) return;                \
+        field = v;                             \
+        Node::TouchRender();                   \
     }
 HEXPOP_IMAGE_SETTER(SetType, type_, Type)
 HEXPOP_IMAGE_SETTER(SetFillMethod, fillMethod_, FillMethod)
@@ -42,8 +44,12 @@ void Image::SetNativeSize() {
     if (sprite_ && node()) node()->SetSize({float(sprite_->width()), float(sprite_->height())});
 }
 
-void Image::OnEnable() { Node::TouchRender(); }
-void Image::OnDisable() { Node::TouchRender(); }
+void Image::OnEnable() {
+    Node::TouchRender();
+}
+void Image::OnDisable() {
+    Node::TouchRender();
+}
 
 Rect Image::LocalRect(const Node* n) {
     const Vec2 s = n->size(), p = n->pivot();
@@ -77,7 +83,8 @@ void Image::Draw(DrawContext& ctx) const {
     switch (fillMethod_) {
         case FillMethod::Horizontal:
             if (fillOrigin_ == kOriginRight)
-                ctx.Quad(sprite_.get(), {r.xMax() - r.w * f, r.y, r.w * f, r.h}, {sw * (1 - f), 0, sw * f, sh}, c);
+                ctx.Quad(sprite_.get(), {r.xMax() - r.w * f, r.y, r.w * f, r.h},
+                         {sw * (1 - f), 0, sw * f, sh}, c);
             else
                 ctx.Quad(sprite_.get(), {r.x, r.y, r.w * f, r.h}, {0, 0, sw * f, sh}, c);
             break;
@@ -87,7 +94,9 @@ void Image::Draw(DrawContext& ctx) const {
             else
                 ctx.Quad(sprite_.get(), {r.x, r.y, r.w, r.h * f}, {0, sh * (1 - f), sw, sh * f}, c);
             break;
-        case FillMethod::Radial360: DrawRadial(ctx, r, c); break;
+        case FillMethod::Radial360:
+            DrawRadial(ctx, r, c);
+            break;
     }
 }
 

@@ -10,6 +10,21 @@ namespace eng {
 class Sprite;
 class TextLayout;
 
+// FNV-1a hashing of what decides a frame's pixels.
+constexpr uint64_t kHashSeed = 14695981039346656037ull;
+inline uint64_t HashBytes(uint64_t h, const void* data, size_t n) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (size_t i = 0; i < n; ++i) {
+        h ^= p[i];
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+template <class T>
+uint64_t HashValue(uint64_t h, const T& v) {
+    return HashBytes(h, &v, sizeof v);
+}
+
 // A rectangle of output pixels: x, y is the top-left corner, y grows downward.
 struct RectI {
     int x = 0, y = 0, w = 0, h = 0;
@@ -35,10 +50,14 @@ struct RectI {
         if (x1 <= x0 || y1 <= y0) return {};
         return {x0, y0, x1 - x0, y1 - y0};
     }
-    // The smallest pixel rectangle covering a float rectangle, grown by `margin` pixels.
+    // The smallest pixel rectangle covering a float rectangle, grown by `margin` pixels. Edges
+    // within a thousandth of a pixel of a whole pixel count as on it.
     static RectI Cover(float x0, float y0, float x1, float y1, int margin = 0) {
-        const int ix0 = static_cast<int>(std::floor(x0)) - margin, iy0 = static_cast<int>(std::floor(y0)) - margin;
-        const int ix1 = static_cast<int>(std::ceil(x1)) + margin, iy1 = static_cast<int>(std::ceil(y1)) + margin;
+        constexpr float e = 1e-3f;
+        const int ix0 = static_cast<int>(std::floor(x0 + e)) - margin,
+                  iy0 = static_cast<int>(std::floor(y0 + e)) - margin;
+        const int ix1 = static_cast<int>(std::ceil(x1 - e)) + margin,
+                  iy1 = static_cast<int>(std::ceil(y1 - e)) + margin;
         return {ix0, iy0, ix1 - ix0, iy1 - iy0};
     }
     constexpr bool operator==(const RectI&) const = default;
@@ -74,8 +93,12 @@ struct RenderViewport {
         v.offsetY = std::round((outputH - layoutH * v.scale) / 2);
         return v;
     }
-    Vec2 ToOutput(Vec2 layout) const { return {offsetX + layout.x * scale, offsetY + (layoutH - layout.y) * scale}; }
-    Vec2 ToLayout(Vec2 output) const { return {(output.x - offsetX) / scale, layoutH - (output.y - offsetY) / scale}; }
+    Vec2 ToOutput(Vec2 layout) const {
+        return {offsetX + layout.x * scale, offsetY + (layoutH - layout.y) * scale};
+    }
+    Vec2 ToLayout(Vec2 output) const {
+        return {(output.x - offsetX) / scale, layoutH - (output.y - offsetY) / scale};
+    }
     // Layout point (y up) to output pixel (y down), as a transform.
     Affine LayoutToOutput() const { return {scale, 0, 0, -scale, offsetX, offsetY + layoutH * scale}; }
     // The output pixels the layout covers (the rest is letterbox).

@@ -33,7 +33,8 @@ std::vector<bool> InLongestIncreasing(const std::vector<uint32_t>& seq) {
 
 void RenderDiff::Merge(std::vector<RectI>& rects, const RectI& screen) {
     for (RectI& r : rects) r = r.Intersect(screen);
-    rects.erase(std::remove_if(rects.begin(), rects.end(), [](const RectI& r) { return r.Empty(); }), rects.end());
+    rects.erase(std::remove_if(rects.begin(), rects.end(), [](const RectI& r) { return r.Empty(); }),
+                rects.end());
     bool merged = true;
     while (merged) {
         merged = false;

@@ -10,6 +10,8 @@
 #include "engine/core/Node.h"
 #include "engine/core/Sprite.h"
 #include "engine/core/TextLayout.h"
+
+#include "engine/core/RenderCommand.h"
 #include "engine/core/World.h"
 
 namespace eng {
@@ -19,20 +21,10 @@ constexpr float kAxisEpsilon = 1e-5f;
 // Output pixels around a command's exact rectangle that filtering and rounding may touch.
 constexpr int kBoundsMargin = 1;
 
-uint64_t Mix(uint64_t h, const void* data, size_t n) {
-    const auto* p = static_cast<const unsigned char*>(data);
-    for (size_t i = 0; i < n; ++i) {
-        h ^= p[i];
-        h *= 1099511628211ull;
-    }
-    return h;
-}
-template <class T>
-uint64_t MixValue(uint64_t h, const T& v) {
-    return Mix(h, &v, sizeof v);
-}
 
-Color Scaled(Color c, float alpha) { return {c.r, c.g, c.b, c.a * alpha}; }
+Color Scaled(Color c, float alpha) {
+    return {c.r, c.g, c.b, c.a * alpha};
+}
 
 }  // namespace
 
@@ -40,20 +32,22 @@ void DrawContext::AddQuad(DrawCmd cmd, const Rect& local, Vec2 texSize) {
     const Affine& t = transform_;
     if (std::fabs(t.b) < kAxisEpsilon && std::fabs(t.c) < kAxisEpsilon) {
         const Vec2 p0 = t.Apply({local.x, local.y}), p1 = t.Apply({local.xMax(), local.yMax()});
-        cmd.dst = {std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::fabs(p1.x - p0.x), std::fabs(p1.y - p0.y)};
+        cmd.dst = {std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::fabs(p1.x - p0.x),
+                   std::fabs(p1.y - p0.y)};
         if (cmd.dst.w < 1e-3f || cmd.dst.h < 1e-3f) return;
         // Local y runs up and output y down: a transform that keeps y up mirrors the picture.
         if (t.a < 0) cmd.flip ^= DrawCmd::kFlipX;
         if (t.d > 0) cmd.flip ^= DrawCmd::kFlipY;
-        list_->PushCmd(cmd, RectI::Cover(cmd.dst.x, cmd.dst.y, cmd.dst.xMax(), cmd.dst.yMax(), kBoundsMargin));
+        list_->PushCmd(cmd,
+                       RectI::Cover(cmd.dst.x, cmd.dst.y, cmd.dst.xMax(), cmd.dst.yMax(), kBoundsMargin));
         return;
     }
     float u0 = cmd.src.x / texSize.x, u1 = cmd.src.xMax() / texSize.x;
     float vTop = cmd.src.y / texSize.y, vBottom = cmd.src.yMax() / texSize.y;
     if (cmd.flip & DrawCmd::kFlipX) std::swap(u0, u1);
     if (cmd.flip & DrawCmd::kFlipY) std::swap(vTop, vBottom);
-    const Vec2 pos[6] = {{local.x, local.y},      {local.xMax(), local.y}, {local.xMax(), local.yMax()},
-                         {local.x, local.y},      {local.xMax(), local.yMax()}, {local.x, local.yMax()}};
+    const Vec2 pos[6] = {{local.x, local.y}, {local.xMax(), local.y},      {local.xMax(), local.yMax()},
+                         {local.x, local.y}, {local.xMax(), local.yMax()}, {local.x, local.yMax()}};
     const Vec2 uv[6] = {{u0, vBottom}, {u1, vBottom}, {u1, vTop}, {u0, vBottom}, {u1, vTop}, {u0, vTop}};
     cmd.flip = 0;
     cmd.mesh = true;
@@ -169,16 +163,16 @@ void RenderList::PushCmd(const DrawCmd& cmd, const RectI& bounds) {
     cmds_.push_back(cmd);
     itemBounds_ = itemBounds_.Union(clipped);
     uint64_t h = itemHash_;
-    h = MixValue(h, cmd.sprite ? cmd.sprite->id() : 0u);
-    h = MixValue(h, cmd.text ? cmd.text->hash() : 0ull);
-    h = MixValue(h, cmd.color);
-    h = MixValue(h, cmd.flip);
-    h = MixValue(h, cmd.mesh);
+    h = HashValue(h, cmd.sprite ? cmd.sprite->id() : 0u);
+    h = HashValue(h, cmd.text ? cmd.text->hash() : 0ull);
+    h = HashValue(h, cmd.color);
+    h = HashValue(h, cmd.flip);
+    h = HashValue(h, cmd.mesh);
     if (cmd.mesh) {
-        h = Mix(h, &vertices_[cmd.firstVertex], cmd.vertexCount * sizeof(RenderVertex));
+        h = HashBytes(h, &vertices_[cmd.firstVertex], cmd.vertexCount * sizeof(RenderVertex));
     } else {
-        h = MixValue(h, cmd.src);
-        h = MixValue(h, cmd.dst);
+        h = HashValue(h, cmd.src);
+        h = HashValue(h, cmd.dst);
     }
     itemHash_ = h;
 }
@@ -219,7 +213,7 @@ void RenderList::Emit(const Entry& e, const Affine& toOutput) {
     ctx.transform_ = toOutput * ctx.node_->worldMatrix();
     ctx.groupAlpha_ = e.alpha;
     itemBounds_ = {};
-    itemHash_ = 14695981039346656037ull;
+    itemHash_ = kHashSeed;
     const uint32_t first = static_cast<uint32_t>(cmds_.size());
     e.graphic->Draw(ctx);
     const uint32_t count = static_cast<uint32_t>(cmds_.size()) - first;
@@ -251,7 +245,8 @@ void RenderList::Build(World& world, const RenderViewport& view) {
     if (cam) {
         const Vec3 c = cam->node()->position();
         const float ppu = cam->PixelsPerUnit();
-        const Affine worldToLayout{ppu, 0, 0, ppu, view.layoutW / 2 - c.x * ppu, view.layoutH / 2 - c.y * ppu};
+        const Affine worldToLayout{
+            ppu, 0, 0, ppu, view.layoutW / 2 - c.x * ppu, view.layoutH / 2 - c.y * ppu};
         const Affine toOutput = view.LayoutToOutput() * worldToLayout;
         for (const Entry* e : worldOrder) Emit(*e, toOutput);
     }
@@ -263,8 +258,7 @@ void RenderList::Build(World& world, const RenderViewport& view) {
     });
     const Affine centre{1, 0, 0, 1, view.layoutW / 2, view.layoutH / 2};
     for (size_t ci : canvasOrder) {
-        const Affine toOutput =
-            view.LayoutToOutput() * centre * canvases_[ci].root->worldMatrix().Inverse();
+        const Affine toOutput = view.LayoutToOutput() * centre * canvases_[ci].root->worldMatrix().Inverse();
         for (const Entry* e : ui[ci]) Emit(*e, toOutput);
     }
 }

@@ -12,11 +12,11 @@ class World;
 
 // What the last Render call did, for benchmarks, tests and the frame log.
 struct RenderStats {
-    bool skipped = true;     // nothing had changed: nothing was built, drawn or presented
-    bool whole = false;      // the whole output was redrawn
-    size_t regions = 0;      // regions redrawn and presented
-    int64_t pixels = 0;      // pixels in those regions
-    size_t items = 0;        // graphics in the frame
+    bool skipped = true;  // nothing had changed: nothing was built, drawn or presented
+    bool whole = false;   // the whole output was redrawn
+    size_t regions = 0;   // regions redrawn and presented
+    int64_t pixels = 0;   // pixels in those regions
+    size_t items = 0;     // graphics in the frame
     size_t commandsDrawn = 0;
 };
 

@@ -41,7 +41,8 @@ void LoadBorderTable(Cache& c) {
         for (auto it = j.begin(); it != j.end(); ++it) {
             const auto& v = it.value();
             if (!v.is_array() || v.size() != 4) {
-                Log::Error("Sprite borders: " + *file + ": \"" + it.key() + "\" needs [left, bottom, right, top]");
+                Log::Error("Sprite borders: " + *file + ": \"" + it.key() +
+                           "\" needs [left, bottom, right, top]");
                 continue;
             }
             // A border set in code wins over the table.
@@ -79,9 +80,11 @@ SpritePtr Sprite::Load(const std::string& path) {
     if (auto it = c.sprites.find(path); it != c.sprites.end()) return it->second;
     LoadBorderTable(c);
     const auto file = Resources::Resolve(path, {".png"});
-    if (!file) throw ResourceError("missing sprite \"" + path + "\" (content root " + Resources::Root() + ")");
+    if (!file)
+        throw ResourceError("missing sprite \"" + path + "\" (content root " + Resources::Root() + ")");
     int w = 0, h = 0;
-    if (!ReadPngSize(*file, w, h)) throw ResourceError("sprite \"" + path + "\": " + *file + " is not a PNG picture");
+    if (!ReadPngSize(*file, w, h))
+        throw ResourceError("sprite \"" + path + "\": " + *file + " is not a PNG picture");
     SpriteBorder border;
     if (auto b = c.borders.find(path); b != c.borders.end()) border = b->second;
     auto s = std::make_shared<const Sprite>(path, *file, w, h, border, c.nextId++);
@@ -104,7 +107,8 @@ void Sprite::SetBorder(const std::string& path, SpriteBorder border) {
     c.borders[path] = border;
     if (auto it = c.sprites.find(path); it != c.sprites.end()) {
         const Sprite& old = *it->second;
-        it->second = std::make_shared<const Sprite>(old.path_, old.file_, old.width_, old.height_, border, old.id_);
+        it->second =
+            std::make_shared<const Sprite>(old.path_, old.file_, old.width_, old.height_, border, old.id_);
     }
 }
 
@@ -117,6 +121,8 @@ void Sprite::ClearCache() {
     ++c.generation;
 }
 
-uint32_t Sprite::CacheGeneration() { return TheCache().generation; }
+uint32_t Sprite::CacheGeneration() {
+    return TheCache().generation;
+}
 
 }  // namespace eng

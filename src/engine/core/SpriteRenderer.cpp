@@ -9,7 +9,9 @@ void SpriteRenderer::SetSprite(SpritePtr s) {
     sprite_ = std::move(s);
     Node::TouchRender();
 }
-void SpriteRenderer::SetSprite(const std::string& path) { SetSprite(path.empty() ? nullptr : Sprite::Find(path)); }
+void SpriteRenderer::SetSprite(const std::string& path) {
+    SetSprite(path.empty() ? nullptr : Sprite::Find(path));
+}
 
 void SpriteRenderer::SetFlipX(bool on) {
     if (on == flipX_) return;
@@ -37,8 +39,12 @@ void SpriteRenderer::SetSize(Vec2 s) {
     Node::TouchRender();
 }
 
-void SpriteRenderer::OnEnable() { Node::TouchRender(); }
-void SpriteRenderer::OnDisable() { Node::TouchRender(); }
+void SpriteRenderer::OnEnable() {
+    Node::TouchRender();
+}
+void SpriteRenderer::OnDisable() {
+    Node::TouchRender();
+}
 
 Rect SpriteRenderer::LocalBounds() const {
     if (!sprite_) return {};
@@ -55,7 +61,8 @@ void SpriteRenderer::Draw(DrawContext& ctx) const {
     if (drawMode_ == DrawMode::Sliced) {
         const SpriteBorder b = sprite_->border();
         ctx.Sliced(sprite_.get(), local,
-                   {b.left / kPixelsPerUnit, b.bottom / kPixelsPerUnit, b.right / kPixelsPerUnit, b.top / kPixelsPerUnit},
+                   {b.left / kPixelsPerUnit, b.bottom / kPixelsPerUnit, b.right / kPixelsPerUnit,
+                    b.top / kPixelsPerUnit},
                    c);
         return;
     }

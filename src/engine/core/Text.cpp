@@ -60,8 +60,12 @@ void Text::SetShadow(Color color, Vec2 offset) {
     Changed();
 }
 
-void Text::OnEnable() { Node::TouchRender(); }
-void Text::OnDisable() { Node::TouchRender(); }
+void Text::OnEnable() {
+    Node::TouchRender();
+}
+void Text::OnDisable() {
+    Node::TouchRender();
+}
 
 const TextLayout& Text::layout() const {
     const Vec2 size = node() ? node()->size() : Vec2{};

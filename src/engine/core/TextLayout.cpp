@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/core/RenderCommand.h"
+
 namespace eng {
 namespace {
 
@@ -10,7 +12,7 @@ constexpr float kItalicOverhang = 0.2f;  // of the font size, right of an italic
 
 bool IsClosingPunct(char32_t c) {
     static const char32_t kClosing[] = {U'，', U'。', U'、', U'；', U'：', U'！', U'？', U'）', U'》', U'」',
-                                        U'』', U'】', U'…', U',',  U'.',  U'!',  U'?',  U';',  U':',  U')'};
+                                        U'』', U'】', U'…',  U',',  U'.',  U'!',  U'?',  U';',  U':',  U')'};
     return std::find(std::begin(kClosing), std::end(kClosing), c) != std::end(kClosing);
 }
 
@@ -20,11 +22,20 @@ bool ParseColorName(std::string_view v, Color& out) {
         Color c;
     };
     static const Named kNames[] = {
-        {"white", Color::White()},         {"black", Color::Black()},         {"red", {1, 0, 0}},
-        {"green", {0, 0.5f, 0}},           {"lime", {0, 1, 0}},               {"blue", {0, 0, 1}},
-        {"yellow", {1, 0.92f, 0.016f}},    {"orange", {1, 0.647f, 0}},        {"purple", {0.5f, 0, 0.5f}},
-        {"grey", {0.5f, 0.5f, 0.5f}},      {"gray", {0.5f, 0.5f, 0.5f}},      {"cyan", {0, 1, 1}},
-        {"magenta", {1, 0, 1}},            {"brown", {0.647f, 0.165f, 0.165f}},
+        {"white", Color::White()},
+        {"black", Color::Black()},
+        {"red", {1, 0, 0}},
+        {"green", {0, 0.5f, 0}},
+        {"lime", {0, 1, 0}},
+        {"blue", {0, 0, 1}},
+        {"yellow", {1, 0.92f, 0.016f}},
+        {"orange", {1, 0.647f, 0}},
+        {"purple", {0.5f, 0, 0.5f}},
+        {"grey", {0.5f, 0.5f, 0.5f}},
+        {"gray", {0.5f, 0.5f, 0.5f}},
+        {"cyan", {0, 1, 1}},
+        {"magenta", {1, 0, 1}},
+        {"brown", {0.647f, 0.165f, 0.165f}},
     };
     for (const Named& n : kNames)
         if (v == n.name) {
@@ -113,8 +124,9 @@ struct Measurer {
             uint32_t e = a;
             while (e < b && cps[e].span == sp) ++e;
             const TextSpan& s = spans[sp];
-            w += m.Advance(std::string_view(s.text).substr(cps[a].byte, cps[e - 1].byte + cps[e - 1].len - cps[a].byte),
-                           s.size, s.style);
+            w += m.Advance(
+                std::string_view(s.text).substr(cps[a].byte, cps[e - 1].byte + cps[e - 1].len - cps[a].byte),
+                s.size, s.style);
             a = e;
         }
         return w;
@@ -125,24 +137,14 @@ struct Line {
     uint32_t first = 0, last = 0;  // code points shown, trailing spaces excluded
 };
 
-uint64_t Mix(uint64_t h, const void* data, size_t n) {
-    const auto* p = static_cast<const unsigned char*>(data);
-    for (size_t i = 0; i < n; ++i) {
-        h ^= p[i];
-        h *= 1099511628211ull;
-    }
-    return h;
-}
-template <class T>
-uint64_t MixValue(uint64_t h, const T& v) {
-    return Mix(h, &v, sizeof v);
-}
 
 }  // namespace
 
 char32_t DecodeUtf8(std::string_view s, size_t& i) {
     const unsigned char c0 = static_cast<unsigned char>(s[i]);
-    auto cont = [&](size_t k) { return i + k < s.size() && (static_cast<unsigned char>(s[i + k]) & 0xC0) == 0x80; };
+    auto cont = [&](size_t k) {
+        return i + k < s.size() && (static_cast<unsigned char>(s[i + k]) & 0xC0) == 0x80;
+    };
     auto at = [&](size_t k) { return static_cast<char32_t>(static_cast<unsigned char>(s[i + k]) & 0x3F); };
     char32_t c;
     if (c0 < 0x80) {
@@ -210,7 +212,8 @@ TextLayout TextLayout::Build(const TextSettings& s, FontMetrics& m) {
             const size_t start = i;
             const char32_t c = DecodeUtf8(t, i);
             if (c == '\r') continue;
-            cps.push_back({c, static_cast<uint16_t>(si), static_cast<uint32_t>(start), static_cast<uint32_t>(i - start)});
+            cps.push_back({c, static_cast<uint16_t>(si), static_cast<uint32_t>(start),
+                           static_cast<uint32_t>(i - start)});
         }
     }
     const Measurer meas{spans, cps, m};
@@ -225,7 +228,8 @@ TextLayout TextLayout::Build(const TextSettings& s, FontMetrics& m) {
             t.kind = TokenKind::Newline;
         } else if (c == ' ' || c == '\t' || c == 0x3000) {
             t.kind = TokenKind::Space;
-            while (t.last < cps.size() && (cps[t.last].c == ' ' || cps[t.last].c == '\t' || cps[t.last].c == 0x3000))
+            while (t.last < cps.size() &&
+                   (cps[t.last].c == ' ' || cps[t.last].c == '\t' || cps[t.last].c == 0x3000))
                 ++t.last;
         } else if (IsWideChar(c)) {
             while (t.last < cps.size() && IsClosingPunct(cps[t.last].c)) ++t.last;
@@ -322,7 +326,8 @@ TextLayout TextLayout::Build(const TextSettings& s, FontMetrics& m) {
         boxes.push_back({asc, lh, 0});
     }
     float blockH = 0;
-    for (size_t i = 0; i < boxes.size(); ++i) blockH += i + 1 < boxes.size() ? boxes[i].height * s.lineSpacing : boxes[i].height;
+    for (size_t i = 0; i < boxes.size(); ++i)
+        blockH += i + 1 < boxes.size() ? boxes[i].height * s.lineSpacing : boxes[i].height;
 
     const bool truncate = s.verticalOverflow == VerticalWrapMode::Truncate && s.rectSize.y > 0;
     size_t shown = lines.size();
@@ -335,7 +340,8 @@ TextLayout TextLayout::Build(const TextSettings& s, FontMetrics& m) {
             ++shown;
         }
         blockH = 0;
-        for (size_t i = 0; i < shown; ++i) blockH += i + 1 < shown ? boxes[i].height * s.lineSpacing : boxes[i].height;
+        for (size_t i = 0; i < shown; ++i)
+            blockH += i + 1 < shown ? boxes[i].height * s.lineSpacing : boxes[i].height;
     }
 
     const int col = static_cast<int>(s.alignment) % 3, row = static_cast<int>(s.alignment) / 3;
@@ -396,20 +402,20 @@ TextLayout TextLayout::Build(const TextSettings& s, FontMetrics& m) {
         out.bounds_ = {bx0, by0, bx1 - bx0, by1 - by0};
     }
 
-    uint64_t h = 14695981039346656037ull;
+    uint64_t h = kHashSeed;
     for (const TextRun& r : out.runs_) {
-        h = Mix(h, r.text.data(), r.text.size());
-        h = MixValue(h, r.size);
-        h = MixValue(h, r.color);
-        h = MixValue(h, r.style);
-        h = MixValue(h, r.x);
-        h = MixValue(h, r.baseline);
+        h = HashBytes(h, r.text.data(), r.text.size());
+        h = HashValue(h, r.size);
+        h = HashValue(h, r.color);
+        h = HashValue(h, r.style);
+        h = HashValue(h, r.x);
+        h = HashValue(h, r.baseline);
     }
-    h = MixValue(h, out.outlineColor_);
-    h = MixValue(h, out.outlineWidth_);
-    h = MixValue(h, out.shadowColor_);
-    h = MixValue(h, out.shadowOffset_);
-    h = MixValue(h, out.bounds_);
+    h = HashValue(h, out.outlineColor_);
+    h = HashValue(h, out.outlineWidth_);
+    h = HashValue(h, out.shadowColor_);
+    h = HashValue(h, out.shadowOffset_);
+    h = HashValue(h, out.bounds_);
     out.hash_ = h;
     return out;
 }

@@ -11,9 +11,15 @@ namespace eng {
 
 // Where a text block sits in its rectangle (the names of the usual UI toolkits).
 enum class TextAnchor {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight,
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
 };
 // Wrap: lines break at spaces and between Chinese characters to fit the rectangle's width.
 enum class HorizontalWrapMode { Wrap, Overflow };

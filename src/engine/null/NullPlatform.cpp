@@ -4,7 +4,9 @@
 
 namespace eng {
 
-void NullPlatform::PollEvents(std::vector<InputEvent>&) { now_ += GameTime::kFrameSeconds; }
+void NullPlatform::PollEvents(std::vector<InputEvent>&) {
+    now_ += GameTime::kFrameSeconds;
+}
 
 void NullPlatform::SleepUntil(double t) {
     if (t > now_) now_ = t;

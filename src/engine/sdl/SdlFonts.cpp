@@ -14,7 +14,9 @@
 namespace eng {
 namespace {
 
-int Px(float size) { return std::max(1, static_cast<int>(std::lround(size))); }
+int Px(float size) {
+    return std::max(1, static_cast<int>(std::lround(size)));
+}
 
 SDL_Color ToSdl(Color c) {
     auto q = [](float v) { return static_cast<Uint8>(Clamp01(v) * 255.0f + 0.5f); };
@@ -28,7 +30,8 @@ void Over(std::vector<float>& canvas, int cw, int ch, SDL_Surface* glyph, int ox
     for (int y = 0; y < glyph->h; ++y) {
         const int ty = oy + y;
         if (ty < 0 || ty >= ch) continue;
-        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(glyph->pixels) + y * glyph->pitch);
+        const auto* row =
+            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(glyph->pixels) + y * glyph->pitch);
         for (int x = 0; x < glyph->w; ++x) {
             const int tx = ox + x;
             if (tx < 0 || tx >= cw) continue;
@@ -62,7 +65,9 @@ SdlFonts::~SdlFonts() {
     if (!initFailed_) TTF_Quit();
 }
 
-bool SdlFonts::ok() { return Face(24, kFontNormal, 0) != nullptr; }
+bool SdlFonts::ok() {
+    return Face(24, kFontNormal, 0) != nullptr;
+}
 
 TTF_Font* SdlFonts::Face(int px, uint8_t style, int outline) {
     if (failed_) return nullptr;
@@ -106,7 +111,8 @@ float SdlFonts::LineHeight(float size) {
 SDL_Surface* SdlFonts::Rasterize(const TextLayout& layout, float scale) {
     const Rect& b = layout.bounds();
     if (layout.empty() || b.w <= 0 || b.h <= 0) return nullptr;
-    const int w = std::max(1, static_cast<int>(std::ceil(b.w * scale))), h = std::max(1, static_cast<int>(std::ceil(b.h * scale)));
+    const int w = std::max(1, static_cast<int>(std::ceil(b.w * scale))),
+              h = std::max(1, static_cast<int>(std::ceil(b.h * scale)));
     std::vector<float> canvas(static_cast<size_t>(w) * h * 4, 0.0f);
 
     auto draw = [&](const TextRun& r, int outline, Color color, Vec2 offset) {
@@ -117,16 +123,20 @@ SDL_Surface* SdlFonts::Rasterize(const TextLayout& layout, float scale) {
         SDL_Surface* g = TTF_RenderUTF8_Blended(f, r.text.c_str(), ToSdl(color));
         if (!g) return true;
         const int x = static_cast<int>(std::lround((r.x - b.x + offset.x) * scale)) - outline;
-        const int y = static_cast<int>(std::lround((r.baseline - b.y + offset.y) * scale)) - TTF_FontAscent(plain) - outline;
+        const int y = static_cast<int>(std::lround((r.baseline - b.y + offset.y) * scale)) -
+                      TTF_FontAscent(plain) - outline;
         Over(canvas, w, h, g, x, y, color.a);
         SDL_FreeSurface(g);
         return true;
     };
     const Color shadow = layout.shadowColor(), outline = layout.outlineColor();
-    const int outlinePx = layout.outlineWidth() > 0 ? std::max(1, static_cast<int>(std::lround(layout.outlineWidth() * scale))) : 0;
+    const int outlinePx = layout.outlineWidth() > 0
+                              ? std::max(1, static_cast<int>(std::lround(layout.outlineWidth() * scale)))
+                              : 0;
     for (const TextRun& r : layout.runs()) {
         if (shadow.a > 0 && !draw(r, 0, shadow, layout.shadowOffset())) return nullptr;
-        if (shadow.a > 0 && outlinePx > 0) draw(r, outlinePx, {shadow.r, shadow.g, shadow.b, shadow.a}, layout.shadowOffset());
+        if (shadow.a > 0 && outlinePx > 0)
+            draw(r, outlinePx, {shadow.r, shadow.g, shadow.b, shadow.a}, layout.shadowOffset());
     }
     if (outlinePx > 0)
         for (const TextRun& r : layout.runs())

@@ -54,7 +54,8 @@ SDL_Surface* SdlImage::Resample(SDL_Surface* src, int w, int h) {
     std::vector<float> mid(static_cast<size_t>(w) * sh * 4);
     SDL_LockSurface(src);
     for (int y = 0; y < sh; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(src->pixels) + y * src->pitch);
+        const auto* row =
+            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(src->pixels) + y * src->pitch);
         for (int x = 0; x < w; ++x) {
             float acc[4] = {0, 0, 0, 0};
             const Tap& t = tx[x];
@@ -99,7 +100,8 @@ bool SdlImage::IsOpaque(SDL_Surface* s) {
     SDL_LockSurface(s);
     bool opaque = true;
     for (int y = 0; y < s->h && opaque; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+        const auto* row =
+            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
         for (int x = 0; x < s->w; ++x)
             if ((row[x] >> 24) != 255) {
                 opaque = false;
@@ -138,8 +140,9 @@ bool SdlImage::SavePng(const RgbaImage& image, const std::string& file, std::str
         error = "empty picture";
         return false;
     }
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.pixels.data()), image.width,
-                                                        image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.pixels.data()), image.width,
+                                           image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!s) {
         error = SDL_GetError();
         return false;
@@ -171,7 +174,8 @@ bool SdlImage::LoadPng(const std::string& file, RgbaImage& out, std::string& err
     out.pixels.resize(static_cast<size_t>(out.width) * out.height * 4);
     for (int y = 0; y < out.height; ++y)
         std::memcpy(&out.pixels[static_cast<size_t>(y) * out.width * 4],
-                    static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch, static_cast<size_t>(out.width) * 4);
+                    static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch,
+                    static_cast<size_t>(out.width) * 4);
     SDL_FreeSurface(rgba);
     return true;
 }

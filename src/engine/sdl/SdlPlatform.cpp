@@ -24,17 +24,27 @@ Key MapKey(SDL_Keycode k) {
     if (k >= SDLK_F1 && k <= SDLK_F12) return static_cast<Key>(static_cast<int>(Key::F1) + (k - SDLK_F1));
     switch (k) {
         case SDLK_ESCAPE:
-        case SDLK_AC_BACK: return Key::Escape;
-        case SDLK_SPACE: return Key::Space;
+        case SDLK_AC_BACK:
+            return Key::Escape;
+        case SDLK_SPACE:
+            return Key::Space;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return Key::Return;
-        case SDLK_BACKSPACE: return Key::Backspace;
-        case SDLK_TAB: return Key::Tab;
-        case SDLK_LEFT: return Key::Left;
-        case SDLK_RIGHT: return Key::Right;
-        case SDLK_UP: return Key::Up;
-        case SDLK_DOWN: return Key::Down;
-        default: return Key::None;
+        case SDLK_KP_ENTER:
+            return Key::Return;
+        case SDLK_BACKSPACE:
+            return Key::Backspace;
+        case SDLK_TAB:
+            return Key::Tab;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
+        case SDLK_UP:
+            return Key::Up;
+        case SDLK_DOWN:
+            return Key::Down;
+        default:
+            return Key::None;
     }
 }
 
@@ -89,9 +99,16 @@ std::unique_ptr<SdlPlatform> SdlPlatform::OpenWindow(const WindowOptions& o, std
         return nullptr;
     }
     p->videoInit_ = true;
+    // SDL falls back to drivers that show nothing; a player would get an invisible game.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+        error = "cannot open a window: no display";
+        return nullptr;
+    }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (o.hidden) flags |= SDL_WINDOW_HIDDEN;
-    p->window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
+    p->window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,
+                                  o.height, flags);
     if (!p->window_) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
@@ -100,7 +117,8 @@ std::unique_ptr<SdlPlatform> SdlPlatform::OpenWindow(const WindowOptions& o, std
     p->fonts_ = std::make_unique<SdlFonts>(o.fontFile.empty() ? SdlFonts::kDefaultFont : o.fontFile);
 
     SDL_Renderer* r = nullptr;
-    const bool tryGpu = o.renderer == RendererChoice::Accelerated || (o.renderer == RendererChoice::Auto && MayHaveGpu());
+    const bool tryGpu =
+        o.renderer == RendererChoice::Accelerated || (o.renderer == RendererChoice::Auto && MayHaveGpu());
     if (tryGpu) {
         r = SDL_CreateRenderer(p->window_, -1, SDL_RENDERER_ACCELERATED);
         if (r && o.renderer == RendererChoice::Auto && IsSoftwareGl(r)) {
@@ -108,20 +126,21 @@ std::unique_ptr<SdlPlatform> SdlPlatform::OpenWindow(const WindowOptions& o, std
             r = nullptr;
         }
         if (r) {
-            p->device_ = std::make_unique<SdlRenderDevice>(SdlRenderDevice::Kind::Accelerated, r, p->window_, nullptr,
-                                                           *p->fonts_);
+            p->device_ = std::make_unique<SdlRenderDevice>(SdlRenderDevice::Kind::Accelerated, r, p->window_,
+                                                           nullptr, *p->fonts_);
             return p;
         }
         if (o.renderer == RendererChoice::Accelerated)
-            Log::Warning(std::string("no accelerated renderer (") + SDL_GetError() + "); drawing in software");
+            Log::Warning(std::string("no accelerated renderer (") + SDL_GetError() +
+                         "); drawing in software");
     }
     r = SDL_CreateRenderer(p->window_, -1, SDL_RENDERER_SOFTWARE);
     if (!r) {
         error = std::string("cannot create a renderer: ") + SDL_GetError();
         return nullptr;
     }
-    p->device_ =
-        std::make_unique<SdlRenderDevice>(SdlRenderDevice::Kind::SoftwareWindow, r, p->window_, nullptr, *p->fonts_);
+    p->device_ = std::make_unique<SdlRenderDevice>(SdlRenderDevice::Kind::SoftwareWindow, r, p->window_,
+                                                   nullptr, *p->fonts_);
     return p;
 }
 
@@ -140,15 +159,25 @@ std::unique_ptr<SdlPlatform> SdlPlatform::OpenOffscreen(int width, int height, s
         return nullptr;
     }
     p->fonts_ = std::make_unique<SdlFonts>(fontFile.empty() ? SdlFonts::kDefaultFont : fontFile);
-    p->device_ = std::make_unique<SdlRenderDevice>(SdlRenderDevice::Kind::SoftwareSurface, r, nullptr, s, *p->fonts_);
+    p->device_ =
+        std::make_unique<SdlRenderDevice>(SdlRenderDevice::Kind::SoftwareSurface, r, nullptr, s, *p->fonts_);
     return p;
 }
 
-std::string SdlPlatform::name() const { return device_->name(); }
-RenderDevice* SdlPlatform::renderDevice() { return device_.get(); }
-FontMetrics& SdlPlatform::fontMetrics() { return *fonts_; }
+std::string SdlPlatform::name() const {
+    const char* driver = window_ ? SDL_GetCurrentVideoDriver() : nullptr;
+    return device_->name() + (driver ? std::string(" on ") + driver : std::string());
+}
+RenderDevice* SdlPlatform::renderDevice() {
+    return device_.get();
+}
+FontMetrics& SdlPlatform::fontMetrics() {
+    return *fonts_;
+}
 
-double SdlPlatform::Now() { return std::chrono::duration<double>(Clock::now() - kStart).count(); }
+double SdlPlatform::Now() {
+    return std::chrono::duration<double>(Clock::now() - kStart).count();
+}
 
 void SdlPlatform::SleepUntil(double t) {
     const double wait = t - Now();
@@ -169,7 +198,9 @@ void SdlPlatform::PollEvents(std::vector<InputEvent>& out) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-            case SDL_QUIT: out.push_back({T::Quit}); break;
+            case SDL_QUIT:
+                out.push_back({T::Quit});
+                break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: {
                 if (e.button.button != SDL_BUTTON_LEFT) break;
@@ -193,24 +224,38 @@ void SdlPlatform::PollEvents(std::vector<InputEvent>& out) {
                 if (k != Key::None) out.push_back({e.type == SDL_KEYDOWN ? T::KeyDown : T::KeyUp, 0, 0, k});
                 break;
             }
-            case SDL_APP_WILLENTERBACKGROUND: out.push_back({T::Minimized}); break;
-            case SDL_APP_DIDENTERFOREGROUND: out.push_back({T::Restored}); break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                out.push_back({T::Minimized});
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                out.push_back({T::Restored});
+                break;
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {
-                    case SDL_WINDOWEVENT_FOCUS_GAINED: out.push_back({T::FocusGained}); break;
-                    case SDL_WINDOWEVENT_FOCUS_LOST: out.push_back({T::FocusLost}); break;
-                    case SDL_WINDOWEVENT_MINIMIZED: out.push_back({T::Minimized}); break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        out.push_back({T::FocusGained});
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        out.push_back({T::FocusLost});
+                        break;
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                        out.push_back({T::Minimized});
+                        break;
                     case SDL_WINDOWEVENT_RESTORED:
                         out.push_back({T::Restored});
                         device_->MarkLost();
                         break;
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
                     case SDL_WINDOWEVENT_EXPOSED:
-                    case SDL_WINDOWEVENT_SHOWN: device_->MarkLost(); break;
-                    default: break;
+                    case SDL_WINDOWEVENT_SHOWN:
+                        device_->MarkLost();
+                        break;
+                    default:
+                        break;
                 }
                 break;
-            default: break;
+            default:
+                break;
         }
     }
 }

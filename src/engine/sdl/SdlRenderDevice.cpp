@@ -16,7 +16,9 @@
 namespace eng {
 namespace {
 
-int Round(float v) { return static_cast<int>(std::lround(v)); }
+int Round(float v) {
+    return static_cast<int>(std::lround(v));
+}
 
 // A destination edge pair rounded to pixels; an extent within a pixel of the texture's is made
 // exact, so unscaled pictures are plain blits.
@@ -26,7 +28,26 @@ void SnapSpan(float at, float len, int texLen, int& outAt, int& outLen) {
     if (std::fabs(len - static_cast<float>(texLen)) < 0.75f) outLen = texLen;
 }
 
-SDL_Rect ToSdl(const RectI& r) { return {r.x, r.y, r.w, r.h}; }
+SDL_Rect ToSdl(const RectI& r) {
+    return {r.x, r.y, r.w, r.h};
+}
+
+// Output pixels per image pixel of a sprite draw (for meshes from the triangles' areas).
+float EffectiveScale(const DrawCmd& cmd, const RenderVertex* v) {
+    if (!cmd.mesh)
+        return std::max(cmd.dst.w / std::max(1e-3f, cmd.src.w), cmd.dst.h / std::max(1e-3f, cmd.src.h));
+    double px = 0, tx = 0;
+    const double sw = cmd.sprite->width(), sh = cmd.sprite->height();
+    for (uint32_t i = 0; i + 2 < cmd.vertexCount; i += 3) {
+        const RenderVertex &a = v[cmd.firstVertex + i], &b = v[cmd.firstVertex + i + 1],
+                           &c = v[cmd.firstVertex + i + 2];
+        px +=
+            std::fabs((b.pos.x - a.pos.x) * (c.pos.y - a.pos.y) - (c.pos.x - a.pos.x) * (b.pos.y - a.pos.y));
+        tx += std::fabs((b.uv.x - a.uv.x) * (c.uv.y - a.uv.y) - (c.uv.x - a.uv.x) * (b.uv.y - a.uv.y)) * sw *
+              sh;
+    }
+    return tx > 0 ? static_cast<float>(std::sqrt(px / tx)) : 1.0f;
+}
 
 }  // namespace
 
@@ -90,15 +111,20 @@ void SdlRenderDevice::Fill(const RectI& r, Rgba8 c) {
     SDL_RenderFillRect(renderer_, &rr);
 }
 
-const SdlRenderDevice::Tex* SdlRenderDevice::SpriteTexture(const DrawCmd& cmd) {
+const SdlRenderDevice::Tex* SdlRenderDevice::SpriteTexture(const DrawCmd& cmd, float effective) {
     if (spriteGeneration_ != Sprite::CacheGeneration()) {
         DropTextures();
         spriteGeneration_ = Sprite::CacheGeneration();
     }
     const Sprite& s = *cmd.sprite;
-    // Software output gets pictures pre-scaled to the output; a GPU scales them itself.
-    const float want = kind_ == Kind::Accelerated ? 1.0f : scale();
-    Tex& t = sprites_[s.id()];
+    // Software output gets pictures pre-scaled; a GPU scales them itself.
+    float want = kind_ == Kind::Accelerated ? 1.0f : std::min(1.0f, scale());
+    uint32_t variant = 0;
+    while (want < 1.0f && want < effective * 0.95f) {
+        want = std::min(1.0f, want * 2);
+        ++variant;
+    }
+    Tex& t = sprites_[(static_cast<uint64_t>(s.id()) << 8) | variant];
     if (t.failed) return nullptr;
     if (t.tex && t.scale == want) return &t;
     if (t.tex) SDL_DestroyTexture(t.tex);
@@ -159,11 +185,11 @@ const SdlRenderDevice::TextTex* SdlRenderDevice::TextTexture(const DrawCmd& cmd)
 
 void SdlRenderDevice::Draw(const DrawCmd& cmd, const RenderVertex* vertices) {
     SDL_Texture* tex = nullptr;
-    float kx = 1, ky = 1;  // texture pixels per source unit
+    float kx = 1, ky = 1;    // texture pixels per source unit
     float uvx = 1, uvy = 1;  // texture coordinate scale (text blocks round up their size)
     bool opaque = false;
     if (cmd.sprite) {
-        const Tex* t = SpriteTexture(cmd);
+        const Tex* t = SpriteTexture(cmd, EffectiveScale(cmd, vertices));
         if (!t) return;
         tex = t->tex;
         kx = static_cast<float>(t->w) / cmd.sprite->width();
@@ -228,8 +254,12 @@ void SdlRenderDevice::Draw(const DrawCmd& cmd, const RenderVertex* vertices) {
 void SdlRenderDevice::Present(const std::vector<RectI>& regions, bool whole) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     switch (kind_) {
-        case Kind::Accelerated: SDL_RenderPresent(renderer_); break;
-        case Kind::SoftwareSurface: SDL_RenderFlush(renderer_); break;
+        case Kind::Accelerated:
+            SDL_RenderPresent(renderer_);
+            break;
+        case Kind::SoftwareSurface:
+            SDL_RenderFlush(renderer_);
+            break;
         case Kind::SoftwareWindow: {
             SDL_RenderFlush(renderer_);
             if (whole || regions.empty()) {
@@ -250,7 +280,8 @@ bool SdlRenderDevice::ReadPixels(RgbaImage& out) {
     out.width = width();
     out.height = height();
     out.pixels.assign(static_cast<size_t>(out.width) * out.height * 4, 0);
-    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.pixels.data(), out.width * 4) != 0) {
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.pixels.data(), out.width * 4) !=
+        0) {
         Log::Error(std::string("screenshot: ") + SDL_GetError());
         out.pixels.clear();
         return false;
@@ -265,9 +296,12 @@ bool SdlRenderDevice::SavePng(const RgbaImage& image, const std::string& file, s
 
 std::string SdlRenderDevice::name() const {
     switch (kind_) {
-        case Kind::SoftwareWindow: return "window (software)";
-        case Kind::SoftwareSurface: return "offscreen (software)";
-        case Kind::Accelerated: break;
+        case Kind::SoftwareWindow:
+            return "window (software)";
+        case Kind::SoftwareSurface:
+            return "offscreen (software)";
+        case Kind::Accelerated:
+            break;
     }
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0) return std::string("window (") + info.name + ")";

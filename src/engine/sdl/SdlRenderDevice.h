@@ -22,7 +22,8 @@ class SdlFonts;
 // - SoftwareSurface: the same into an off-screen surface (screenshots with no display).
 // - Accelerated: a GPU renderer; every changed frame is drawn whole and presented.
 // On the software kinds pictures are scaled once to the output's size when loaded (area
-// averaged), so most draws are unscaled blits. Text blocks are drawn once at output resolution
+// averaged), so most draws are unscaled blits; pictures drawn larger use a finer copy (twice
+// the size, up to the original). Text blocks are drawn once at output resolution
 // and cached by their layout.
 class SdlRenderDevice final : public RenderDevice {
 public:
@@ -30,7 +31,8 @@ public:
     static constexpr size_t kTextCacheEntries = 256;
 
     // Takes ownership of the renderer (and of `surface`, for SoftwareSurface).
-    SdlRenderDevice(Kind kind, SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* surface, SdlFonts& fonts);
+    SdlRenderDevice(Kind kind, SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* surface,
+                    SdlFonts& fonts);
     ~SdlRenderDevice() override;
     SdlRenderDevice(const SdlRenderDevice&) = delete;
     SdlRenderDevice& operator=(const SdlRenderDevice&) = delete;
@@ -59,7 +61,7 @@ private:
     struct Tex {
         SDL_Texture* tex = nullptr;
         int w = 0, h = 0;
-        float scale = 1;   // texture pixels per source pixel
+        float scale = 1;  // texture pixels per source pixel
         bool opaque = false;
         bool failed = false;  // the picture could not be loaded (reported once)
     };
@@ -69,7 +71,10 @@ private:
         float scale = 1;
         std::list<uint64_t>::iterator lru;
     };
-    const Tex* SpriteTexture(const DrawCmd& cmd);
+    // The sprite's texture for drawing at `effective` output pixels per image pixel: on software
+    // outputs the smallest of the output-scaled picture, its doublings and the full picture
+    // that is at least that fine.
+    const Tex* SpriteTexture(const DrawCmd& cmd, float effective);
     const TextTex* TextTexture(const DrawCmd& cmd);
     void DropTextures();
 
@@ -81,7 +86,7 @@ private:
     bool lost_ = true;
     int lastW_ = -1, lastH_ = -1;
     uint32_t spriteGeneration_ = 0;
-    std::unordered_map<uint32_t, Tex> sprites_;
+    std::unordered_map<uint64_t, Tex> sprites_;  // by sprite id and variant
     std::unordered_map<uint64_t, TextTex> text_;
     std::list<uint64_t> textLru_;  // most recently used first
     std::vector<uint8_t> verts_;   // SDL_Vertex scratch

@@ -29,7 +29,8 @@ constexpr int kLabelFontSize = 34;
 constexpr eng::Color kBackground{0.12f, 0.16f, 0.35f};
 constexpr eng::Color kLabelOutline{0.10f, 0.12f, 0.30f, 1};
 
-eng::Image* AddImage(eng::Node* parent, const char* name, const char* sprite, eng::Vec2 at, bool native = true) {
+eng::Image* AddImage(eng::Node* parent, const char* name, const char* sprite, eng::Vec2 at,
+                     bool native = true) {
     eng::Node* n = eng::Node::Create(name, parent);
     n->SetLocalPosition({at.x, at.y, 0});
     auto* img = n->AddComponent<eng::Image>();
@@ -41,7 +42,9 @@ eng::Image* AddImage(eng::Node* parent, const char* name, const char* sprite, en
 
 }  // namespace
 
-void BootSplash::Register() { eng::World::RegisterScene(kSceneName, &BootSplash::Build); }
+void BootSplash::Register() {
+    eng::World::RegisterScene(kSceneName, &BootSplash::Build);
+}
 
 void BootSplash::Build(eng::World& world) {
     eng::Node* cam = eng::Node::Create("Main Camera", world.sceneRoot());
@@ -125,7 +128,10 @@ void BootSplash::OnTap() {
         eng::Node* n = label_->node();
         eng::KillTweens(n);
         n->SetLocalScale(1.0f);
-        eng::NewSequence()->Append(eng::DOScale(n, 1.12f, 0.08f))->Append(eng::DOScale(n, 1.0f, 0.12f))->SetTarget(n);
+        eng::NewSequence()
+            ->Append(eng::DOScale(n, 1.12f, 0.08f))
+            ->Append(eng::DOScale(n, 1.0f, 0.12f))
+            ->SetTarget(n);
     }
 }
 
