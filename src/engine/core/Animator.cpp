@@ -7,6 +7,7 @@
 #include "engine/core/Graphic.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
+#include "engine/core/RenderComponents.h"
 #include "engine/core/World.h"
 
 namespace eng {
@@ -16,7 +17,7 @@ constexpr double kTicks = GameTime::kTicksPerSecond;
 constexpr double kEpsilonTicks = 1e-6;
 
 Animator::SpriteSetter& Setter() {
-    static Animator::SpriteSetter setter;
+    static Animator::SpriteSetter setter = &SetNodeSprite;
     return setter;
 }
 
@@ -54,7 +55,7 @@ std::string WithSkin(const std::string& frame, const std::string& skin) {
 }  // namespace
 
 void Animator::SetSpriteSetter(SpriteSetter setter) {
-    Setter() = std::move(setter);
+    Setter() = setter ? std::move(setter) : SpriteSetter(&SetNodeSprite);
 }
 
 void Animator::SetData(std::shared_ptr<const AnimatorData> data) {

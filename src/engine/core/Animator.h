@@ -23,7 +23,8 @@ public:
     using ClipCallback = std::function<void(const std::string& clip)>;
     using EventCallback = std::function<void(const std::string& clip, const std::string& event)>;
     // Applies a sprite path to a node's picture (a sprite renderer or UI image); false when the
-    // node has none. Set once by the rendering side; tests may set their own.
+    // node has none. The default is eng::SetNodeSprite; tests may set their own (empty restores
+    // the default).
     using SpriteSetter = std::function<bool(Node& node, const std::string& spritePath)>;
 
     void SetData(std::shared_ptr<const AnimatorData> data);

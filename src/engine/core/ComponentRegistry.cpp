@@ -7,6 +7,7 @@
 #include "engine/core/BoxCollider2D.h"
 #include "engine/core/Camera.h"
 #include "engine/core/CircleCollider2D.h"
+#include "engine/core/RenderComponents.h"
 #include "engine/core/Rigidbody2D.h"
 
 namespace eng {
@@ -85,6 +86,7 @@ void RegisterEngineComponents() {
         c.SetBackgroundColor(p.GetColor("backgroundColor", c.backgroundColor()));
     });
     reg.operator()<Animator>("Animator", ReadAnimator);
+    RegisterRenderComponents(add);
     reg.operator()<Rigidbody2D>("Rigidbody2D", [](Rigidbody2D& rb, TemplateProps& p) {
         rb.SetBodyType(p.Enum("bodyType",
                               {{"dynamic", RigidbodyType2D::Dynamic},
