@@ -1,0 +1,54 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+
+namespace eng {
+class Node;
+}
+
+namespace hexpop {
+
+// The map's lower-left corner menu: a toggle button that slides the menu's buttons out of the
+// corner and back. The buttons' template positions are their unfolded places; folded, they
+// sit at the corner's origin.
+class Leftdown : public eng::Behaviour {
+public:
+    static inline Leftdown* action = nullptr;
+    // Name of the node whose release keeps the menu open.
+    static constexpr const char* kToggleName = "leftdown";
+    // The sliding buttons, children of the menu node, in template order.
+    static constexpr const char* kButtons[] = {"btnGoogle", "btnBag", "btnSet", "btnExit", "btnMap"};
+
+    float ftime = 0.25f;  // seconds of a fold or unfold (a scene setting)
+
+    void Awake() override;
+    void OnDestroy() override;
+    void Update() override;
+
+    void Clickopen();
+    // Folds the menu when it is open (the side-menu close of the other screens).
+    void Fold();
+    bool IsOpen() const { return bOpen; }
+
+    void ClickGoogle();
+    void Clickbag();
+    void Clickset();
+    void ClickExit();
+    void ClickMap();
+
+private:
+    void Slide(bool open);
+
+    struct Item {
+        eng::Ref<eng::Node> node;
+        eng::Vec3 out;
+    };
+    std::vector<Item> items;
+    bool bOpen = false;
+};
+
+}  // namespace hexpop

@@ -1,0 +1,27 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace hexpop {
+
+// Shared helpers of the game's screens.
+class Util {
+public:
+    // Whole seconds since 1970-01-01 00:00 UTC from the wall clock.
+    static int64_t GetNowTime();
+    // Today's day stamp "yyyyMMdd": the host's date (InitGame.sNetTime) once the host has
+    // reported one and the remote configuration does not ask for the device date, else the
+    // device's local date.
+    static std::string GetNowTime_Day();
+    // The local date of a moment as "yyyyMMdd".
+    static std::string DayStamp(int64_t unixSeconds);
+    // True when the host's date can be trusted for today's online rewards: in the test pack
+    // and under the remote configuration always; otherwise only when the host reported a date
+    // and it is the device's date too.
+    static bool CheckOnline();
+    // True while one of the shop, reward, result and feature windows is open (the map and the
+    // board ignore taps then).
+    static bool GetNowOpenUI();
+};
+
+}  // namespace hexpop
