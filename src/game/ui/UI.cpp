@@ -7,12 +7,17 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Template.h"
 #include "engine/core/World.h"
 #include "game/ui/BasePanel.h"
 #include "game/ui/Leftdown.h"
 #include "game/ui/MapHooks.h"
 
 namespace hexpop {
+
+UI::TemplateLoader UI::DefaultLoader() {
+    return [](const std::string& path, eng::Node* parent) { return eng::Instantiate(path, parent); };
+}
 
 UI::UI() {
     ParseUIPanelTypeJson();
@@ -118,11 +123,15 @@ BasePanel* UI::GetPanel(UIPanelType panelType) {
         eng::Log::Error("UI error panel " + name + " (" + path->second + "): " + e.what());
         return nullptr;
     }
-    BasePanel* panel = obj ? obj->GetComponent<BasePanel>() : nullptr;
+    if (!obj) {
+        eng::Log::Error("UI error panel " + name + " (" + path->second + "): the template could not be built");
+        return nullptr;
+    }
+    BasePanel* panel = obj->GetComponent<BasePanel>();
     if (!panel) {
         eng::Log::Error("UI error panel " + name + " (" + path->second +
                         "): the template has no panel component");
-        if (obj) eng::World::Current().DestroyImmediate(obj);
+        eng::World::Current().DestroyImmediate(obj);
         return nullptr;
     }
     obj->SetActive(false);

@@ -26,10 +26,11 @@ public:
     static const char* TypeName() { return "UI"; }
     static constexpr const char* kCatalogue = "UIPanelType";
 
-    // Builds a template's node tree under a parent; throws naming the path when the template
-    // is missing or malformed. Installed by the program (the engine's template loader).
+    // Builds a template's node tree under a parent: null (or an exception) when the template is
+    // missing or malformed. The engine's template loader unless a test installs another.
     using TemplateLoader = std::function<eng::Node*(const std::string& path, eng::Node* parent)>;
-    static inline TemplateLoader LoadTemplate;
+    static TemplateLoader DefaultLoader();
+    static inline TemplateLoader LoadTemplate = DefaultLoader();
 
     UI();
 

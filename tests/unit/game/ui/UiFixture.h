@@ -57,7 +57,7 @@ protected:
         UIManager::MemoryUI = EnumUIType::None;
         SettingPanelUI::bSettingPanelUIOpen = false;
         SettingPanelUI::bSettingPanelUIReadyOpen = false;
-        UI::LoadTemplate = nullptr;
+        UI::LoadTemplate = UI::DefaultLoader();
     }
 
     // Runs n frames of 1/60 s.
