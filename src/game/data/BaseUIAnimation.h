@@ -2,6 +2,9 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Task.h"
+#include "game/ui/EnumUIType.h"
+
 namespace hexpop {
 
 // The text side of the common panel base: screen texts by key from the language tables under
@@ -38,6 +41,22 @@ public:
 
     // The substitutions on an already fetched text.
     static std::string Substitute(std::string text, const std::string& LEVELID);
+
+    // Windows (src/game/ui/BaseUIAnimationWindows.cpp).
+    // Seconds between a tap on a heads-up or drawer button and its action.
+    static inline float btnAnimationTime = 0.1f;
+    // Heads-up buttons act only while this is set.
+    static inline bool bClickButton = true;
+    // Close sequence of a window: waits for its close animation (0.8 s for the level, lose and
+    // win windows, 0.5 s for the others), closes it by type and runs the first follow-up rule
+    // that applies.
+    static eng::Task IEEnd(EnumUIType type, bool bDouble, bool bOpenOther, bool bChangeScenes);
+    // The close sequence without the wait (windows that close at once).
+    static void EndWindow(EnumUIType type, bool bDouble, bool bOpenOther, bool bChangeScenes);
+    // The settings drawer's part of the open-window gate: set at once on opening, cleared 0.2 s
+    // after closing; both refresh the map's invitation marker.
+    static void OpenSettingPanelUI();
+    static void CloseSettingPanelUI();
 };
 
 }  // namespace hexpop

@@ -6,6 +6,8 @@
 
 #include "engine/core/Singleton.h"
 #include "game/data/ConfigTable.h"
+#include "game/ui/EnumSceneType.h"
+#include "game/ui/EnumUIType.h"
 
 namespace hexpop {
 
@@ -107,6 +109,37 @@ public:
     bool bFirstLose = false;
     int iDareBushu = 0;
     int iDareScore = 0;
+
+    // Window and scene flow (src/game/ui): the open-window gate, the scene being entered and the
+    // follow-up requests that screens leave for each other.
+    bool bUiIsOpen = false;
+    bool bGrilMoveing = false;  // the map marker walks
+    bool bisTestPack = false;
+    bool bChinaIos = false;     // the host reports store identifiers instead of product keys
+    bool bAutoPlayGame = false; // a level start was refused for lack of lives
+    int EBuyLiveSale = -1;      // window to reopen after the lives offer (EnumUIType, -1 none)
+    bool bBuyLi1 = false, bBuyLi2 = false;  // the luxury offer being bought came from button 1 or 2
+    bool bBuyLiveSale = false;
+    bool bopenMaxGuide = false;
+    bool bexitGameScene = false;
+    bool bplayExitMap = false;
+    EnumUIType OpenPlayForLive = EnumUIType::None;
+    EnumSceneType ChangeSceneType = EnumSceneType::None;
+    bool bPayState = false;
+    bool isUpdateWinData = false;
+    bool bLogo = true;
+    bool bLogo_ = true;  // the loading overlay's first showing is the first screen of the run
+    bool bInGameOk = false;
+    bool FacebookLoginLog = false;
+    // The first remote-configuration switch: day stamps and the online check use the device date.
+    bool bRemoteConfigDate = false;
+    // The notice panel's message number and its confirmation; the policy panel's choice
+    // (privacy text or terms of service).
+    int32_t iNoticePanelType = 0;
+    bool bNoticePanelType = false;
+    bool bzhengce = false;
+    // Challenge chains started today (read at start-up).
+    int32_t iDareCount = 0;
 
     // Table names of the start-up load, in load order, with the month and edition choices
     // resolved (the month from the wall clock).

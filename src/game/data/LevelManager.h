@@ -93,6 +93,8 @@ public:
     bool bLastWin = false;
     bool bLoseGame = false;
     bool bRstart7 = false;
+    // Quit markers the level-quit panel leaves for the map, one per map component.
+    bool bRstart2 = false, bRstart3 = false, bRstart4 = false, bRstart5 = false, bRstart6 = false;
     bool bGoNextMap = false;
     bool isNew = true;
     bool Skill_Select_0_Gamelose = false;
