@@ -10,22 +10,35 @@ Component::~Component() = default;
 
 bool Component::isActiveAndEnabled() const { return enabled_ && node_ && node_->activeInHierarchy(); }
 
+namespace {
+// A lifecycle hook that throws is logged with the node's path; the activation of the rest of
+// the subtree goes on.
+void Guarded(Component* c, const char* what, void (Component::*hook)()) {
+    try {
+        (c->*hook)();
+    } catch (const std::exception& e) {
+        Log::Error(std::string(what) + " error in " + (c->node() ? c->node()->Path() : std::string("?")) + ": " +
+                   e.what());
+    }
+}
+}  // namespace
+
 void Component::RunEnable() {
     if (!awoken_) {
         awoken_ = true;
-        Awake();
+        Guarded(this, "Awake", &Component::Awake);
     }
     if (enabled_ && !enabledCalled_ && node_ && node_->activeInHierarchy()) {
         enabledCalled_ = true;
-        OnEnable();
-        if (IsBehaviour() && !started_ && node_->world()) node_->world()->QueueStart(this);
+        Guarded(this, "OnEnable", &Component::OnEnable);
+        if (IsBehaviour() && !started_ && node_ && node_->world()) node_->world()->QueueStart(this);
     }
 }
 
 void Component::RunDisable() {
     if (enabledCalled_) {
         enabledCalled_ = false;
-        OnDisable();
+        Guarded(this, "OnDisable", &Component::OnDisable);
     }
 }
 

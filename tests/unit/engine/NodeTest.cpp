@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
 
@@ -122,6 +123,24 @@ TEST_F(NodeTest, LifecycleOrderAcrossActivationAndFrames) {
     b->SetActive(false);
     world.Step();
     EXPECT_EQ(log, (std::vector<std::string>{"x.OnDisable", "y.Update"}));
+}
+
+struct ThrowsInAwake : Behaviour {
+    void Awake() override { throw std::runtime_error("bad awake"); }
+};
+
+TEST_F(NodeTest, AHookThatThrowsIsLoggedAndTheSubtreeStillActivates) {
+    Log::Capture capture;
+    Log::MuteStderr(true);
+    Node* a = Node::Create("a");
+    a->SetActive(false);
+    Node* b = Node::Create("b", a);
+    b->AddComponent<ThrowsInAwake>();
+    Node::Create("c", a)->AddComponent<Probe>("c");
+    a->SetActive(true);
+    Log::MuteStderr(false);
+    EXPECT_TRUE(capture.Contains("Awake error in a/b: bad awake"));
+    EXPECT_EQ(log, (std::vector<std::string>{"c.Awake", "c.OnEnable"}));
 }
 
 TEST_F(NodeTest, SceneChangeKeepsOnlyPersistentNodes) {
