@@ -23,6 +23,8 @@ void EventSystem::HandlePointer(const InputEvent& e) {
     using T = InputEvent::Type;
     if (e.type != T::PointerDown && e.type != T::PointerMove && e.type != T::PointerUp) return;
     pointer_ = {e.x, e.y};
+    // Moves matter only while a button is held down.
+    if (e.type == T::PointerMove && !pressed_) return;
     Button* over = ButtonFor(Raycast(pointer_));
     switch (e.type) {
         case T::PointerDown:

@@ -21,7 +21,6 @@ constexpr float kAxisEpsilon = 1e-5f;
 // Output pixels around a command's exact rectangle that filtering and rounding may touch.
 constexpr int kBoundsMargin = 1;
 
-
 Color Scaled(Color c, float alpha) {
     return {c.r, c.g, c.b, c.a * alpha};
 }

@@ -137,7 +137,6 @@ struct Line {
     uint32_t first = 0, last = 0;  // code points shown, trailing spaces excluded
 };
 
-
 }  // namespace
 
 char32_t DecodeUtf8(std::string_view s, size_t& i) {
