@@ -39,6 +39,9 @@ public:
     // Sets Language to English and stores it under "DB_Language".
     static void LoadLanguage();
 
+    // The lives offer the map makes before a level window (src/game/profile/Lives.cpp).
+    static bool BuyLiveSale(bool btype);
+
     // The substitutions on an already fetched text.
     static std::string Substitute(std::string text, const std::string& LEVELID);
 

@@ -2,7 +2,9 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "engine/core/Singleton.h"
 #include "game/data/ConfigTable.h"
@@ -57,6 +59,8 @@ public:
     int GetUserDataI(const std::string& key);
     float GetUserDataF(const std::string& key);
     std::string GetUserDataS(const std::string& key);
+    // Adds `delta` to the integer under SDBNO + key (DataManagerUser.cpp).
+    void AddUserDataI(const std::string& key, int delta);
 
     // Tables, named after the table they hold.
     ConfigTable dDataLanguage;
@@ -102,6 +106,20 @@ public:
 
     // Chooses the "GG" variants of the lottery-wheel tables.
     bool bGooglePay = true;
+
+    // Profile, economy and lives (DataManagerUser.cpp and src/game/profile).
+    int iLoveMaxAll = 5;  // most lives
+    int iLoveUse = 1;     // lives a level start needs
+    // Map layout, built by the level map: levels on each map, levels before each map, and the
+    // 1-based map of each level number.
+    std::vector<int> LMapBtnCount;
+    std::vector<int> LMapEndBtnID;
+    std::unordered_map<int, int> dDataLevel_Map;
+    int iFirstLoginGameLoadCloud = 0;
+    // The store's displayed prices by store product identifier (CommodityPricesSave).
+    std::unordered_map<std::string, std::string> CommodityPricesDic;
+    // The VIP reward of the day: infinite lives, diamonds and gold; with `b` false only once a day.
+    void RewardVip7(bool b);
 
     // Flags and carried values that the level loader and level flow use.
     bool bRateUsUIOpen = false;

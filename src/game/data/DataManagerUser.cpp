@@ -1,5 +1,9 @@
 #include "game/data/DataManager.h"
+#include "game/profile/ChinaPay.h"
+#include "game/profile/ProfileHooks.h"
 #include "game/profile/TestScript.h"
+#include "game/ui/InitGame.h"
+#include "game/ui/Util.h"
 
 // The profile accessors of DataManager: every key is stored as SDBNO + key.
 namespace hexpop {
@@ -21,6 +25,24 @@ float DataManager::GetUserDataF(const std::string& key) {
 }
 std::string DataManager::GetUserDataS(const std::string& key) {
     return TestScript::Instance().GetString(SDBNO + key, "");
+}
+
+void DataManager::AddUserDataI(const std::string& key, int delta) {
+    SaveUserDate(key, GetUserDataI(key) + delta);
+}
+
+void DataManager::RewardVip7(bool b) {
+    const std::string mark = "DB_RewardCheckVip7" + Util::GetNowTime_Day();
+    if (!b && GetUserDataI(mark) == 1) return;
+    const RewardList rewards = {
+        {ChinaPay::kInfiniteHours, 4}, {ChinaPay::kDiamonds, 500}, {ChinaPay::kGold, 3000}};
+    TestScript::Operation([&] {
+        for (const auto& [code, amount] : rewards) ChinaPay::addRewardAll(code, amount, false);
+        SaveUserDate(mark, 1);
+    });
+    if (auto& f = ProfileHooks::Get().Analytics) f("vip7_reward", "def");
+    if (auto& f = ProfileHooks::Get().ShowProp) f(rewards);
+    InitGame::bVip7 = true;
 }
 
 }  // namespace hexpop

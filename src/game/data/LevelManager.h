@@ -61,6 +61,9 @@ public:
     bool GetGangSkill(int iGangID) const;
     // Failure assistance: extra shots and free boosters after lost attempts; run by every load.
     void FailedGoGame();
+    // Lives: one taken for every level attempt, and given back (src/game/profile/LevelManagerLove.cpp).
+    void CutLove();
+    void AddLove(int iCount);
 
     JsonDocument dJsonData;
     int32_t iBubbleCount = 0;
@@ -96,6 +99,7 @@ public:
     // Quit markers the level-quit panel leaves for the map, one per map component.
     bool bRstart2 = false, bRstart3 = false, bRstart4 = false, bRstart5 = false, bRstart6 = false;
     bool bGoNextMap = false;
+    bool bOpenNewLevel = false;
     bool isNew = true;
     bool Skill_Select_0_Gamelose = false;
     bool Skill_Select_1_Gamelose = false;

@@ -13,10 +13,10 @@ namespace hexpop {
 // Arguments may be written as JSON strings, numbers or booleans; the game receives their text.
 struct HostReport {
     std::string op;
-    std::vector<std::string> args;
+    std::vector<std::string> args = {};
     int64_t frame = 0;
     // Where the report came from, for messages ("reports.jsonl:3", "auto").
-    std::string source;
+    std::string source = {};
 
     // "op(arg, ...) from source": how log lines name a report.
     std::string Describe() const;

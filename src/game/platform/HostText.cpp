@@ -1,6 +1,6 @@
 #include "game/platform/HostText.h"
 
-#include <charconv>
+#include "game/data/ConfigTable.h"
 
 namespace hexpop {
 namespace {
@@ -25,15 +25,7 @@ std::string Item(std::string_view item, size_t index) {
 }  // namespace
 
 bool HostText::ParseInt(std::string_view t, int32_t& out) {
-    while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
-    while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
-    if (!t.empty() && t.front() == '+') t.remove_prefix(1);
-    if (t.empty() || t.front() == '+') return false;
-    int32_t v = 0;
-    const auto r = std::from_chars(t.data(), t.data() + t.size(), v);
-    if (r.ec != std::errc() || r.ptr != t.data() + t.size()) return false;
-    out = v;
-    return true;
+    return ParseDecimalInt(t, out);
 }
 
 bool HostText::ParsePriceList(std::string_view text, std::vector<std::pair<std::string, std::string>>& out,

@@ -28,7 +28,8 @@ public:
     enum class ServerTime { None, Time, Bad };
     static ServerTime ParseServerTime(std::string_view text, int64_t& seconds, std::string& error);
 
-    // A decimal integer as the host writes it: optional spaces around, optional sign, digits.
+    // A decimal integer as the host writes it: optional spaces around, optional sign, digits
+    // (the tables' rule, ParseDecimalInt).
     static bool ParseInt(std::string_view text, int32_t& out);
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "engine/core/Prefs.h"
 #include "engine/core/Singleton.h"
@@ -36,6 +37,21 @@ public:
     private:
         eng::Prefs::Transaction t_;
     };
+
+    // Runs one game operation as one transaction: its writes land wholly when `op` returns and
+    // not at all when it throws (the exception goes on). Operations called inside join it.
+    template <class F>
+    static decltype(auto) Operation(F&& op) {
+        Transaction t;
+        if constexpr (std::is_void_v<std::invoke_result_t<F>>) {
+            op();
+            t.Commit();
+        } else {
+            auto result = op();
+            t.Commit();
+            return result;
+        }
+    }
 
 private:
     std::unique_ptr<eng::Prefs> prefs_;

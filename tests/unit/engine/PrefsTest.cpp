@@ -14,6 +14,7 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/Rng.h"
 #include "engine/core/WallClock.h"
+#include "support/KillChild.h"
 
 namespace fs = std::filesystem;
 using eng::Prefs;
@@ -417,29 +418,17 @@ TEST_F(PrefsTest, WriterKilledAtRandomMomentsLosesNoReturnedWrite) {
     eng::Rng rng(2024);
     int next = 0;  // first operation of the coming round
     for (int round = 0; round < kRounds; ++round) {
-        int fds[2];
-        ASSERT_EQ(pipe(fds), 0);
-        const pid_t pid = fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            close(fds[0]);
+        // Kill during open, between writes or in the middle of one, in WAL checkpoints...
+        const uint32_t delayUs = round % 10 == 0 ? rng.Below(2000) : rng.Below(40000);
+        const auto killed = testsupport::KillChildAfter(delayUs, next - 1, [&](auto report) {
             Prefs p(file_);
             for (int n = next;; ++n) {
                 WriteOp(p, n);
-                if (write(fds[1], &n, sizeof n) != sizeof n) _exit(3);
+                report(n);
             }
-        }
-        close(fds[1]);
-        // Kill during open, between writes or in the middle of one, in WAL checkpoints...
-        const uint32_t delayUs = round % 10 == 0 ? rng.Below(2000) : rng.Below(40000);
-        usleep(delayUs);
-        kill(pid, SIGKILL);
-        int status = 0;
-        waitpid(pid, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer ended by itself: " << status;
-        int lastReturned = next - 1, n;
-        while (read(fds[0], &n, sizeof n) == sizeof n) lastReturned = n;
-        close(fds[0]);
+        });
+        ASSERT_TRUE(killed.has_value()) << "the writer ended by itself";
+        const int lastReturned = *killed;
 
         Prefs p(file_);
         ASSERT_TRUE(p.QuarantinedAs().empty()) << "round " << round;

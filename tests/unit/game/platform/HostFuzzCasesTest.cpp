@@ -12,7 +12,9 @@ namespace {
 
 // Every input the fuzzer kept (seeds and the crashes it found) runs through the same body.
 TEST(HostFuzzCases, EveryKeptInputParsesWithoutBreakingAPromise) {
-    const fs::path root = fs::path(std::getenv("HEXPOP_SOURCE_DIR")) / "tests" / "fuzz";
+    const char* source = std::getenv("HEXPOP_SOURCE_DIR");
+    ASSERT_NE(source, nullptr) << "HEXPOP_SOURCE_DIR is not set";
+    const fs::path root = fs::path(source) / "tests" / "fuzz";
     int n = 0;
     for (const char* dir : {"host_seeds", "host_cases"}) {
         if (!fs::is_directory(root / dir)) continue;

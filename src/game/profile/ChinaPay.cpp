@@ -1,0 +1,102 @@
+#include "game/profile/ChinaPay.h"
+
+#include "engine/core/Log.h"
+#include "game/data/ConfigTable.h"
+#include "game/data/DataManager.h"
+#include "game/data/LevelManager.h"
+#include "game/profile/PayManager.h"
+#include "game/profile/TestScript.h"
+#include "game/profile/UserManager.h"
+
+namespace hexpop {
+void ChinaPay::addRewardAll(int code, int amount, bool bAnimation) {
+    TestScript::Operation([&] {
+        switch (code) {
+            case kLives:
+                LevelManager::Instance().AddLove(amount);
+                break;
+            case kGold:
+                PayManager::AddGB(0, amount);
+                break;
+            case kDiamonds:
+                PayManager::AwardAddGold(amount);
+                break;
+            case kBooster0:
+                PayManager::AddSkill(0, amount);
+                break;
+            case kInfiniteHours:
+                UserManager::Instance().AddLoveInfinite(static_cast<float>(amount));
+                break;
+            case kInfiniteHalfHours:
+                UserManager::Instance().AddLoveInfinite(amount * 0.5f);
+                break;
+            case kInfiniteTwoHours:
+                UserManager::Instance().AddLoveInfinite(amount * 2.0f);
+                break;
+            case kWheelTokens:
+                PayManager::Addlvye(amount);
+                break;
+            case kWater:
+                DataManager::Instance().AddUserDataI("DB_HuaShuiCount", amount);
+                break;
+            case kFertiliser:
+                DataManager::Instance().AddUserDataI("DB_HuaFeiCount", amount);
+                break;
+            case kDoubleFertiliser:
+                if (auto& f = ProfileHooks::Get().AddFeiliaoDouble) {
+                    f(amount);
+                } else {
+                    eng::Log::Error("reward code 16 x " + std::to_string(amount) +
+                                    ": the flower garden is not there");
+                }
+                break;
+            default:
+                if (BoosterType(code) > 0) {
+                    PayManager::AddSkill(BoosterType(code), amount);
+                } else {
+                    eng::Log::Error("reward code " + std::to_string(code) + " x " + std::to_string(amount) +
+                                    ": unknown code, nothing credited");
+                }
+        }
+    });
+    if (bAnimation) {
+        ProfileHooks& h = ProfileHooks::Get();
+        if (h.ShowProp) h.ShowProp({{code, amount}});
+        if (h.PlaySound) h.PlaySound("ui_reward");
+    }
+}
+
+void ChinaPay::addRewardAll(const RewardList& rewards) {
+    TestScript::Operation([&] {
+        for (const auto& [code, amount] : rewards) addRewardAll(code, amount, false);
+    });
+    ProfileHooks& h = ProfileHooks::Get();
+    if (h.ShowProp) h.ShowProp(rewards);
+    if (h.PlaySound) h.PlaySound("ui_reward");
+}
+
+bool ChinaPay::ParseReward(std::string_view text, int& code, int& amount) {
+    const size_t bar = text.find('|');
+    int32_t c = 0, a = 0;
+    if (bar == std::string_view::npos || !ParseDecimalInt(text.substr(0, bar), c) ||
+        !ParseDecimalInt(text.substr(bar + 1), a))
+        return false;
+    code = c;
+    amount = a;
+    return true;
+}
+
+int ChinaPay::BoosterType(int code) {
+    if (code == kBooster0) return 0;
+    if (code >= kBooster1 && code <= kBooster6) return code - 3;
+    return -1;
+}
+
+void ChinaPay::CallNovicepacks() {
+    TestScript::Operation([&] {
+        DataManager::Instance().SaveUserDate("DB_XINSHOULIBAO", 1);
+        addRewardAll({{kGold, 1000}, {kBooster1, 1}, {kBooster1 + 2, 1}, {kBooster1 + 1, 1}});
+    });
+}
+
+}  // namespace hexpop
