@@ -10,6 +10,9 @@
 namespace {
 using namespace eng;
 
+// The stored picture is tests/golden/tiny_scene.png; after an intended change of the drawing or
+// of the pictures it uses, rewrite it with HEXPOP_UPDATE_GOLDEN=1, look at it and commit it.
+//
 // A small fixed scene drawn with every kind of drawing: world sprites plain, translucent,
 // mirrored, rotated and scaled; a 9-sliced panel, horizontal and radial fills, a plain colour
 // rectangle; Latin and Chinese text with an outline and a shadow; a letterboxed output.
