@@ -47,6 +47,11 @@ int RunPlay(int argc, char** argv) {
     cli.add_option("--renderer", o.renderer, "auto, software or opengl")
         ->check(CLI::IsMember({"auto", "software", "opengl"}))
         ->capture_default_str();
+    cli.add_option("--host", o.host, "the store and video host: dialog (asks the player) or auto (approves)")
+        ->check(CLI::IsMember({"dialog", "auto"}))
+        ->capture_default_str();
+    cli.add_option("--host-script", o.hostScript, "host reports as JSON lines, from a file or a pipe")
+        ->check(CLI::ExistingPath);
     std::string language, dataUrl;
     cli.add_option("--language", language, "language of the texts (default Simplified_Chinese)")
         ->check(CLI::IsMember({hexpop::BaseUIAnimation::kEnglish, hexpop::BaseUIAnimation::kChinese}));

@@ -14,6 +14,7 @@
 #include "engine/null/NullPlatform.h"
 #include "engine/sdl/OpenAlAudioDevice.h"
 #include "engine/sdl/SdlPlatform.h"
+#include "game/platform/HostUpdater.h"
 #include "game/profile/TestScript.h"
 #include "game/ui/BootSplash.h"
 
@@ -101,6 +102,7 @@ int RunGame(const RunOptions& o) {
     int rc = 0;
     {
         eng::World world;
+        if (!hexpop::HostUpdater::Start(o.host, o.hostScript)) return 1;
         hexpop::BootSplash::Register();
         world.LoadScene(hexpop::BootSplash::kSceneName);
         eng::App loop(world, *platform);

@@ -20,6 +20,8 @@ struct RunOptions {
     std::string profile;  // empty: eng::Prefs::DefaultProfilePath()
     int windowWidth = 450, windowHeight = 800;
     std::string renderer = "auto";  // auto, software or opengl
+    std::string host = "dialog";  // the desktop host: dialog or auto
+    std::string hostScript;       // host reports as JSON lines (a file or a pipe)
 };
 
 // The back-end a run stands on: a window; an off-screen picture when headless with a

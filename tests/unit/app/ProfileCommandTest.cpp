@@ -87,4 +87,29 @@ TEST_F(ProfileCommand, MissingProfileAndBadUsage) {
     EXPECT_EQ(Hexpop("profile show --bogus").code, 2);
 }
 
+TEST_F(ProfileCommand, HostScriptReportsOfAPlayRunReachTheProfile) {
+    const std::string script = (dir_ / "host.jsonl").string();
+    std::ofstream(script) << R"({"op": "SetLevelBubble", "args": ["12,30|13,28"], "frame": 2})"
+                             "\n"
+                             R"({"op": "SetLevelBubble", "args": ["14;9"]})"
+                             "\n"
+                             R"({"op": "SetOppoAdState", "args": ["35"]})"
+                             "\n";
+    const CmdResult run =
+        Hexpop("--headless --frames 5 --host auto --host-script " + script + " --profile " + file_);
+    EXPECT_EQ(run.code, 0) << run.out;
+    EXPECT_NE(run.out.find("SetLevelBubble: item 1 \"14;9\""), std::string::npos) << run.out;
+    const CmdResult show = Hexpop("profile show --profile " + file_);
+    EXPECT_NE(show.out.find("168DB_Level12\tint\t30\n168DB_Level13\tint\t28\n"), std::string::npos)
+        << show.out;
+    EXPECT_NE(show.out.find("168DB_boppoAd\tint\t35\n"), std::string::npos) << show.out;
+    EXPECT_EQ(show.out.find("168DB_Level14"), std::string::npos) << show.out;
+
+    EXPECT_EQ(Hexpop("--headless --frames 1 --host maybe --profile " + file_).code, 2);
+    EXPECT_EQ(Hexpop("--headless --frames 1 --host-script " + (dir_ / "none.jsonl").string() + " --profile " +
+                     file_)
+                  .code,
+              2);
+}
+
 }  // namespace

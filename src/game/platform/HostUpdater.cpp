@@ -1,0 +1,36 @@
+#include "game/platform/HostUpdater.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/core/World.h"
+#include "game/profile/PersistentComponent.h"
+
+namespace hexpop {
+
+void HostUpdater::Awake() {
+    if (ClaimPersistent(this, instance)) Host::Install(host_.get());
+}
+
+void HostUpdater::Update() {
+    host_->Update(node()->world()->time().frame());
+}
+
+void HostUpdater::OnDestroy() {
+    if (instance != this) return;
+    instance = nullptr;
+    if (Host::Current() == host_.get()) Host::Install(nullptr);
+}
+
+bool HostUpdater::Start(const std::string& mode, const std::string& scriptFile) {
+    DesktopHost::Mode m = DesktopHost::Mode::Dialog;
+    if (!DesktopHost::ParseMode(mode, m)) {
+        eng::Log::Error("host: unknown mode \"" + mode + "\" (dialog or auto)");
+        return false;
+    }
+    auto host = std::make_unique<DesktopHost>(m);
+    if (!scriptFile.empty() && !host->AddScript(scriptFile)) return false;
+    eng::Node::Create("DesktopHost")->AddComponent<HostUpdater>(std::move(host));
+    return true;
+}
+
+}  // namespace hexpop
