@@ -43,6 +43,7 @@ int RunPlay(int argc, char** argv) {
     auto* seedOpt = cli.add_option("--seed", seed, "seed of the run's random streams");
     cli.add_option("--content", o.content, "content root (default: content next to the program)");
     cli.add_option("--profile", o.profile, "the preferences database (default: the user's profile)");
+    cli.add_option("--log", o.log, "the log file (default: hexpop.log beside the profile)");
     cli.add_option("--window", window, "window size in pixels, WxH")->capture_default_str();
     cli.add_option("--renderer", o.renderer, "auto, software or opengl")
         ->check(CLI::IsMember({"auto", "software", "opengl"}))

@@ -38,6 +38,7 @@ struct RunScope {
     ~RunScope() {
         eng::Audio::Uninstall();
         if (auto* t = hexpop::TestScript::Existing()) t->Close();
+        eng::Log::CloseFile();
     }
 };
 
@@ -86,6 +87,10 @@ int RunGame(const RunOptions& o) {
         std::fprintf(stderr, "hexpop: %s\n", e.what());
         return 1;
     }
+
+    const std::string logFile =
+        o.log.empty() ? (std::filesystem::path(profile).parent_path() / "hexpop.log").string() : o.log;
+    if (!eng::Log::OpenFile(logFile)) eng::Log::Warning("hexpop: cannot write the log file " + logFile);
 
     std::string error;
     std::unique_ptr<eng::Platform> platform = MakePlatform(o, error);

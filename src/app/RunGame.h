@@ -18,6 +18,7 @@ struct RunOptions {
     std::optional<uint64_t> seed;
     std::string content;  // empty: the content root next to the program
     std::string profile;  // empty: eng::Prefs::DefaultProfilePath()
+    std::string log;      // empty: hexpop.log beside the profile
     int windowWidth = 450, windowHeight = 800;
     std::string renderer = "auto";  // auto, software or opengl
     std::string host = "dialog";  // the desktop host: dialog or auto
