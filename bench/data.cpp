@@ -13,6 +13,7 @@
 #include "game/data/LevelDocument.h"
 #include "game/data/LevelManager.h"
 #include "game/data/TableReader.h"
+#include "game/profile/TestScript.h"
 
 namespace {
 
@@ -42,11 +43,20 @@ std::string FullLevelText() {
                 {"sub", sub},
                 {"jysub", json::array()},
                 {"down", down}};
-    // One cell per line with CRLF endings, as a hand-edited document would be.
-    std::string text = doc.dump(1);
-    std::string out;
-    for (char ch : text) out += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
-    return out;
+    // The shipped layout: one cell per line, here with CRLF endings as an editor may leave them.
+    std::string out = "{\r\n";
+    for (const char* k : {"BallNumber", "Star", "ReadyBubble", "Gang", "LevelType", "ObjChance"}) {
+        out += "  \"" + std::string(k) + "\": " + doc[k].dump() + ",\r\n";
+    }
+    const char* lists[] = {"bubble", "sub", "jysub", "down"};
+    for (int l = 0; l < 4; ++l) {
+        out += "  \"" + std::string(lists[l]) + "\": [";
+        const json& cells = doc[lists[l]];
+        for (size_t k = 0; k < cells.size(); ++k) out += (k ? ",\r\n    " : "\r\n    ") + cells[k].dump();
+        out += cells.empty() ? "]" : "\r\n  ]";
+        out += l < 3 ? ",\r\n" : "\r\n";
+    }
+    return out + "}\r\n";
 }
 
 struct Content {
@@ -57,6 +67,8 @@ struct Content {
         std::ofstream(dir + "/Data/level/Level_" + std::to_string(kLevel) + ".txt", std::ios::binary) << text;
         eng::Resources::SetRoot(dir);
         eng::Log::MuteStderr(true);
+        std::filesystem::remove(dir + "/profile.db");
+        hexpop::TestScript::Instance().Open(dir + "/profile.db");
     }
     std::string dir;
     std::string text;

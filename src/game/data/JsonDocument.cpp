@@ -8,10 +8,15 @@ namespace hexpop {
 
 class JsonDocument::Parser {
 public:
-    Parser(JsonDocument& doc, std::string_view text) : doc_(doc), s_(text.data()), n_(text.size()) {}
+    // `text` is the document's own copy of the input, at the start of its buffer; decoded
+    // strings go after it.
+    Parser(JsonDocument& doc, std::string_view text) : doc_(doc), s_(text.data()), n_(text.size()), used_(n_) {}
 
     void Run() {
         doc_.values_.reserve(n_ / 6 + 4);
+        doc_.children_.reserve(n_ / 6 + 4);
+        doc_.keyOffsets_.reserve(n_ / 6 + 4);
+        doc_.keyLengths_.reserve(n_ / 6 + 4);
         doc_.values_.emplace_back();  // the root's slot
         SkipSpace();
         ParseValue(0, 0);
@@ -111,17 +116,25 @@ private:
             while (p_ < n_ && s_[p_] >= '0' && s_[p_] <= '9') ++p_;
         }
         double value = 0;
-        const auto res = std::from_chars(s_ + start, s_ + p_, value);
-        if (res.ec == std::errc::result_out_of_range) {
-            value = s_[start] == '-' ? -HUGE_VAL : HUGE_VAL;
-        } else if (res.ec != std::errc()) {
-            Fail("invalid number");
+        const size_t digits = p_ - start - (s_[start] == '-' ? 1 : 0);
+        if (integer && digits <= 15) {
+            // Exact in a double; the common case (cell rows and columns) skips from_chars.
+            int64_t n = 0;
+            for (size_t k = start + (s_[start] == '-' ? 1 : 0); k < p_; ++k) n = n * 10 + (s_[k] - '0');
+            value = static_cast<double>(s_[start] == '-' ? -n : n);
+        } else {
+            const auto res = std::from_chars(s_ + start, s_ + p_, value);
+            if (res.ec == std::errc::result_out_of_range) {
+                value = s_[start] == '-' ? -HUGE_VAL : HUGE_VAL;
+            } else if (res.ec != std::errc()) {
+                Fail("invalid number");
+            }
         }
         Value& v = doc_.values_[slot];
         v.type = Type::Number;
         v.integer = integer;
         v.number = value;
-        v.textOffset = Put({s_ + start, p_ - start});
+        v.textOffset = static_cast<uint32_t>(start);
         v.textLength = static_cast<uint32_t>(p_ - start);
     }
 
@@ -169,10 +182,24 @@ private:
         Put({out, len});
     }
 
-    // At an opening quote; decodes the string into the buffer.
+    // At an opening quote. A string without escapes is its own bytes in the input copy; one
+    // with escapes is decoded after it.
     void ParseString(uint32_t& off, uint32_t& len) {
         ++p_;
+        const size_t begin = p_;
+        while (p_ < n_) {
+            const unsigned char c = static_cast<unsigned char>(s_[p_]);
+            if (c == '"') {
+                off = static_cast<uint32_t>(begin);
+                len = static_cast<uint32_t>(p_ - begin);
+                ++p_;
+                return;
+            }
+            if (c == '\\' || c < 0x20) break;
+            ++p_;
+        }
         off = static_cast<uint32_t>(used_);
+        Put({s_ + begin, p_ - begin});
         for (;;) {
             // Copy the plain run up to the next quote, backslash or control character.
             size_t run = p_;
@@ -195,35 +222,18 @@ private:
             if (p_ >= n_) Fail("unterminated string");
             const char e = s_[p_++];
             switch (e) {
-                case '"':
-                    Put("\"");
-                    break;
-                case '\\':
-                    Put("\\");
-                    break;
-                case '/':
-                    Put("/");
-                    break;
-                case 'b':
-                    Put("\b");
-                    break;
-                case 'f':
-                    Put("\f");
-                    break;
-                case 'n':
-                    Put("\n");
-                    break;
-                case 'r':
-                    Put("\r");
-                    break;
-                case 't':
-                    Put("\t");
-                    break;
+                case '"': Put("\""); break;
+                case '\\': Put("\\"); break;
+                case '/': Put("/"); break;
+                case 'b': Put("\b"); break;
+                case 'f': Put("\f"); break;
+                case 'n': Put("\n"); break;
+                case 'r': Put("\r"); break;
+                case 't': Put("\t"); break;
                 case 'u': {
                     uint32_t cp = Hex4();
                     if (cp >= 0xD800 && cp <= 0xDBFF) {
-                        if (n_ - p_ < 2 || s_[p_] != '\\' || s_[p_ + 1] != 'u')
-                            Fail("unpaired surrogate in \\u escape");
+                        if (n_ - p_ < 2 || s_[p_] != '\\' || s_[p_ + 1] != 'u') Fail("unpaired surrogate in \\u escape");
                         p_ += 2;
                         const uint32_t lo = Hex4();
                         if (lo < 0xDC00 || lo > 0xDFFF) Fail("unpaired surrogate in \\u escape");
@@ -234,9 +244,7 @@ private:
                     PutUtf8(cp);
                     break;
                 }
-                default:
-                    --p_;
-                    Fail("invalid escape in a string");
+                default: --p_; Fail("invalid escape in a string");
             }
         }
     }
@@ -360,17 +368,22 @@ JsonDocument& JsonDocument::operator=(const JsonDocument& o) {
 JsonDocument JsonDocument::Parse(std::string_view text) {
     JsonDocument doc;
     doc.values_.clear();
-    // Decoded strings and number texts never take more room than the text they come from.
-    doc.bufferSize_ = text.size();
-    doc.buffer_ = std::make_unique<char[]>(text.size() + 1);
-    Parser(doc, text).Run();
+    // The input copy, then room for decoded strings (never longer than their source).
+    doc.bufferSize_ = 2 * text.size();
+    doc.buffer_ = std::make_unique<char[]>(doc.bufferSize_ + 1);
+    if (!text.empty()) std::memcpy(doc.buffer_.get(), text.data(), text.size());
+    Parser(doc, {doc.buffer_.get(), text.size()}).Run();
     return doc;
 }
 
 const JsonDocument::Value* JsonDocument::Find(const Value& object, std::string_view key) const {
     if (object.type != Type::Object) return nullptr;
+    const char* base = buffer_.get();
     for (size_t k = object.count; k-- > 0;) {
-        if (MemberKey(object, k) == key) return &MemberValue(object, k);
+        const size_t at = object.first + k;
+        if (keyLengths_[at] == key.size() && std::memcmp(base + keyOffsets_[at], key.data(), key.size()) == 0) {
+            return &values_[children_[at]];
+        }
     }
     return nullptr;
 }

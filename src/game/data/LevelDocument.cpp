@@ -123,28 +123,47 @@ int32_t LevelDocument::Decimal(const Value& value, std::string_view path) const 
 BUBBLEDATA LevelDocument::Cell(const Value& cell, std::string_view list, size_t index) const {
     auto path = [&] { return "/" + std::string(list) + "/" + std::to_string(index); };
     if (cell.type != Type::Object) Member(cell, "key", path());  // throws the message for a non-object
-    auto field = [&](std::string_view key) -> const Value& {
-        const Value* v = doc_.Find(cell, key);
-        if (!v) Fail(Join(path(), key), "missing key \"" + std::string(key) + "\"");
-        return *v;
-    };
-    auto number = [&](std::string_view key) {
-        const Value& v = field(key);
-        int32_t n = 0;
-        if (v.type == Type::Number && v.integer && ParseDecimalInt(doc_.Text(v), n)) return n;
-        return Decimal(v, Join(path(), key));
+    // One pass over the members (a repeated key: the last one counts, as with Find).
+    const Value* fields[5] = {};  // key, x, y, s, i
+    for (size_t k = 0; k < doc_.Size(cell); ++k) {
+        const std::string_view name = doc_.MemberKey(cell, k);
+        int slot = -1;
+        if (name.size() == 1) {
+            switch (name[0]) {
+                case 'x': slot = 1; break;
+                case 'y': slot = 2; break;
+                case 's': slot = 3; break;
+                case 'i': slot = 4; break;
+            }
+        } else if (name == "key") {
+            slot = 0;
+        }
+        if (slot >= 0) fields[slot] = &doc_.MemberValue(cell, k);
+    }
+    static constexpr std::string_view kNames[5] = {"key", "x", "y", "s", "i"};
+    for (int f = 0; f < 5; ++f) {
+        if (!fields[f]) Fail(Join(path(), kNames[f]), "missing key \"" + std::string(kNames[f]) + "\"");
+    }
+    auto number = [&](int f) {
+        const Value& v = *fields[f];
+        // Integers written as such are exact in the parsed value.
+        if (v.type == Type::Number && v.integer && v.number >= std::numeric_limits<int32_t>::min() &&
+            v.number <= std::numeric_limits<int32_t>::max()) {
+            return static_cast<int32_t>(v.number);
+        }
+        return Decimal(v, Join(path(), kNames[f]));
     };
     BUBBLEDATA d;
-    const Value& key = field("key");
+    const Value& key = *fields[0];
     if (key.type == Type::String) {
         d.key.assign(doc_.Text(key));
     } else {
         d.key = Text(key, Join(path(), "key"));
     }
-    d.row = number("x");
-    d.col = number("y");
-    d.s = number("s");
-    d.i = number("i");
+    d.row = number(1);
+    d.col = number(2);
+    d.s = number(3);
+    d.i = number(4);
     return d;
 }
 
