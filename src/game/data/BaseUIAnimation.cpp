@@ -1,5 +1,6 @@
 #include "game/data/BaseUIAnimation.h"
 
+#include "engine/core/Log.h"
 #include "game/data/DataManager.h"
 
 namespace hexpop {
@@ -40,6 +41,21 @@ std::string BaseUIAnimation::LanguageText(const std::string& key, const std::str
     DataManager& dm = DataManager::Instance();
     const ConfigTable& table = isLoginData ? dm.dLoginDataLanguage : dm.dDataLanguage;
     return Substitute(table.Cell(key, Language), LEVELID);
+}
+
+bool BaseUIAnimation::ApplyLanguageText(const char* key, const std::string& LEVELID, bool isLoginData,
+                                        bool needStyle,
+                                        const std::function<void(const std::string&)>& setText) {
+    if (!key) return false;
+    try {
+        const std::string text = LanguageText(key, LEVELID, isLoginData);
+        if (needStyle) (void)DataManager::Instance().dDataLanguageStyle.Cell(key, "FaceTexture2D");
+        setText(text);
+        return true;
+    } catch (const std::exception& e) {
+        eng::Log::Debug(std::string("Font") + e.what() + "key = " + key);
+        return false;
+    }
 }
 
 void BaseUIAnimation::LoadLanguage() {

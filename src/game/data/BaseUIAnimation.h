@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -35,6 +36,14 @@ public:
     // every "LEVELID" replaced by it. Throws TableError for a missing row or column.
     static std::string LanguageText(const std::string& key, const std::string& LEVELID,
                                     bool isLoginData = false);
+
+    // The text steps shared by the two label-filling forms: fetch `key` from "Language" (or
+    // "LanguageLogin"), substitute, and, with `needStyle`, require the key in the style table.
+    // On success `setText` receives the text; any failure is caught and logged as
+    // "Font" + message + "key = " + key, and nothing is set (the label keeps its text).
+    // Returns whether the text was set. A null key does nothing.
+    static bool ApplyLanguageText(const char* key, const std::string& LEVELID, bool isLoginData,
+                                  bool needStyle, const std::function<void(const std::string&)>& setText);
 
     // Sets Language to English and stores it under "DB_Language".
     static void LoadLanguage();

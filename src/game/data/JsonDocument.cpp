@@ -10,7 +10,8 @@ class JsonDocument::Parser {
 public:
     // `text` is the document's own copy of the input, at the start of its buffer; decoded
     // strings go after it.
-    Parser(JsonDocument& doc, std::string_view text) : doc_(doc), s_(text.data()), n_(text.size()), used_(n_) {}
+    Parser(JsonDocument& doc, std::string_view text)
+        : doc_(doc), s_(text.data()), n_(text.size()), used_(n_) {}
 
     void Run() {
         doc_.values_.reserve(n_ / 6 + 4);
@@ -222,18 +223,35 @@ private:
             if (p_ >= n_) Fail("unterminated string");
             const char e = s_[p_++];
             switch (e) {
-                case '"': Put("\""); break;
-                case '\\': Put("\\"); break;
-                case '/': Put("/"); break;
-                case 'b': Put("\b"); break;
-                case 'f': Put("\f"); break;
-                case 'n': Put("\n"); break;
-                case 'r': Put("\r"); break;
-                case 't': Put("\t"); break;
+                case '"':
+                    Put("\"");
+                    break;
+                case '\\':
+                    Put("\\");
+                    break;
+                case '/':
+                    Put("/");
+                    break;
+                case 'b':
+                    Put("\b");
+                    break;
+                case 'f':
+                    Put("\f");
+                    break;
+                case 'n':
+                    Put("\n");
+                    break;
+                case 'r':
+                    Put("\r");
+                    break;
+                case 't':
+                    Put("\t");
+                    break;
                 case 'u': {
                     uint32_t cp = Hex4();
                     if (cp >= 0xD800 && cp <= 0xDBFF) {
-                        if (n_ - p_ < 2 || s_[p_] != '\\' || s_[p_ + 1] != 'u') Fail("unpaired surrogate in \\u escape");
+                        if (n_ - p_ < 2 || s_[p_] != '\\' || s_[p_ + 1] != 'u')
+                            Fail("unpaired surrogate in \\u escape");
                         p_ += 2;
                         const uint32_t lo = Hex4();
                         if (lo < 0xDC00 || lo > 0xDFFF) Fail("unpaired surrogate in \\u escape");
@@ -244,7 +262,9 @@ private:
                     PutUtf8(cp);
                     break;
                 }
-                default: --p_; Fail("invalid escape in a string");
+                default:
+                    --p_;
+                    Fail("invalid escape in a string");
             }
         }
     }
@@ -381,7 +401,8 @@ const JsonDocument::Value* JsonDocument::Find(const Value& object, std::string_v
     const char* base = buffer_.get();
     for (size_t k = object.count; k-- > 0;) {
         const size_t at = object.first + k;
-        if (keyLengths_[at] == key.size() && std::memcmp(base + keyOffsets_[at], key.data(), key.size()) == 0) {
+        if (keyLengths_[at] == key.size() &&
+            std::memcmp(base + keyOffsets_[at], key.data(), key.size()) == 0) {
             return &values_[children_[at]];
         }
     }

@@ -130,10 +130,18 @@ BUBBLEDATA LevelDocument::Cell(const Value& cell, std::string_view list, size_t 
         int slot = -1;
         if (name.size() == 1) {
             switch (name[0]) {
-                case 'x': slot = 1; break;
-                case 'y': slot = 2; break;
-                case 's': slot = 3; break;
-                case 'i': slot = 4; break;
+                case 'x':
+                    slot = 1;
+                    break;
+                case 'y':
+                    slot = 2;
+                    break;
+                case 's':
+                    slot = 3;
+                    break;
+                case 'i':
+                    slot = 4;
+                    break;
             }
         } else if (name == "key") {
             slot = 0;

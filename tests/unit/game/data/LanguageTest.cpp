@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "game/data/BaseUIAnimation.h"
 #include "game/data/DataManager.h"
 #include "unit/game/data/DataTestSupport.h"
@@ -46,6 +47,42 @@ TEST_F(Language, SubstitutionsAsTheTextConventionsSay) {
         EXPECT_EQ(BaseUIAnimation::LanguageText(c.key, c.levelId, c.login), c.shown)
             << c.key << " " << c.language;
     }
+}
+
+// What a label shows after each form fills it, and what the log says when it cannot.
+TEST_F(Language, LabelFillingKeepsTheOldTextOnFailure) {
+    content.Write("Data/LanguageStyle_Simplified_Chinese.txt", "h\nkey,FaceTexture2D,\nWin,Bold,\n");
+    DataManager::Instance().dDataLanguageStyle =
+        DataManager::Instance().LoadData(DataManager::path, "LanguageStyle_Simplified_Chinese");
+    BaseUIAnimation::Language = "English";
+    struct Case {
+        const char* key;
+        bool styled;  // the three-argument form: the key must be in the style table
+        const char* shown;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"Win", true, "Level 12\ncomplete", nullptr},
+        {"Plain", false, "Hello", nullptr},
+        {"Plain", true, "old", "Fonttable LanguageStyle_Simplified_Chinese: no row \"Plain\"key = Plain"},
+        {"Nope", false, "old", "Fonttable Language: no row \"Nope\"key = Nope"},
+    };
+    for (const Case& c : cases) {
+        std::string label = "old";
+        eng::Log::Capture log;
+        const bool set = BaseUIAnimation::ApplyLanguageText(c.key, "12", false, c.styled,
+                                                            [&](const std::string& t) { label = t; });
+        EXPECT_EQ(label, c.shown) << c.key;
+        EXPECT_EQ(set, c.logged == nullptr) << c.key;
+        if (c.logged) {
+            ASSERT_EQ(log.lines().size(), 1u) << c.key;
+            EXPECT_EQ(log.lines()[0].text, c.logged);
+        }
+    }
+    std::string label = "old";
+    EXPECT_FALSE(BaseUIAnimation::ApplyLanguageText(nullptr, "", false, false,
+                                                    [&](const std::string& t) { label = t; }));
+    EXPECT_EQ(label, "old");
 }
 
 TEST_F(Language, GetLanguageReturnsTheCellUnchanged) {

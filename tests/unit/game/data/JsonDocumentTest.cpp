@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include "game/data/JsonDocument.h"
+
+namespace hexpop {
+namespace {
+
+using Type = JsonDocument::Type;
+
+// Renders a parsed value back in a canonical form, so a case states what was understood.
+std::string Show(const JsonDocument& d, const JsonDocument::Value& v) {
+    switch (v.type) {
+        case Type::Null:
+            return "null";
+        case Type::Bool:
+            return v.boolean ? "true" : "false";
+        case Type::Number:
+            return (v.integer ? "i:" : "f:") + d.TextForm(v);
+        case Type::String:
+            return "'" + std::string(d.Text(v)) + "'";
+        case Type::Array: {
+            std::string out = "[";
+            for (size_t k = 0; k < d.Size(v); ++k) out += (k ? "," : "") + Show(d, d.At(v, k));
+            return out + "]";
+        }
+        case Type::Object: {
+            std::string out = "{";
+            for (size_t k = 0; k < d.Size(v); ++k) {
+                out += (k ? "," : "") + std::string(d.MemberKey(v, k)) + ":" + Show(d, d.MemberValue(v, k));
+            }
+            return out + "}";
+        }
+    }
+    return "?";
+}
+
+TEST(JsonDocument, ReadsWhatJsonAllows) {
+    struct Case {
+        const char* text;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"{}", "{}"},
+        {" [ ] ", "[]"},
+        {"{\"a\":[1,-2,3.5,0,-0,1e2,2E-1,true,false,null]}",
+         "{a:[i:1,i:-2,f:3.5,i:0,i:-0,f:100,f:2E-1,true,false,null]}"},
+        {"{\"x\":2.0,\"y\":\"7\"}", "{x:f:2,y:'7'}"},
+        {"\"\\\"\\\\\\/\\b\\f\\n\\r\\t\"", "'\"\\/\b\f\n\r\t'"},
+        {"\"\\u00e9\\u4E2D\\ud83d\\ude00\"", "'\xC3\xA9\xE4\xB8\xAD\xF0\x9F\x98\x80'"},
+        {"\"plain \xE4\xB8\xAD text\"", "'plain \xE4\xB8\xAD text'"},
+        {"{\"k\":1,\"k\":2}", "{k:i:1,k:i:2}"},
+        {"[[[[]]],{\"a\":{\"b\":{}}}]", "[[[[]]],{a:{b:{}}}]"},
+        {"\t\r\n 5 \r\n", "i:5"},
+        {"123456789012345678901234567890", "i:123456789012345678901234567890"},
+    };
+    for (const Case& c : cases) {
+        try {
+            const JsonDocument d = JsonDocument::Parse(c.text);
+            EXPECT_EQ(Show(d, d.Root()), c.shown) << c.text;
+        } catch (const JsonError& e) {
+            ADD_FAILURE() << c.text << ": " << e.what() << " at " << e.offset;
+        }
+    }
+}
+
+TEST(JsonDocument, RefusesWhatJsonDoesNotAllowAtTheRightByte) {
+    struct Case {
+        std::string text;
+        size_t offset;
+        const char* what;
+    };
+    const Case cases[] = {
+        {"", 0, "unexpected end of text, expected a value"},
+        {"{\"a\":1,}", 7, "expected a member name in quotes"},
+        {"[1,]", 3, "unexpected character, expected a value"},
+        {"[1 2]", 3, "expected ',' or ']' in an array"},
+        {"{\"a\" 1}", 5, "expected ':' after a member name"},
+        {"{\"a\":1 \"b\":2}", 7, "expected ',' or '}' in an object"},
+        {"01", 1, "unexpected text after the document"},
+        {"-", 1, "invalid number"},
+        {"1.", 2, "invalid number: digits expected after '.'"},
+        {"1e+", 3, "invalid number: digits expected in the exponent"},
+        {"tru", 0, "invalid literal"},
+        {"\"abc", 4, "unterminated string"},
+        {"\"a\nb\"", 2, "control character in a string (must be escaped)"},
+        {"\"\\x\"", 2, "invalid escape in a string"},
+        {"\"\\u12\"", 3, "invalid \\u escape"},
+        {"\"\\ud800\"", 7, "unpaired surrogate in \\u escape"},
+        {"\"\\udc00\"", 7, "unpaired surrogate in \\u escape"},
+        {"{} {}", 3, "unexpected text after the document"},
+        {"// comment\n{}", 0, "unexpected character, expected a value"},
+        {std::string(300, '[') + std::string(300, ']'), 256, "nested too deeply"},
+    };
+    for (const Case& c : cases) {
+        try {
+            JsonDocument::Parse(c.text);
+            ADD_FAILURE() << "accepted: " << c.text;
+        } catch (const JsonError& e) {
+            EXPECT_EQ(e.offset, c.offset) << c.text;
+            EXPECT_STREQ(e.what(), c.what) << c.text;
+        }
+    }
+}
+
+TEST(JsonDocument, CopiesStayReadableAfterTheOriginalIsGone) {
+    JsonDocument copy;
+    {
+        const JsonDocument d = JsonDocument::Parse("{\"key\":\"A\\u0042\",\"n\":[1,2]}");
+        copy = d;
+    }
+    const JsonDocument::Value* key = copy.Find(copy.Root(), "key");
+    ASSERT_TRUE(key);
+    EXPECT_EQ(copy.Text(*key), "AB");
+    EXPECT_EQ(copy.Size(*copy.Find(copy.Root(), "n")), 2u);
+    EXPECT_EQ(copy.Find(copy.Root(), "nope"), nullptr);
+    EXPECT_EQ(copy.Find(*key, "key"), nullptr) << "a string has no members";
+}
+
+}  // namespace
+}  // namespace hexpop
