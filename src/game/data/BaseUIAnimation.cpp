@@ -1,6 +1,7 @@
 #include "game/data/BaseUIAnimation.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "game/data/DataManager.h"
 
 namespace hexpop {
@@ -56,6 +57,21 @@ bool BaseUIAnimation::ApplyLanguageText(const char* key, const std::string& LEVE
         eng::Log::Debug(std::string("Font") + e.what() + "key = " + key);
         return false;
     }
+}
+
+void BaseUIAnimation::SetLanguageFont(const char* key, eng::Text* label, const std::string& LEVELID) {
+    ApplyLanguageText(key, LEVELID, false, true, [label](const std::string& t) {
+        if (!label) throw std::runtime_error("no label");
+        label->SetText(t);
+    });
+}
+
+void BaseUIAnimation::SetLanguageFont(const char* key, eng::Text* text, const std::string& LEVELID,
+                                      bool /*isMaxFont*/, bool isLoginData) {
+    ApplyLanguageText(key, LEVELID, isLoginData, false, [text](const std::string& t) {
+        if (!text) throw std::runtime_error("no label");
+        text->SetText(t);
+    });
 }
 
 void BaseUIAnimation::LoadLanguage() {

@@ -6,6 +6,10 @@
 #include "engine/core/Task.h"
 #include "game/ui/EnumUIType.h"
 
+namespace eng {
+class Text;
+}
+
 namespace hexpop {
 
 // The text side of the common panel base: screen texts by key from the language tables under
@@ -44,6 +48,15 @@ public:
     // Returns whether the text was set. A null key does nothing.
     static bool ApplyLanguageText(const char* key, const std::string& LEVELID, bool isLoginData,
                                   bool needStyle, const std::function<void(const std::string&)>& setText);
+
+    // Fills `label` with the text of `key` from "Language", substituted; the key must also be
+    // in the style table. The label is drawn with the game's one font, which is the panel font.
+    // On any failure the label keeps its text and the failure is logged as above.
+    static void SetLanguageFont(const char* key, eng::Text* label, const std::string& LEVELID);
+    // The same from "LanguageLogin" when `isLoginData`, else "Language", without the style
+    // table; `isMaxFont` has no effect.
+    static void SetLanguageFont(const char* key, eng::Text* text, const std::string& LEVELID, bool isMaxFont,
+                                bool isLoginData);
 
     // Sets Language to English and stores it under "DB_Language".
     static void LoadLanguage();

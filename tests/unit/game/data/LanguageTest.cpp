@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/core/Text.h"
+#include "engine/core/World.h"
 #include "game/data/BaseUIAnimation.h"
 #include "game/data/DataManager.h"
 #include "unit/game/data/DataTestSupport.h"
@@ -83,6 +86,27 @@ TEST_F(Language, LabelFillingKeepsTheOldTextOnFailure) {
     EXPECT_FALSE(BaseUIAnimation::ApplyLanguageText(nullptr, "", false, false,
                                                     [&](const std::string& t) { label = t; }));
     EXPECT_EQ(label, "old");
+}
+
+TEST_F(Language, BothFormsFillATextLabel) {
+    eng::World world;
+    eng::Text* label = eng::Node::Create("label")->AddComponent<eng::Text>();
+    content.Write("Data/LanguageStyle_Simplified_Chinese.txt", "h\nkey,FaceTexture2D,\nWin,Bold,\n");
+    DataManager& dm = DataManager::Instance();
+    dm.dDataLanguageStyle = dm.LoadData(DataManager::path, "LanguageStyle_Simplified_Chinese");
+    BaseUIAnimation::Language = "Simplified_Chinese";
+    label->SetText("old");
+    BaseUIAnimation::SetLanguageFont("Plain", label, "");
+    EXPECT_EQ(label->text(), "old") << "not in the style table";
+    BaseUIAnimation::SetLanguageFont("Plain", label, "", false, false);
+    EXPECT_EQ(label->text(), "你好");
+    BaseUIAnimation::SetLanguageFont("Win", label, "30");
+    EXPECT_EQ(label->text(), "第30关\n完成");
+    BaseUIAnimation::SetLanguageFont("Login", label, "", true, true);
+    EXPECT_EQ(label->text(), "登录");
+    eng::Log::Capture log;
+    BaseUIAnimation::SetLanguageFont("Win", nullptr, "");
+    EXPECT_TRUE(log.Contains("Fontno labelkey = Win"));
 }
 
 TEST_F(Language, GetLanguageReturnsTheCellUnchanged) {
