@@ -1,0 +1,76 @@
+#include "game/bubbles/BubbleObjFx.h"
+
+#include "engine/core/Task.h"
+#include "engine/core/TaskRunner.h"
+#include "game/board/BubbleSpawner.h"
+#include "game/bubbles/BubbleObj.h"
+
+namespace hexpop {
+
+namespace {
+
+// Depth of one-shot effects placed at a cell, and how far behind the bubble arrival effects sit.
+constexpr float kFxZ = -20.0f;
+constexpr float kArrivalBehind = 10.0f;
+constexpr double kPlaceDelay = 0.02;
+
+bool IsArrival(const std::string& tmpl) {
+    return tmpl == BubbleObj::fx_prop4 || tmpl == BubbleObj::fx_prop5 || tmpl == BubbleObj::fx_prop6;
+}
+
+eng::Task PlayTask(eng::Ref<BubbleObj> bubble, eng::Ref<eng::Node> fx, std::string tmpl, float fxtime,
+                   bool isRemove) {
+    co_await eng::Wait(kPlaceDelay);
+    if (eng::Node* f = fx.get()) {
+        BubbleObj* b = bubble.get();
+        BubbleSpawner* s = BubbleSpawner::Instance;
+        eng::Vec3 at = f->position();
+        if (b) at = b->node()->position();
+        if (IsArrival(tmpl)) {
+            at.z += kArrivalBehind;
+        } else {
+            if (b && s && BubbleSpawner::IsValidPos(b->mBubbleData.row, b->mBubbleData.col)) {
+                at = s->GetSquare(b->mBubbleData.row, b->mBubbleData.col)->position();
+            }
+            at.z = kFxZ;
+        }
+        if (s && s->FXParent) f->SetParent(s->FXParent.get());
+        f->SetPosition(at);
+        eng::Object::Destroy(f, fxtime);
+    }
+    co_await eng::Wait(kPlaceDelay);
+    if (isRemove && tmpl != BubbleObj::fx_prop4) {
+        if (BubbleObj* b = bubble.get()) eng::Object::Destroy(b->node());
+    }
+}
+
+}  // namespace
+
+eng::Node* BubbleObjFx::Spawn(const std::string& tmpl, eng::Node* parent) {
+    const size_t slash = tmpl.rfind('/');
+    return eng::Node::Create(slash == std::string::npos ? tmpl : tmpl.substr(slash + 1), parent);
+}
+
+std::string BubbleObjFx::SpritePath(int index) {
+    BubbleSpawner* s = BubbleSpawner::Instance;
+    if (s && index >= 0 && index < static_cast<int>(s->BubbleSprite.size())) return s->BubbleSprite[index];
+    return "Img/bubble/" + std::to_string(index + 1);
+}
+
+void BubbleObjFx::SetSprite(eng::Node* render, const std::string& path) {}
+
+void BubbleObjFx::Queue(eng::Node* obj, const std::string& clip, bool loop) {}
+
+void BubbleObjFx::Loop(eng::Node* obj, const std::string& clip) {}
+
+void BubbleObjFx::PlayOnce(eng::Node* obj, const std::string& clip, std::function<void()> onEnd) {}
+
+void BubbleObjFx::SetSkin(eng::Node* obj, const std::string& part, const std::string& skin) {}
+
+void BubbleObjFx::Play(BubbleObj* bubble, const std::string& tmpl, float fxtime, bool isRemove) {
+    eng::Node* fx = Spawn(tmpl, nullptr);
+    fx->SetPosition(bubble->node()->position());
+    eng::TaskRunner::Current().Start(PlayTask(bubble, fx, tmpl, fxtime, isRemove));
+}
+
+}  // namespace hexpop

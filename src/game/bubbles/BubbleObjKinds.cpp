@@ -1,0 +1,38 @@
+#include "game/bubbles/BubbleObjKinds.h"
+
+#include "game/data/DataManager.h"
+
+namespace hexpop {
+
+void BubbleObjKinds::Reload() {
+    kinds_.clear();
+    const ConfigTable& table = DataManager::Instance().dBubble;
+    kinds_.reserve(table.Size());
+    for (const std::string& key : table.Keys()) {
+        Kind k;
+        try {
+            k.type = table.Int(key, "type");
+            k.img = table.Int(key, "img");
+            k.attributes = table.Int(key, "attributes");
+            k.shape = table.Int(key, "shape");
+            k.down = table.Int(key, "down");
+        } catch (const TableError& e) {
+            k.error = e.what();
+        }
+        kinds_.emplace(key, std::move(k));
+    }
+}
+
+const BubbleObjKinds::Kind* BubbleObjKinds::Find(std::string_view key) const {
+    auto it = kinds_.find(key);
+    return it == kinds_.end() ? nullptr : &it->second;
+}
+
+const BubbleObjKinds::Kind& BubbleObjKinds::Get(std::string_view key) const {
+    const Kind* k = Find(key);
+    if (!k) throw TableError("table Bubble: no row \"" + std::string(key) + "\"");
+    if (!k->error.empty()) throw TableError(k->error);
+    return *k;
+}
+
+}  // namespace hexpop
