@@ -24,45 +24,6 @@ eng::Vec2 BubbleSpawner::GetPosByRowAndCol(int row, int col) {
     return {static_cast<float>(x), static_cast<float>(y)};
 }
 
-Neighbours BubbleSpawner::GetAround(int nRow, int nCol) {
-    Neighbours out;
-    if (!IsValidPos(nRow, nCol)) return out;
-    const int c2 = (nRow & 1) ? nCol + 1 : nCol - 1;
-    const Cell candidates[6] = {{nRow, nCol - 1}, {nRow, nCol + 1}, {nRow - 1, nCol},
-                                {nRow + 1, nCol}, {nRow - 1, c2},   {nRow + 1, c2}};
-    for (const Cell& c : candidates)
-        if (IsValidPos(c.row, c.col)) out.Add(c);
-    return out;
-}
-
-eng::Vec3 BubbleSpawner::MoveToPos(eng::Vec3 nowPos) {
-    constexpr float W = kWallX;
-    const float x = nowPos.x;
-    float out;
-    if (x >= -W && x <= W) {
-        return nowPos;
-    } else if (x > W && x < 3 * W) {
-        out = 2 * W - x;
-    } else if (x > 3 * W && x < 5 * W) {
-        out = x - 4 * W;
-    } else if (x > 5 * W && x < 7 * W) {
-        out = 6 * W - x;
-    } else if (x > 7 * W && x < 9 * W) {
-        out = x - 8 * W;
-    } else if (x < -W && x > -3 * W) {
-        out = -2 * W - x;
-    } else if (x < -3 * W && x > -5 * W) {
-        out = x + 4 * W;
-    } else if (x < -5 * W && x > -7 * W) {
-        out = -6 * W - x;
-    } else if (x < -7 * W && x > -9 * W) {
-        out = x + 8 * W;
-    } else {
-        return {0, 0, 0};
-    }
-    return {out, nowPos.y, nowPos.z};
-}
-
 eng::Vec3 BubbleSpawner::GetCenterPost(eng::Vec3 Start, eng::Vec3 End, float r, bool _bOrientation) {
     const eng::Vec2 m = (Start.xy() + End.xy()) * 0.5f;
     const eng::Vec2 d = m - Start.xy();

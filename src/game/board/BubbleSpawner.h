@@ -65,11 +65,46 @@ public:
     // The existing neighbours of a valid cell in the fixed order every board search walks:
     // left, right, above, below, above-diagonal, below-diagonal (the diagonal column is col + 1
     // on odd rows and col - 1 on even rows). Empty for a cell that does not exist.
-    static Neighbours GetAround(int nRow, int nCol);
+    static constexpr Neighbours GetAround(int nRow, int nCol) {
+        Neighbours out;
+        if (!IsValidPos(nRow, nCol)) return out;
+        const int odd = nRow & 1;
+        const int width = cols - odd;              // cells in this row
+        const int adjacentWidth = cols - 1 + odd;  // cells in the rows above and below
+        const int c2 = odd ? nCol + 1 : nCol - 1;
+        const bool up = nRow > 0, down = nRow < rows - 1;
+        const bool c2ok = c2 >= 0 && c2 < adjacentWidth;
+        out.AddIf({nRow, nCol - 1}, nCol > 0);
+        out.AddIf({nRow, nCol + 1}, nCol + 1 < width);
+        out.AddIf({nRow - 1, nCol}, up && nCol < adjacentWidth);
+        out.AddIf({nRow + 1, nCol}, down && nCol < adjacentWidth);
+        out.AddIf({nRow - 1, c2}, up && c2ok);
+        out.AddIf({nRow + 1, c2}, down && c2ok);
+        return out;
+    }
     // Folds a point that has crossed a side wall back into the field, as a straight line
     // reflected at x = +-kWallX up to four times; y and z pass through. Points exactly on an
     // odd multiple of the wall distance, or beyond nine, give the origin.
-    static eng::Vec3 MoveToPos(eng::Vec3 nowPos);
+    static constexpr eng::Vec3 MoveToPos(eng::Vec3 nowPos) {
+        constexpr float W = kWallX;
+        const float x = nowPos.x;
+        const float ax = x < 0 ? -x : x;
+        if (ax <= W) return nowPos;
+        // Distance folded back from the wall on the point's side, as seen from that side.
+        float f;
+        if (ax < 3 * W) {
+            f = 2 * W - ax;
+        } else if (ax > 3 * W && ax < 5 * W) {
+            f = ax - 4 * W;
+        } else if (ax > 5 * W && ax < 7 * W) {
+            f = 6 * W - ax;
+        } else if (ax > 7 * W && ax < 9 * W) {
+            f = ax - 8 * W;
+        } else {
+            return {0, 0, 0};
+        }
+        return {x < 0 ? -f : f, nowPos.y, nowPos.z};
+    }
     // A point beside the midpoint of a flight, |End - Start| / (2 r) away, on its left
     // (_bOrientation) or right; at the depth of Start. The bend point of curved flights.
     static eng::Vec3 GetCenterPost(eng::Vec3 Start, eng::Vec3 End, float r, bool _bOrientation);

@@ -17,6 +17,11 @@ public:
     static constexpr int kMax = 6;
 
     constexpr void Add(Cell c) { cells_[count_++] = c; }
+    // Writes c in the next slot and keeps it only when `keep` holds (no branch).
+    constexpr void AddIf(Cell c, bool keep) {
+        cells_[count_] = c;
+        count_ += keep;
+    }
     constexpr int size() const { return count_; }
     constexpr bool empty() const { return count_ == 0; }
     constexpr const Cell& operator[](int i) const { return cells_[i]; }

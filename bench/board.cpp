@@ -1,0 +1,151 @@
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Resources.h"
+#include "engine/core/Rng.h"
+#include "engine/core/Singleton.h"
+#include "engine/core/World.h"
+#include "game/board/BubbleSpawner.h"
+#include "game/data/DataManager.h"
+#include "game/data/LevelManager.h"
+#include "game/play/GameScene.h"
+#include "game/profile/TestScript.h"
+
+namespace {
+using namespace hexpop;
+namespace fs = std::filesystem;
+
+// A content root holding the shipped "Bubble" table and a level 1 that fills all 150 rows,
+// with clouds, chains, doors and underlays on some of its bubbles; a fresh profile.
+class FullLevel {
+public:
+    FullLevel() {
+        dir_ = fs::temp_directory_path() / ("hexpop-bench-board-" + std::to_string(::getpid()));
+        fs::create_directories(dir_ / "Data" / "level");
+        fs::copy_file(fs::path(HEXPOP_CONTENT_DIR) / "Data" / "Bubble.txt", dir_ / "Data" / "Bubble.txt",
+                      fs::copy_options::overwrite_existing);
+        nlohmann::json doc;
+        doc["BallNumber"] = 40;
+        doc["Star"] = {{"star1", 1000}, {"star2", 5000}, {"star3", 9000}};
+        doc["ReadyBubble"] = {{"R1", 0}, {"R2", 0}, {"R3", 0}, {"R4", 0}};
+        doc["Gang"] = {{"Gang1", 1}, {"Gang2", 1}, {"Gang3", 0}, {"Gang4", 1}, {"Gang5", 1}};
+        doc["LevelType"] = {{"Type", 1}, {"Number", 10}};
+        doc["ObjChance"] = nlohmann::json::array();
+        for (const char* k : {"A", "B", "C", "D", "E"}) doc["ObjChance"].push_back({{"Key", k}, {"P", "20"}});
+        const char* keys[] = {"A", "B", "C", "D", "E", "@", "A1", "BJ", "JC"};
+        const char* tops[] = {"S", "L", "Suo", "Men", "YunDian"};
+        nlohmann::json bubble = nlohmann::json::array(), sub = nlohmann::json::array(),
+                       down = nlohmann::json::array();
+        int n = 0;
+        for (int r = 0; r < BubbleSpawner::rows; ++r) {
+            for (int c = 0; c < BubbleSpawner::cols - (r & 1); ++c, ++n) {
+                bubble.push_back({{"key", keys[n % 9]}, {"x", r}, {"y", c}, {"s", 0}, {"i", 0}});
+                if (n % 13 == 0)
+                    sub.push_back({{"key", tops[n % 5]}, {"x", r}, {"y", c}, {"s", 0}, {"i", 0}});
+                if (n % 29 == 0) down.push_back({{"key", "MF2"}, {"x", r}, {"y", c}, {"s", 0}, {"i", 0}});
+            }
+        }
+        doc["bubble"] = bubble;
+        doc["sub"] = sub;
+        doc["jysub"] = nlohmann::json::array();
+        doc["down"] = down;
+        cells_ = n;
+        std::ofstream(dir_ / "Data" / "level" / "Level_1.txt") << doc.dump(1);
+
+        eng::Resources::SetRoot(dir_.string());
+        TestScript::Instance().Open((dir_ / "profile.db").string());
+        DataManager& dm = DataManager::Instance();
+        dm.dBubble = dm.LoadData(DataManager::path, "Bubble");
+    }
+    ~FullLevel() {
+        eng::SingletonRegistry::ResetAll();
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+    int cells() const { return cells_; }
+
+private:
+    fs::path dir_;
+    int cells_ = 0;
+};
+
+// The level load and the whole board: the document read and parsed, 1,650 anchors, every
+// bubble with its kind, overlays and underlays (one frame of the new scene).
+void BM_LoadLevelAndBuildFullBoard(benchmark::State& state) {
+    FullLevel level;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto world = std::make_unique<eng::World>();
+        LevelManager::Instance().iNowSelectLevelIndex = 1;
+        GameScene::Build(*world);
+        state.ResumeTiming();
+        world->Step();
+        state.PauseTiming();
+        if (!BubbleSpawner::Instance || !BubbleSpawner::Instance->BuildError().empty() ||
+            static_cast<int>(BubbleSpawner::Instance->Bubbles.size()) != level.cells()) {
+            state.SkipWithError("the board was not built");
+        }
+        world.reset();
+        state.ResumeTiming();
+    }
+    state.counters["bubbles"] = level.cells();
+}
+BENCHMARK(BM_LoadLevelAndBuildFullBoard)->Unit(benchmark::kMillisecond);
+
+// The two halves of the above: the level load alone, and the board built from a loaded level.
+void BM_LoadLevelDataOnly(benchmark::State& state) {
+    FullLevel level;
+    for (auto _ : state) {
+        LevelManager::Instance().LoadLevelData(1, false);
+        benchmark::DoNotOptimize(LevelManager::Instance().LTbubble.size());
+    }
+}
+BENCHMARK(BM_LoadLevelDataOnly)->Unit(benchmark::kMillisecond);
+
+void BM_BuildFullBoardOnly(benchmark::State& state) {
+    FullLevel level;
+    LevelManager::Instance().LoadLevelData(1, false);
+    LevelManager::bWwwDataFlag = true;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto world = std::make_unique<eng::World>();
+        GameScene::Build(*world);
+        state.ResumeTiming();
+        world->Step();
+        state.PauseTiming();
+        world.reset();
+        state.ResumeTiming();
+    }
+    LevelManager::bWwwDataFlag = false;
+}
+BENCHMARK(BM_BuildFullBoardOnly)->Unit(benchmark::kMillisecond);
+
+// One neighbour query, over every cell of the grid in turn.
+void BM_GetAround(benchmark::State& state) {
+    int r = 0, c = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(BubbleSpawner::GetAround(r, c));
+        if (++c == BubbleSpawner::cols) {
+            c = 0;
+            if (++r == BubbleSpawner::rows) r = 0;
+        }
+    }
+}
+BENCHMARK(BM_GetAround);
+
+// One wall fold, over points spread across four reflections either way.
+void BM_MoveToPos(benchmark::State& state) {
+    float x = -29.0f;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(BubbleSpawner::MoveToPos({x, 1.0f, -20.0f}));
+        x += 0.37f;
+        if (x > 29.0f) x = -29.0f;
+    }
+}
+BENCHMARK(BM_MoveToPos);
+
+}  // namespace
