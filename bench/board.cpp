@@ -19,15 +19,18 @@ namespace {
 using namespace hexpop;
 namespace fs = std::filesystem;
 
-// A content root holding the shipped "Bubble" table and a level 1 that fills all 150 rows,
-// with clouds, chains, doors and underlays on some of its bubbles; a fresh profile.
+// A content root holding the shipped "Bubble" table, pictures and templates, and a level 1 that fills all 150
+// rows, with clouds, chains, doors and underlays on some of its bubbles; a fresh profile.
 class FullLevel {
 public:
     FullLevel() {
         dir_ = fs::temp_directory_path() / ("hexpop-bench-board-" + std::to_string(::getpid()));
+        fs::remove_all(dir_);
         fs::create_directories(dir_ / "Data" / "level");
         fs::copy_file(fs::path(HEXPOP_CONTENT_DIR) / "Data" / "Bubble.txt", dir_ / "Data" / "Bubble.txt",
                       fs::copy_options::overwrite_existing);
+        for (const char* shared : {"Img", "Prefabs"})
+            fs::create_directory_symlink(fs::path(HEXPOP_CONTENT_DIR) / shared, dir_ / shared);
         nlohmann::json doc;
         doc["BallNumber"] = 40;
         doc["Star"] = {{"star1", 1000}, {"star2", 5000}, {"star3", 9000}};

@@ -18,6 +18,7 @@
 #include "game/board/MapMoveSpawner.h"
 #include "game/bubbles/BubbleObj.h"
 #include "game/data/DataManager.h"
+#include "game/data/JsonDocument.h"
 #include "game/data/LevelManager.h"
 #include "game/play/GameScene.h"
 #include "game/profile/TestScript.h"
@@ -62,7 +63,7 @@ protected:
         LevelManager::bWwwDataFlag = true;
         LevelManager& lm = LevelManager::Instance();
         lm.iNowSelectLevelIndex = level;
-        lm.LoadLevelData(level, true, doc);
+        lm.LoadLevelData(level, true, JsonDocument::Parse(doc.dump()));
         EXPECT_TRUE(lm.bLoadOver) << lm.sLoadError;
         GameScene::Build(*world_);
         world_->Step();

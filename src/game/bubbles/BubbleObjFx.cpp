@@ -1,7 +1,9 @@
 #include "game/bubbles/BubbleObjFx.h"
 
+#include "engine/core/Animator.h"
 #include "engine/core/Task.h"
 #include "engine/core/TaskRunner.h"
+#include "engine/core/Template.h"
 #include "game/board/BubbleSpawner.h"
 #include "game/bubbles/BubbleObj.h"
 
@@ -47,6 +49,8 @@ eng::Task PlayTask(eng::Ref<BubbleObj> bubble, eng::Ref<eng::Node> fx, std::stri
 }  // namespace
 
 eng::Node* BubbleObjFx::Spawn(const std::string& tmpl, eng::Node* parent) {
+    if (eng::Node* n = eng::Instantiate(tmpl, parent)) return n;
+    // The template's error is logged; an empty stand-in keeps the bubble's rules working.
     const size_t slash = tmpl.rfind('/');
     return eng::Node::Create(slash == std::string::npos ? tmpl : tmpl.substr(slash + 1), parent);
 }
@@ -59,13 +63,22 @@ std::string BubbleObjFx::SpritePath(int index) {
 
 void BubbleObjFx::SetSprite(eng::Node* render, const std::string& path) {}
 
-void BubbleObjFx::Queue(eng::Node* obj, const std::string& clip, bool loop) {}
+void BubbleObjFx::Queue(eng::Node* obj, const std::string& clip, bool loop) {
+    if (eng::Animator* a = obj ? obj->GetComponent<eng::Animator>() : nullptr) a->Queue(clip, loop);
+}
 
-void BubbleObjFx::Loop(eng::Node* obj, const std::string& clip) {}
+void BubbleObjFx::Loop(eng::Node* obj, const std::string& clip) {
+    if (eng::Animator* a = obj ? obj->GetComponent<eng::Animator>() : nullptr) a->Play(clip, true);
+}
 
-void BubbleObjFx::PlayOnce(eng::Node* obj, const std::string& clip, std::function<void()> onEnd) {}
+void BubbleObjFx::PlayOnce(eng::Node* obj, const std::string& clip, std::function<void()> onEnd) {
+    if (eng::Animator* a = obj ? obj->GetComponent<eng::Animator>() : nullptr)
+        a->Play(clip, false, std::move(onEnd));
+}
 
-void BubbleObjFx::SetSkin(eng::Node* obj, const std::string& part, const std::string& skin) {}
+void BubbleObjFx::SetSkin(eng::Node* obj, const std::string& part, const std::string& skin) {
+    if (eng::Animator* a = obj ? obj->GetComponent<eng::Animator>() : nullptr) a->SetSkin(skin);
+}
 
 void BubbleObjFx::Play(BubbleObj* bubble, const std::string& tmpl, float fxtime, bool isRemove) {
     eng::Node* fx = Spawn(tmpl, nullptr);
