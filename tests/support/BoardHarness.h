@@ -71,6 +71,14 @@ protected:
         return *BubbleSpawner::Instance;
     }
     BubbleSpawner& Build(const LevelSpec& spec, int level = 1) { return Build(LevelDocument(spec), level); }
+    // Builds the game scene of a shipped level, loaded by the board itself.
+    BubbleSpawner& BuildShipped(int level) {
+        LevelManager::Instance().iNowSelectLevelIndex = level;
+        GameScene::Build(*world_);
+        world_->Step();
+        EXPECT_NE(BubbleSpawner::Instance, nullptr);
+        return *BubbleSpawner::Instance;
+    }
 
     // Runs frames until pred holds or `seconds` of game time have passed; true when it held.
     template <class Pred>

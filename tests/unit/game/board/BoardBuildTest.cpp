@@ -203,5 +203,20 @@ TEST_F(BoardBuild, StartResetsTheCountersAndTheLongLineRule) {
     EXPECT_FALSE(s13.useyanchangxian);
 }
 
+TEST_F(BoardBuild, EveryShippedLevelBuilds) {
+    for (int level = 1; level <= 30; ++level) {
+        TearDown();
+        SetUp();
+        eng::Log::Capture log;
+        BubbleSpawner& s = BuildShipped(level);
+        const LevelManager& lm = LevelManager::Instance();
+        ASSERT_TRUE(lm.bLoadOver) << "level " << level << ": " << lm.sLoadError;
+        ASSERT_TRUE(s.BuildError().empty()) << "level " << level << ": " << s.BuildError();
+        EXPECT_EQ(s.Bubbles.size(), lm.LTbubble.size()) << "level " << level;
+        EXPECT_EQ(log.Errors(), 0) << "level " << level << ": " << (log.lines().empty() ? "" : log.lines()[0].text);
+        EXPECT_TRUE(RunUntil([&] { return s.initReady; }, 10)) << "level " << level;
+    }
+}
+
 }  // namespace
 }  // namespace hexpop::test

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Animator.h"
+#include "engine/core/Template.h"
 #include "support/BoardHarness.h"
 
 namespace hexpop::test {
@@ -300,6 +302,86 @@ TEST_F(BubbleObjTest, BBBHasNoSprite) {
     world().Step();
     EXPECT_FALSE(b->render);
     EXPECT_EQ(b->SpriteIndex(), -1);
+}
+
+TEST_F(BubbleObjTest, EveryBubbleTemplateIsSoundAndHasItsClips) {
+    Build(LevelSpec{});
+    struct Case {
+        const char* path;
+        std::vector<const char*> clips;
+    };
+    const Case cases[] = {
+        {BubbleObj::fx_skill_fire, {}},
+        {BubbleObj::fx_skill_zap, {}},
+        {BubbleObj::fx_skill_ice, {}},
+        {BubbleObj::fx_skill_wood, {}},
+        {BubbleObj::bombBubble, {}},
+        {BubbleObj::fx_zd_obj, {}},
+        {BubbleObj::fx_mfjz_obj, {}},
+        {BubbleObj::fx_mfjl_obj, {}},
+        {BubbleObj::fx_jingxian, {}},
+        {BubbleObj::fx_ganran_dye, {}},
+        {BubbleObj::fx_zhizhu, {"static", "pose1", "pose2", "attack", "remove"}},
+        {BubbleObj::fx_tianchong, {}},
+        {BubbleObj::fx_skill_3, {}},
+        {BubbleObj::fx_skill_4, {}},
+        {BubbleObj::fx_mofa_light, {}},
+        {BubbleObj::fx_mofa_elf_select, {}},
+        {BubbleObj::fx_cloud, {}},
+        {BubbleObj::fx_lian, {}},
+        {BubbleObj::fx_suo, {}},
+        {BubbleObj::fx_dost, {"anim1", "anim2", "anim3", "anim4"}},
+        {BubbleObj::SubMen, {"open_static", "close_static", "open", "close"}},
+        {BubbleObj::fx_ganran, {}},
+        {BubbleObj::DownBubble_energy_glow, {}},
+        {BubbleObj::fx_jingxiang_remove, {"add"}},
+        {BubbleObj::fx_flyobj, {"elfin_ready", "elfin_Fly", "elfin_hit", "elfin_Static"}},
+        {BubbleObj::fx_bianse, {}},
+        {BubbleObj::fx_prop4, {}},
+        {BubbleObj::fx_prop5, {}},
+        {BubbleObj::fx_prop6, {}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string> errors = eng::Template::Check(c.path);
+        EXPECT_TRUE(errors.empty()) << c.path << ": " << (errors.empty() ? "" : errors.front());
+        if (c.clips.empty()) continue;
+        eng::Node* n = eng::Instantiate(c.path, nullptr);
+        ASSERT_NE(n, nullptr) << c.path;
+        const eng::Animator* a = n->GetComponent<eng::Animator>();
+        ASSERT_NE(a, nullptr) << c.path;
+        for (const char* clip : c.clips) EXPECT_NE(a->data()->Clip(clip), nullptr) << c.path << " clip " << clip;
+    }
+}
+
+TEST_F(BubbleObjTest, DoorClipsFollowTheDoorState) {
+    LevelSpec spec;
+    spec.bubble = "A B";
+    spec.sub = "Men Men1";
+    BubbleSpawner& s = Build(spec);
+    const eng::Animator* closed = s.GetBubble(0, 0)->SubMenObj->GetComponent<eng::Animator>();
+    const eng::Animator* open = s.GetBubble(0, 1)->SubMenObj->GetComponent<eng::Animator>();
+    ASSERT_NE(closed, nullptr);
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(closed->currentClip(), "open_static");
+    EXPECT_EQ(open->currentClip(), "close_static");
+    s.GetBubble(0, 0)->SubDoor(false, false);
+    s.GetBubble(0, 1)->SubDoor(false, false);
+    // The toggle waits for the end of the current pass of the waiting pose.
+    RunSeconds(1.1);
+    EXPECT_EQ(closed->currentClip(), "open");
+    EXPECT_EQ(open->currentClip(), "close");
+}
+
+TEST_F(BubbleObjTest, UnderlaySkinsFollowTheirKey) {
+    LevelSpec spec;
+    spec.bubble = "A B C D";
+    spec.down = "MF1 MF2 MF3 MF4";
+    BubbleSpawner& s = Build(spec);
+    for (int c = 0; c < 4; ++c) {
+        const eng::Animator* a = s.GetBubble(0, c)->DownBubble_energy_glowObj->GetComponent<eng::Animator>();
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->skin(), "skill" + std::to_string(c + 1));
+    }
 }
 
 }  // namespace
