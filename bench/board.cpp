@@ -5,11 +5,14 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/App.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Rng.h"
 #include "engine/core/Singleton.h"
 #include "engine/core/World.h"
+#include "engine/sdl/SdlPlatform.h"
 #include "game/board/BubbleSpawner.h"
+#include "game/board/MapMoveSpawner.h"
 #include "game/data/DataManager.h"
 #include "game/data/LevelManager.h"
 #include "game/play/GameScene.h"
@@ -126,6 +129,48 @@ void BM_BuildFullBoardOnly(benchmark::State& state) {
     LevelManager::bWwwDataFlag = false;
 }
 BENCHMARK(BM_BuildFullBoardOnly)->Unit(benchmark::kMillisecond);
+
+// The game scene of the full level drawn at 450 x 800 by the software renderer, a whole frame
+// each iteration (logic, tweens, animations and drawing). Scrolling: the intro scroll is running,
+// so every pixel changes; settled: the view has stopped and only the idle animations change.
+void FullBoardFrames(benchmark::State& state, bool scrolling) {
+    FullLevel level;
+    std::string error;
+    auto platform = eng::SdlPlatform::OpenOffscreen(450, 800, error);
+    if (!platform) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    eng::World world;
+    LevelManager::Instance().iNowSelectLevelIndex = 1;
+    GameScene::Build(world);
+    eng::App loop(world, *platform);
+    loop.RunFrame();
+    MapMoveSpawner* view = MapMoveSpawner::Instance;
+    if (!scrolling) {
+        view->quickMove();
+        while (!BubbleSpawner::Instance->initReady || BubbleSpawner::Instance->gameMove) loop.RunFrame();
+    }
+    for (auto _ : state) {
+        if (scrolling && view->isMoveEnd) {
+            state.PauseTiming();
+            eng::Vec3 p = view->node()->position();
+            view->node()->SetPosition({p.x, 0.64f, p.z});
+            view->MoveLevelUp();
+            state.ResumeTiming();
+        }
+        loop.RunFrame();
+    }
+    if (eng::Renderer* r = loop.renderer()) state.counters["drawn"] = static_cast<double>(r->stats().items);
+}
+void BM_FullBoardFrameScrolling(benchmark::State& state) {
+    FullBoardFrames(state, true);
+}
+void BM_FullBoardFrameSettled(benchmark::State& state) {
+    FullBoardFrames(state, false);
+}
+BENCHMARK(BM_FullBoardFrameScrolling)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullBoardFrameSettled)->Unit(benchmark::kMillisecond);
 
 // One neighbour query, over every cell of the grid in turn.
 void BM_GetAround(benchmark::State& state) {

@@ -53,6 +53,7 @@ int RunPlay(int argc, char** argv) {
         ->capture_default_str();
     cli.add_option("--host-script", o.hostScript, "host reports as JSON lines, from a file or a pipe")
         ->check(CLI::ExistingPath);
+    cli.add_option("--level", o.level, "start in the game scene on this level")->check(CLI::Range(1, 99999));
     std::string language, dataUrl;
     cli.add_option("--language", language, "language of the texts (default Simplified_Chinese)")
         ->check(CLI::IsMember({hexpop::BaseUIAnimation::kEnglish, hexpop::BaseUIAnimation::kChinese}));

@@ -14,7 +14,11 @@
 #include "engine/null/NullPlatform.h"
 #include "engine/sdl/OpenAlAudioDevice.h"
 #include "engine/sdl/SdlPlatform.h"
+#include "game/board/BubbleSpawner.h"
+#include "game/data/DataManager.h"
+#include "game/data/LevelManager.h"
 #include "game/platform/HostUpdater.h"
+#include "game/play/GameScene.h"
 #include "game/profile/TestScript.h"
 #include "game/ui/BootSplash.h"
 
@@ -108,11 +112,30 @@ int RunGame(const RunOptions& o) {
     {
         eng::World world;
         if (!hexpop::HostUpdater::Start(o.host, o.hostScript)) return 1;
-        hexpop::BootSplash::Register();
-        world.LoadScene(hexpop::BootSplash::kSceneName);
+        if (o.level > 0) {
+            // Straight into a level: the tables the board reads, then the game scene.
+            try {
+                hexpop::DataManager::Instance().LocalStaticLoadData();
+            } catch (const std::exception& e) {
+                std::fprintf(stderr, "hexpop: %s\n", e.what());
+                return 1;
+            }
+            hexpop::LevelManager::Instance().iNowSelectLevelIndex = o.level;
+            hexpop::GameScene::Register();
+            world.LoadScene(hexpop::GameScene::kName);
+        } else {
+            hexpop::BootSplash::Register();
+            world.LoadScene(hexpop::BootSplash::kSceneName);
+        }
         eng::App loop(world, *platform);
         const int64_t frames = o.frames >= 0 ? o.frames : (o.screenshot.empty() ? -1 : 1);
         loop.Run(frames);
+        if (o.level > 0 && hexpop::BubbleSpawner::Instance &&
+            !hexpop::BubbleSpawner::Instance->BuildError().empty()) {
+            std::fprintf(stderr, "hexpop: level %d: %s\n", o.level,
+                         hexpop::BubbleSpawner::Instance->BuildError().c_str());
+            rc = 1;
+        }
         if (!o.screenshot.empty()) {
             if (!loop.SaveScreenshot(o.screenshot, error)) {
                 std::fprintf(stderr, "hexpop: screenshot: %s\n", error.c_str());

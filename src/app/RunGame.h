@@ -21,8 +21,9 @@ struct RunOptions {
     std::string log;      // empty: hexpop.log beside the profile
     int windowWidth = 450, windowHeight = 800;
     std::string renderer = "auto";  // auto, software or opengl
-    std::string host = "dialog";  // the desktop host: dialog or auto
-    std::string hostScript;       // host reports as JSON lines (a file or a pipe)
+    std::string host = "dialog";    // the desktop host: dialog or auto
+    std::string hostScript;         // host reports as JSON lines (a file or a pipe)
+    int level = 0;                  // > 0: start in the game scene on this level
 };
 
 // The back-end a run stands on: a window; an off-screen picture when headless with a

@@ -224,6 +224,8 @@ public:
     static constexpr float kNotchShiftY = -0.65f;
     // Depth of a bubble settled in its cell, and of a shot in flight.
     static constexpr float kBubbleZ = -10.0f;
+    // How far behind the bubbles the flying layer lies.
+    static constexpr float kFlyBehind = 1.0f;
 
     void OnEnable() override;
     void OnDisable() override;

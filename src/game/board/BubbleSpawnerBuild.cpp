@@ -239,6 +239,8 @@ BubbleObj* BubbleSpawner::createBall(eng::Vec3 vec, bool readyBubble, int row) {
 
 BubbleObj* BubbleSpawner::createBallFly(eng::Vec3 vec, bool readyBubble, int row) {
     eng::Node* n = MakeBubbleNode(vec, TopBallFlyParent.get(), "BubbleFly");
+    // The flying layer lies behind the bubbles.
+    n->SetPosition({vec.x, vec.y, kBubbleZ + kFlyBehind});
     return n->AddComponent<BubbleObj>();
 }
 

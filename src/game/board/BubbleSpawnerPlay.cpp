@@ -1,6 +1,8 @@
 #include <cmath>
 
 #include "engine/core/Camera.h"
+#include "engine/core/EventSystem.h"
+#include "engine/core/Graphic.h"
 #include "engine/core/Input.h"
 #include "engine/core/Tween.h"
 #include "game/board/BubbleSpawner.h"
@@ -33,6 +35,15 @@ constexpr float kNudge = 0.15f;
 constexpr double kSettlePoll = 0.1;
 constexpr double kSettleCount = 0.08;
 
+// True when the pointer is on the pause button (a touch there does not hurry the intro).
+bool PointerOnPauseButton() {
+    eng::EventSystem* es = eng::EventSystem::current();
+    const eng::Graphic* hit = es ? es->Raycast(eng::Input::mousePosition()) : nullptr;
+    for (const eng::Node* n = hit ? hit->node() : nullptr; n; n = n->parent())
+        if (n->name() == "PauseBtn") return true;
+    return false;
+}
+
 }  // namespace
 
 void BubbleSpawner::Update() {
@@ -42,7 +53,10 @@ void BubbleSpawner::Update() {
         initMoveLevelUp = true;
         view->MoveLevelUp();
     }
-    if (initMoveLevelUp && !initReady && !view->isMoveEnd && eng::Input::GetMouseButton(0)) view->quickMove();
+    if (initMoveLevelUp && !initReady && !view->isMoveEnd && eng::Input::GetMouseButton(0) &&
+        !PointerOnPauseButton()) {
+        view->quickMove();
+    }
     if (initMoveLevelUp && view->isMoveEnd && !initReady) StartPlay();
 }
 

@@ -1,6 +1,7 @@
 #include "game/bubbles/BubbleObj.h"
 
 #include "engine/core/Rng.h"
+#include "engine/core/SpriteRenderer.h"
 #include "engine/core/Tween.h"
 #include "game/board/BubbleSpawner.h"
 #include "game/bubbles/BubbleObjFx.h"
@@ -24,6 +25,10 @@ constexpr float kElfScale = 0.8f;
 constexpr float kBombScale = 0.64f;
 constexpr float kLightScale = 0.64f;
 constexpr eng::Vec3 kBombOffset{0.3f, 0, 0};
+// Footprint of a bubble that covers its cell and the six around it, and how much nearer its
+// picture is drawn.
+constexpr int kShapeSeven = 2;
+constexpr float kShapeSevenNearer = 0.5f;
 // "BB" shots carry their sprite a little higher.
 constexpr float kBBLift = 0.05f;
 
@@ -31,7 +36,10 @@ constexpr float kBBLift = 0.05f;
 
 void BubbleObj::Awake() {
     eng::Node* r = node()->FindChild("render");
-    if (!r) r = eng::Node::Create("render", node());
+    if (!r) {
+        r = eng::Node::Create("render", node());
+        r->AddComponent<eng::SpriteRenderer>();
+    }
     render = r;
 }
 
@@ -100,6 +108,8 @@ void BubbleObj::InitData(const BUBBLEDATA& data, bool isReadyBubble, bool bBossH
         DestroySprite();
     } else {
         ShowSprite(k.img - 1);
+        // A bubble covering seven cells is drawn over the rims of its neighbours.
+        if (k.shape == kShapeSeven) render->SetLocalPosition({0, 0, -kShapeSevenNearer});
     }
 
     switch (k.attributes) {

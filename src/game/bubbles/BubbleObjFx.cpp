@@ -1,6 +1,7 @@
 #include "game/bubbles/BubbleObjFx.h"
 
 #include "engine/core/Animator.h"
+#include "engine/core/SpriteRenderer.h"
 #include "engine/core/Task.h"
 #include "engine/core/TaskRunner.h"
 #include "engine/core/Template.h"
@@ -61,7 +62,11 @@ std::string BubbleObjFx::SpritePath(int index) {
     return "Img/bubble/" + std::to_string(index + 1);
 }
 
-void BubbleObjFx::SetSprite(eng::Node* render, const std::string& path) {}
+void BubbleObjFx::SetSprite(eng::Node* render, const std::string& path) {
+    eng::SpriteRenderer* r = render->GetComponent<eng::SpriteRenderer>();
+    if (!r) r = render->AddComponent<eng::SpriteRenderer>();
+    if (!r->sprite() || r->sprite()->path() != path) r->SetSprite(path);
+}
 
 void BubbleObjFx::Queue(eng::Node* obj, const std::string& clip, bool loop) {
     if (eng::Animator* a = obj ? obj->GetComponent<eng::Animator>() : nullptr) a->Queue(clip, loop);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Camera.h"
 #include "engine/core/Node.h"
+#include "engine/core/SpriteRenderer.h"
 #include "game/board/BubbleSpawner.h"
 #include "game/board/MapMoveSpawner.h"
 #include "game/bubbles/RemoveController.h"
@@ -12,8 +13,18 @@ namespace hexpop {
 
 namespace {
 
-// The background sits far behind the board, riding with the camera.
+// The background sits far behind the board, riding with the camera; the launcher block is in
+// front of every board layer.
 constexpr float kBackgroundZ = 60.0f;
+constexpr float kBlockZ = -5.0f;
+constexpr eng::Color kSky{0.55f, 0.78f, 0.95f};
+
+eng::Node* SpriteNode(const char* name, eng::Node* parent, const char* sprite, eng::Vec3 at) {
+    eng::Node* n = eng::Node::Create(name, parent);
+    n->SetLocalPosition(at);
+    n->AddComponent<eng::SpriteRenderer>()->SetSprite(std::string(sprite));
+    return n;
+}
 // The guide line's parent, in board space.
 constexpr float kLineParentY = 6.42f;
 
@@ -29,16 +40,15 @@ void GameScene::Build(eng::World& world) {
     eng::Node* cameraNode = eng::Node::Create("Main Camera", root);
     cameraNode->SetTag("MainCamera");
     cameraNode->SetPosition({0, kCameraStartY, kCameraZ});
-    cameraNode->AddComponent<eng::Camera>();
+    cameraNode->AddComponent<eng::Camera>()->SetBackgroundColor(kSky);
     cameraNode->AddComponent<MapMoveSpawner>();
 
-    eng::Node* bg = eng::Node::Create("gameBG", cameraNode);
-    bg->SetLocalPosition({0, 0, kBackgroundZ});
+    SpriteNode("gameBG", cameraNode, "Img/game/bg", {0, 0, kBackgroundZ});
 
     eng::Node* block = eng::Node::Create("moveObj", cameraNode);
-    block->SetLocalPosition({0, kBlockHiddenY, 0});
-    eng::Node* base = eng::Node::Create("launcher_base", block);
-    base->SetLocalPosition({0, kReady1Y - 0.09f, 5});
+    block->SetLocalPosition({0, kBlockHiddenY, kBlockZ});
+    SpriteNode("launcher_base", block, "Img/game/launcher_base", {0, kReady1Y - 0.09f, 1});
+    SpriteNode("queue_slot2", block, "Img/game/queue_slot", {kReady2X, kReady2Y - 0.22f, 1});
     eng::Node::Create("ready1", block)->SetLocalPosition({0, kReady1Y, 0});
     eng::Node::Create("ready2", block)->SetLocalPosition({kReady2X, kReady2Y, 0});
     eng::Node::Create("ready3", block)->SetLocalPosition({kReady3X, kReady2Y, 0});
@@ -49,7 +59,7 @@ void GameScene::Build(eng::World& world) {
         eng::Node::Create(name, boardNode);
     eng::Node* line = eng::Node::Create("LineParent", boardNode);
     line->SetLocalPosition({0, kLineParentY, 0});
-    eng::Node* light = eng::Node::Create("Par_emitter_light", block);
+    eng::Node* light = SpriteNode("Par_emitter_light", block, "Img/game/launcher_ring", {0, kReady1Y, 0.5f});
     light->SetActive(false);
 
     eng::Node* hud = eng::Node::Create("GameUI", root);

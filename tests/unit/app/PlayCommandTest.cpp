@@ -95,4 +95,21 @@ TEST_F(PlayCommand, FailuresNameWhatIsWrong) {
     EXPECT_NE(prof.out.find("dir.db"), std::string::npos) << prof.out;
 }
 
+TEST_F(PlayCommand, LevelOptionShowsTheBoardOfALevel) {
+    const std::string shot = (dir_ / "l18.png").string();
+    const CmdResult r = Hexpop("--level 18 --headless --frames 240 --seed 1 --screenshot " + shot + profile_);
+    ASSERT_EQ(r.code, 0) << r.out;
+    EXPECT_EQ(r.out.find("error"), std::string::npos) << r.out;
+    int w = 0, h = 0;
+    ASSERT_TRUE(eng::ReadPngSize(shot, w, h));
+    EXPECT_EQ(w, 450);
+    EXPECT_EQ(h, 800);
+    // A level without a document is reported with the file, and the run fails.
+    const CmdResult missing = Hexpop("--level 77 --headless --frames 5" + profile_);
+    EXPECT_EQ(missing.code, 1) << missing.out;
+    EXPECT_NE(missing.out.find("hexpop: level 77:"), std::string::npos) << missing.out;
+    EXPECT_NE(missing.out.find("Level_77"), std::string::npos) << missing.out;
+    EXPECT_EQ(Hexpop("--level 0 --headless --frames 1" + profile_).code, 2);
+}
+
 }  // namespace

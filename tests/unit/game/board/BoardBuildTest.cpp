@@ -213,7 +213,8 @@ TEST_F(BoardBuild, EveryShippedLevelBuilds) {
         ASSERT_TRUE(lm.bLoadOver) << "level " << level << ": " << lm.sLoadError;
         ASSERT_TRUE(s.BuildError().empty()) << "level " << level << ": " << s.BuildError();
         EXPECT_EQ(s.Bubbles.size(), lm.LTbubble.size()) << "level " << level;
-        EXPECT_EQ(log.Errors(), 0) << "level " << level << ": " << (log.lines().empty() ? "" : log.lines()[0].text);
+        EXPECT_EQ(log.Errors(), 0) << "level " << level << ": "
+                                   << (log.lines().empty() ? "" : log.lines()[0].text);
         EXPECT_TRUE(RunUntil([&] { return s.initReady; }, 10)) << "level " << level;
     }
 }

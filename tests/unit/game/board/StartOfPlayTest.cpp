@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/core/Canvas.h"
+#include "engine/core/Image.h"
 #include "game/bubbles/RemoveController.h"
 #include "game/play/GameUI.h"
 #include "game/play/PassLevel.h"
@@ -77,6 +79,22 @@ TEST_F(StartOfPlay, TouchFinishesTheIntroQuickly) {
     EXPECT_TRUE(view.isMoveEnd);
     EXPECT_TRUE(s.initReady);
     EXPECT_NEAR(ViewY(), view.lineY, 1e-4);
+}
+
+TEST_F(StartOfPlay, TouchOnThePauseButtonDoesNotHurryTheIntro) {
+    BubbleSpawner& s = Build(Column(100));
+    eng::Node* canvas = eng::Node::Create("Canvas");
+    canvas->AddComponent<eng::Canvas>();
+    eng::Node* pause = eng::Node::Create("PauseBtn", canvas);
+    pause->SetSize({200, 200});
+    pause->AddComponent<eng::Image>();
+    RunSeconds(0.5);
+    world().Step({eng::InputEvent{eng::InputEvent::Type::PointerDown, 360, 640}});
+    EXPECT_FALSE(MapMoveSpawner::Instance->isQuick);
+    world().Step({eng::InputEvent{eng::InputEvent::Type::PointerUp, 360, 640},
+                  eng::InputEvent{eng::InputEvent::Type::PointerDown, 360, 100}});
+    EXPECT_TRUE(MapMoveSpawner::Instance->isQuick) << "elsewhere the touch hurries it";
+    (void)s;
 }
 
 TEST_F(StartOfPlay, FlyingElfLevelStartsTheElfWhenPlayBegins) {

@@ -349,7 +349,8 @@ TEST_F(BubbleObjTest, EveryBubbleTemplateIsSoundAndHasItsClips) {
         ASSERT_NE(n, nullptr) << c.path;
         const eng::Animator* a = n->GetComponent<eng::Animator>();
         ASSERT_NE(a, nullptr) << c.path;
-        for (const char* clip : c.clips) EXPECT_NE(a->data()->Clip(clip), nullptr) << c.path << " clip " << clip;
+        for (const char* clip : c.clips)
+            EXPECT_NE(a->data()->Clip(clip), nullptr) << c.path << " clip " << clip;
     }
 }
 
