@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
+#include "game/platform/HostDialog.h"
 #include "game/profile/PersistentComponent.h"
 
 namespace hexpop {
@@ -27,6 +28,7 @@ bool HostUpdater::Start(const std::string& mode, const std::string& scriptFile) 
         eng::Log::Error("host: unknown mode \"" + mode + "\" (dialog or auto)");
         return false;
     }
+    if (m == DesktopHost::Mode::Dialog) HostDialog::InstallScreens();
     auto host = std::make_unique<DesktopHost>(m);
     if (!scriptFile.empty() && !host->AddScript(scriptFile)) return false;
     eng::Node::Create("DesktopHost")->AddComponent<HostUpdater>(std::move(host));

@@ -1,0 +1,108 @@
+#include "game/platform/HostDialog.h"
+
+#include "engine/core/Button.h"
+#include "engine/core/Canvas.h"
+#include "engine/core/Image.h"
+#include "engine/core/Node.h"
+#include "engine/core/Text.h"
+#include "engine/core/World.h"
+#include "game/platform/DesktopHost.h"
+#include "game/profile/PayManager.h"
+#include "unit/game/profile/ProfileFixture.h"
+
+namespace hexpop {
+namespace {
+
+using T = eng::InputEvent::Type;
+
+// The dialog host in a running world, with a game button under the dialog's Buy button.
+class HostDialogTest : public test::ProfileFixture {
+protected:
+    void SetUp() override {
+        ProfileFixture::SetUp();
+        UseTable("videoReward", "h,\nid,sReward,itime,\n1,3|20,60,\n");
+        world_ = std::make_unique<eng::World>();
+        eng::Node* canvas = eng::Node::Create("GameCanvas");
+        canvas->AddComponent<eng::Canvas>();
+        eng::Node* b = eng::Node::Create("GameButton", canvas);
+        b->SetLocalPosition({kBuy.x, kBuy.y, 0});
+        b->SetSize({300, 200});
+        b->AddComponent<eng::Image>();
+        b->AddComponent<eng::Button>()->onClick.AddListener([this] { ++gameTaps_; });
+        HostDialog::InstallScreens();
+        host_ = std::make_unique<DesktopHost>(DesktopHost::Mode::Dialog);
+        Host::Install(host_.get());
+        Frame();
+    }
+    void TearDown() override {
+        Host::Install(nullptr);
+        DesktopHost::screens = {};
+        host_.reset();
+        world_.reset();
+        ProfileFixture::TearDown();
+    }
+    void Frame(std::vector<eng::InputEvent> events = {}) {
+        world_->Step(events);
+        host_->Update(world_->time().frame());
+    }
+    void Tap(eng::Vec2 p) {
+        const eng::Vec2 s = eng::Canvas::CanvasToScreen(p);
+        Frame({{T::PointerDown, s.x, s.y}});
+        Frame({{T::PointerUp, s.x, s.y}});
+        Frame();
+    }
+    eng::Node* Dialog(const char* name) { return world_->Find(name); }
+    std::string Said(const char* dialog, const char* label) {
+        eng::Node* n = Dialog(dialog);
+        eng::Node* t = n ? n->Find(std::string("Panel/") + label) : nullptr;
+        return t ? t->GetComponent<eng::Text>()->text() : "(none)";
+    }
+
+    static constexpr eng::Vec2 kBuy{-140, -140}, kCancel{140, -140}, kClose{270, 190};
+    std::unique_ptr<eng::World> world_;
+    std::unique_ptr<DesktopHost> host_;
+    int gameTaps_ = 0;
+};
+
+TEST_F(HostDialogTest, BuyCreditsAndCancelCreditsNothing) {
+    PayManager::Pay("Bubble_GOLD1");
+    Frame();
+    EXPECT_EQ(Said("HostPayDialog", "Question"), "Buy Bubble_GOLD1 for 6.00?");
+    Tap(kCancel);
+    EXPECT_EQ(Dialog("HostPayDialog"), nullptr);
+    EXPECT_EQ(I("DB_GOLD"), 0);
+    EXPECT_FALSE(PayManager::Paying);
+
+    clock_->AdvanceSeconds(10);
+    PayManager::Pay("Bubble_GOLD1");
+    Frame();
+    Tap(kBuy);
+    EXPECT_EQ(I("DB_GOLD"), 60);
+    EXPECT_EQ(gameTaps_, 0) << "the game under the dialog takes no taps";
+    EXPECT_EQ(Dialog("HostPayDialog"), nullptr);
+    Tap(kBuy);
+    EXPECT_EQ(gameTaps_, 1) << "the game takes taps again once the dialog is gone";
+    EXPECT_EQ(I("DB_GOLD"), 60);
+}
+
+TEST_F(HostDialogTest, VideoCountsDownAndRewardsAtTheEndOnly) {
+    host_->ShowRewardedVideo(VideoPlacement::Shop);
+    Frame();
+    EXPECT_EQ(Said("HostVideo", "Seconds"), "5");
+    for (int i = 0; i < 60 * 3; ++i) Frame();
+    EXPECT_EQ(Said("HostVideo", "Seconds"), "2");
+    EXPECT_EQ(I("DB_GOLD"), 0);
+    for (int i = 0; i < 60 * 2 + 2; ++i) Frame();
+    EXPECT_EQ(Dialog("HostVideo"), nullptr);
+    EXPECT_EQ(I("DB_GOLD"), 20);
+
+    host_->ShowRewardedVideo(VideoPlacement::Shop);
+    Frame();
+    Tap(kClose);
+    EXPECT_EQ(Dialog("HostVideo"), nullptr);
+    for (int i = 0; i < 60 * 6; ++i) Frame();
+    EXPECT_EQ(I("DB_GOLD"), 20) << "a video closed early rewards nothing";
+}
+
+}  // namespace
+}  // namespace hexpop
