@@ -112,4 +112,23 @@ TEST_F(ProfileCommand, HostScriptReportsOfAPlayRunReachTheProfile) {
               2);
 }
 
+TEST_F(ProfileCommand, APurchaseAndTheServerDateDrivenThroughAHostScript) {
+    const std::string script = (dir_ / "buy.jsonl").string();
+    std::ofstream(script) << R"({"op": "InitTimeChina", "args": ["1772668800"], "frame": 1})"
+                             "\n"
+                             R"({"op": "onPaySuccessChina", "args": ["Bubble_GOLD1", "tx-a"], "frame": 2})"
+                             "\n"
+                             R"({"op": "onPaySuccessChina", "args": ["Bubble_GOLD1", "tx-a"], "frame": 3})"
+                             "\n";
+    const CmdResult run =
+        Hexpop("--headless --level 1 --frames 6 --host-script " + script + " --profile " + file_);
+    EXPECT_EQ(run.code, 0) << run.out;
+    EXPECT_NE(run.out.find("transaction already credited"), std::string::npos) << run.out;
+    const CmdResult show = Hexpop("profile show --profile " + file_);
+    EXPECT_NE(show.out.find("168DB_GOLD\tint\t60\n"), std::string::npos) << show.out;
+    EXPECT_NE(show.out.find("168PayDay20260305\tint\t1\n"), std::string::npos)
+        << "the script's date" << show.out;
+    EXPECT_NE(show.out.find("168DB_PayTransaction_tx-a\tint\t1\n"), std::string::npos) << show.out;
+}
+
 }  // namespace
