@@ -6,8 +6,10 @@
 #include "game/board/BubbleSpawner.h"
 #include "game/bubbles/BubbleObj.h"
 #include "game/bubbles/BubbleObjKinds.h"
+#include "game/data/DataManager.h"
 #include "game/data/LevelManager.h"
 #include "game/play/GameUI.h"
+#include "game/ui/InitGame.h"
 
 namespace hexpop {
 
@@ -43,15 +45,6 @@ std::string Where(const char* list, size_t index, const BUBBLEDATA& d) {
            "\", cell " + std::to_string(d.row) + ", " + std::to_string(d.col) + ")";
 }
 
-// Links to parts of the game built elsewhere.
-bool InitGameVip7() {
-    return false;
-}
-void SpendLife() {}
-bool DataManagerNotch() {
-    return false;
-}
-
 }  // namespace
 
 void BubbleSpawner::OnEnable() {
@@ -73,7 +66,7 @@ void BubbleSpawner::Start() {
     Instance = this;
 
     LevelManager& lm = LevelManager::Instance();
-    useyanchangxian = InitGameVip7() || lm.iNowSelectLevelIndex < kLongLineLevels;
+    useyanchangxian = InitGame::bVip7 || lm.iNowSelectLevelIndex < kLongLineLevels;
     iReadyNum = 2;
     gameBubbleShow.clear();
     if (!LevelManager::bWwwDataFlag) lm.LoadLevelData(-1, false);
@@ -83,7 +76,7 @@ void BubbleSpawner::Start() {
         return;
     }
     if (GameUI* ui = GameUI::instance) ui->ShowBubbleCountText();
-    SpendLife();
+    lm.CutLove();
     InitBoard();
 }
 
@@ -250,7 +243,7 @@ eng::Task BubbleSpawner::GameInitEnd() {
 }
 
 void BubbleSpawner::ApplyNotch() {
-    if (!DataManagerNotch()) return;
+    if (!DataManager::Instance().bLiuhai) return;
     if (eng::Node* line = LineParent.get()) line->SetLocalPosition({0, kNotchLineY, 0});
     for (eng::Node* n :
          {BallParent.get(), BoxParent.get(), FallParent.get(), RemoveParent.get(), TopBallFlyParent.get()}) {

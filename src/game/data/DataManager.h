@@ -125,6 +125,8 @@ public:
     bool bRateUsUIOpen = false;
     bool bLevel3OpenPlay = false;
     bool bFirstLose = false;
+    // The device screen has a notch: the board and its guide line sit lower.
+    bool bLiuhai = false;
     int iDareBushu = 0;
     int iDareScore = 0;
 

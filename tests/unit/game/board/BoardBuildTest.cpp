@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/core/Log.h"
+#include "game/ui/InitGame.h"
 #include "support/BoardHarness.h"
 
 namespace hexpop::test {
@@ -201,6 +202,33 @@ TEST_F(BoardBuild, StartResetsTheCountersAndTheLongLineRule) {
     SetUp();
     BubbleSpawner& s13 = Build(LevelSpec{}, 13);
     EXPECT_FALSE(s13.useyanchangxian);
+}
+
+TEST_F(BoardBuild, StartingTheBoardSpendsOneLife) {
+    DataManager::Instance().SaveUserDate("DB_LoveCount", 5);
+    Build(LevelSpec{});
+    EXPECT_EQ(DataManager::Instance().GetUserDataI("DB_LoveCount"), 4);
+}
+
+TEST_F(BoardBuild, NotchedScreensShiftTheBoardLayersAndTheGuideLine) {
+    DataManager::Instance().bLiuhai = true;
+    LevelSpec spec;
+    spec.bubble = "A";
+    BubbleSpawner& s = Build(spec);
+    for (eng::Node* n : {s.BallParent.get(), s.BoxParent.get(), s.FallParent.get(), s.RemoveParent.get(),
+                         s.TopBallFlyParent.get()}) {
+        EXPECT_EQ(n->localPosition(), eng::Vec3(0, -0.65f, 0)) << n->name();
+    }
+    EXPECT_EQ(s.LineParent->localPosition(), eng::Vec3(0, 5.77f, 0));
+    // The bubbles move with their layer, so they stay on their anchors.
+    EXPECT_EQ(s.GetBubble(0, 0)->node()->position().xy(), s.GetSquare(0, 0)->position().xy());
+}
+
+TEST_F(BoardBuild, TheVipWeekGivesTheLongGuideLine) {
+    InitGame::bVip7 = true;
+    BubbleSpawner& s = Build(LevelSpec{}, 40);
+    InitGame::bVip7 = false;
+    EXPECT_TRUE(s.useyanchangxian);
 }
 
 TEST_F(BoardBuild, EveryShippedLevelBuilds) {
