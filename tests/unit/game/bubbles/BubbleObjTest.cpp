@@ -373,6 +373,74 @@ TEST_F(BubbleObjTest, DoorClipsFollowTheDoorState) {
     EXPECT_EQ(open->currentClip(), "close");
 }
 
+TEST_F(BubbleObjTest, MirrorTakingAColourFlashesOnceAndLosesItsMarker) {
+    const std::string mirror = KeyWith(2);
+    LevelSpec spec;
+    spec.bubble = mirror;
+    BubbleSpawner& s = Build(spec);
+    BubbleObj* b = s.GetBubble(0, 0);
+    ASSERT_TRUE(b->fx_skilljingxiang);
+    b->ChangeTo("C", false);
+    EXPECT_FALSE(b->fx_skilljingxiang);
+    eng::Node* flash = b->obj_fx_jingxiang_remove.get();
+    ASSERT_NE(flash, nullptr);
+    EXPECT_TRUE(flash->activeSelf());
+    EXPECT_EQ(flash->GetComponent<eng::Animator>()->currentClip(), "add");
+    EXPECT_LT(flash->position().z, b->node()->position().z) << "in front of the bubble";
+    RunSeconds(0.6);
+    EXPECT_FALSE(flash->activeSelf()) << "hidden when add ends";
+    EXPECT_EQ(b->mType, BubbleObjKinds::Instance().Get("C").type);
+}
+
+TEST_F(BubbleObjTest, ArrivalEffectsArePlacedBehindTheShotAndExpire) {
+    BubbleSpawner& s = Build(LevelSpec{});
+    BubbleObj* b = Launcher("A");
+    const size_t before = s.FXParent->ChildCount();
+    b->ChangeTo("BB", false);
+    RunSeconds(0.1);
+    ASSERT_EQ(s.FXParent->ChildCount(), before + 1);
+    eng::Node* fx = s.FXParent->Child(before);
+    EXPECT_EQ(fx->name(), "fx_prop4");
+    EXPECT_FLOAT_EQ(fx->position().z, b->node()->position().z + 10);
+    RunSeconds(10.0);
+    EXPECT_EQ(s.FXParent->ChildCount(), before) << "gone after its 10 s";
+    EXPECT_TRUE(b->node()->activeInHierarchy()) << "an arrival effect never removes its shot";
+}
+
+TEST_F(BubbleObjTest, SpiderAndDotKeepTheirIdleAnimations) {
+    const std::string spider = KeyWith(30);
+    LevelSpec spec;
+    spec.bubble = spider + " A";
+    spec.sub = ". YunDian";
+    BubbleSpawner& s = Build(spec);
+    const eng::Animator* legs = s.GetBubble(0, 0)->fx_zhizhu_obj->GetComponent<eng::Animator>();
+    const eng::Animator* dot = s.GetBubble(0, 1)->fx_DianDian_obj->GetComponent<eng::Animator>();
+    EXPECT_EQ(legs->currentClip(), "static");
+    const std::string idle = dot->currentClip();
+    EXPECT_TRUE(idle == "anim1" || idle == "anim2" || idle == "anim3" || idle == "anim4") << idle;
+    for (int k = 0; k < 8; ++k) {
+        RunSeconds(1.0);
+        const std::string c = legs->currentClip();
+        EXPECT_TRUE(legs->isPlaying()) << "the spider always plays its next pose";
+        EXPECT_TRUE(c == "static" || c == "pose1" || c == "pose2") << c;
+        EXPECT_EQ(dot->currentClip(), idle);
+    }
+}
+
+TEST_F(BubbleObjTest, FillMarkerShowsTheNumberOfItsBarrel) {
+    const std::string fill = KeyWith(31);
+    LevelSpec spec;
+    spec.bubble = fill;
+    spec.gang[0] = spec.gang[3] = 1;  // barrels 1 and 3
+    BubbleSpawner& s = Build(spec);
+    BubbleObj* b = s.GetBubble(0, 0);
+    for (int k = 0; k < 6; ++k) {
+        EXPECT_EQ(b->fx_tianchong_obj->GetComponent<eng::Animator>()->skin(),
+                  std::to_string(b->iTianChongIndex));
+        b->tianchongRandom();
+    }
+}
+
 TEST_F(BubbleObjTest, UnderlaySkinsFollowTheirKey) {
     LevelSpec spec;
     spec.bubble = "A B C D";
