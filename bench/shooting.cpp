@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "game/bubbles/BubbleObj.h"
 #include "game/bubbles/BubbleObjKinds.h"
 #include "game/data/DataManager.h"
+#include "game/data/JsonDocument.h"
 #include "game/data/LevelManager.h"
 #include "game/play/GameScene.h"
 #include "game/profile/TestScript.h"
@@ -69,7 +71,7 @@ public:
         LevelManager::bWwwDataFlag = true;
         LevelManager& lm = LevelManager::Instance();
         lm.iNowSelectLevelIndex = 20;
-        lm.LoadLevelData(20, true, doc);
+        lm.LoadLevelData(20, true, JsonDocument::Parse(doc.dump()));
         GameScene::Build(*world_);
         world_->Step();
         board_ = BubbleSpawner::Instance;
