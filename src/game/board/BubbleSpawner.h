@@ -154,6 +154,8 @@ public:
     // --- the shot queue and its colours ---------------------------------------------------------
     // Fills the empty launcher slots (bcut false) or trims them to the shots left (bcut true).
     void initReadyBubble(bool isusekey, bool bcut);
+    // Advances the queue after the front bubble has been shot.
+    void createReadyBubble();
     // Rebuilds gameBubbleShow: the draw-list entries whose colour type is on the board.
     void GetBubbleShow();
     void GetBubbleRandomKeyStep1() { GetBubbleShow(); }

@@ -133,5 +133,6 @@ std::string BubbleSpawner::GetKey(int index) const {
 // The launcher's queue (deal, trim, advance, swap) is built with the shot; until then the
 // board starts play with an empty launcher.
 void BubbleSpawner::initReadyBubble(bool isusekey, bool bcut) {}
+void BubbleSpawner::createReadyBubble() {}
 
 }  // namespace hexpop

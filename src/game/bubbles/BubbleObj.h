@@ -157,6 +157,16 @@ public:
     // isRemove the bubble is destroyed once the effect is placed.
     void PlayFX(const char* obj, float fxtime, bool isRemove);
 
+    // --- removal ----------------------------------------------------------------------------
+    // The one way a bubble leaves the board: out of the grid into the removal area, then its
+    // effect, score and pop (isFallBubble: it fell into a barrel and goes at once).
+    void RemoveBubble(bool isFallBubble, float delaytime, bool bskill, bool bboss3Kill);
+    // Adds this bubble's score to the level with a popup at the bubble.
+    void AddScore(int score);
+    // Magic arrow: its fading trail while it flies, and the removal of its light effect.
+    void addfx_mofajian_remove();
+    void DelG_fx_mofa_light();
+
     // --- queries ----------------------------------------------------------------------------
     const BubbleObjKinds::Kind& kind() const;
     // Number of elemental flags set (fire, wood, lightning, ice).

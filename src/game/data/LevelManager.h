@@ -64,6 +64,10 @@ public:
     // Lives: one taken for every level attempt, and given back (src/game/profile/LevelManagerLove.cpp).
     void CutLove();
     void AddLove(int iCount);
+    // Level play: a shot may be fired (shots are left and the level is not won).
+    bool CheckBubble() const;
+    // Level play: spends one shot.
+    void CutBubble();
 
     JsonDocument dJsonData;
     int32_t iBubbleCount = 0;

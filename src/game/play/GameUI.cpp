@@ -1,5 +1,7 @@
 #include "game/play/GameUI.h"
 
+#include "game/ui/Util.h"
+
 namespace hexpop {
 
 void GameUI::Awake() {
@@ -16,6 +18,8 @@ void GameUI::showWindow(const std::string& wd) {
 }
 
 void GameUI::ShowBubbleCountText() {}
+
+bool GameUI::CheckOpenUI() { return Util::GetNowOpenUI(); }
 
 void GameUI::ShowFlyBg(bool show) {}
 

@@ -13,6 +13,11 @@ public:
 
     // Won latch: the result window has been asked for.
     bool gameIsWin = false;
+    // A pre-level booster presentation is running.
+    bool bUseSkill = false;
+
+    // One of the shop, reward, result and feature windows is open.
+    bool CheckOpenUI();
 
     // Opens an in-game window by name ("ReadyGoWindow", "LoseWindow", ...).
     void showWindow(const std::string& wd);

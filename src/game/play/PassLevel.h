@@ -15,6 +15,11 @@ public:
     // Parent of the copies shown while a plus- or minus-shots bubble takes effect.
     eng::Ref<eng::Node> AddAndCutObj;
 
+    // Mood hooks of the launcher character: aim started, shot fired, aim cancelled.
+    void BubbleReady();
+    void BubbleFire();
+    void CancelFireBubble();
+
     void Awake() override;
     void OnDestroy() override;
 };
