@@ -58,6 +58,10 @@ void BallIndex::Sync(const eng::Node& ball) {
     // children against the slots in order keeps every survivor and finds the newcomers at the
     // tail. A reordering shows up as a run of unmatched slots; they are dropped and their nodes
     // come back as newcomers, so the result is right in every case.
+    if (ball.id() != layer_) {
+        Clear();
+        layer_ = ball.id();
+    }
     const size_t n = ball.ChildCount();
     const size_t old = slots_.size();
     size_t read = 0, write = 0;

@@ -5,6 +5,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Node.h"
+#include "engine/core/World.h"
 #include "game/bubbles/BubbleObj.h"
 
 namespace hexpop {
@@ -17,8 +18,9 @@ namespace hexpop {
 // The index is kept across shots: Sync walks the layer's children once, keeps the entries whose
 // node and position are unchanged, drops the children that left and appends the ones that came,
 // so that a search after Sync answers exactly what a scan of the children in order would.
-// Children without a BubbleObj have no bubble data and are never touched.
-class BallIndex {
+// Children without a BubbleObj have no bubble data and are never touched. One index per World
+// serves every launcher of the scene (World::GetSystem<BallIndex>()).
+class BallIndex : public eng::WorldSystem {
 public:
     // Farthest a bubble centre can be from a ray point and still be touched (world units).
     static constexpr float kMaxReach = 0.6f;
@@ -32,7 +34,8 @@ public:
         BubbleObj* bubble = nullptr;
     };
 
-    // Brings the index in line with the children of `ball` and their current positions.
+    // Brings the index in line with the children of `ball` and their current positions (a
+    // different layer than last time starts the index afresh).
     void Sync(const eng::Node& ball);
     // Forgets everything (the next Sync rebuilds from scratch).
     void Clear();
@@ -101,6 +104,7 @@ private:
     std::vector<Entry> outside_;
     uint32_t nextOrder_ = 0;
     size_t count_ = 0;
+    uint64_t layer_ = 0;  // id of the layer node last synced
 };
 
 }  // namespace hexpop

@@ -9,20 +9,6 @@
 namespace hexpop::test {
 namespace {
 
-// Rows 0 .. n-1 left empty, as board text.
-std::string Empty(int n) {
-    std::string s;
-    for (int r = 0; r < n; ++r) s += ".\n";
-    return s;
-}
-
-// A board with one bubble of `key` at (row, col) and nothing else.
-std::string One(int row, int col, const std::string& key = "A") {
-    std::string s = Empty(row);
-    for (int c = 0; c < col; ++c) s += ". ";
-    return s + key + "\n";
-}
-
 class ShotMarchTest : public ShotHarness {};
 
 TEST_F(ShotMarchTest, StraightUpAnEmptyColumnTakesTheNearestTopCell) {

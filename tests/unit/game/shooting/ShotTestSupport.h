@@ -40,6 +40,20 @@ struct ChildScan {
     }
 };
 
+// Rows 0 .. n-1 left empty, as board text.
+inline std::string Empty(int n) {
+    std::string s;
+    for (int r = 0; r < n; ++r) s += ".\n";
+    return s;
+}
+
+// A board with one bubble of `key` at (row, col) and nothing else.
+inline std::string One(int row, int col, const std::string& key = "A") {
+    std::string s = Empty(row);
+    for (int c = 0; c < col; ++c) s += ". ";
+    return s + key + "\n";
+}
+
 inline eng::Vec3 Dir(float degrees) {
     const float r = degrees * eng::kDeg2Rad;
     return {std::cos(r), std::sin(r), 0};
