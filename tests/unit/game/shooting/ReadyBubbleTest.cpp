@@ -16,63 +16,14 @@
 #include "game/play/GameUI.h"
 #include "game/play/PassLevel.h"
 #include "game/shooting/ReadyBubble.h"
+#include "game/ui/BasePanel.h"
+#include "game/ui/UI.h"
 #include "unit/game/shooting/ShotTestSupport.h"
 
 namespace hexpop::test {
 namespace {
 
-using Ev = eng::InputEvent;
-
-class LauncherTest : public ShotHarness {
-public:
-    using ShotHarness::world;
-
-protected:
-    void TearDown() override {
-        FindPath::bpath = FindPath::bpath2 = false;
-        ShotHarness::TearDown();
-    }
-
-    // Builds the board, lets the start of play finish and opens shooting.
-    void Play(const LevelSpec& spec) {
-        Build(spec);
-        ASSERT_TRUE(RunUntil([&] { return board().initReady && !board().gameMove; }, 30));
-        PassLevel::action->bGameStart = true;
-    }
-
-    // A front bubble of `key` in the launcher slot, carrying the launcher behaviour.
-    ReadyBubble* Load(const std::string& key) {
-        eng::Node* slot = world().Find("Main Camera/moveObj/ready1");
-        EXPECT_NE(slot, nullptr);
-        eng::Node* n = eng::Node::Create("Shot", board().ReadyBubbleParent.get());
-        n->SetPosition(slot->position() + eng::Vec3{0, 0, -20});
-        BubbleObj* b = n->AddComponent<BubbleObj>();
-        b->InitData(BUBBLEDATA{key, -1, -1, 1, 0}, true, false);
-        ReadyBubble* rb = n->AddComponent<ReadyBubble>();
-        board().ready_1 = b;
-        world().Step();
-        return rb;
-    }
-
-    static BubbleObj* ShotOf(ReadyBubble* rb) { return rb->node()->GetComponent<BubbleObj>(); }
-
-    // A screen point `px` layout pixels from the launcher in the direction `deg`.
-    static eng::Vec2 Toward(ReadyBubble* rb, float deg, float px = 300) {
-        const eng::Vec2 s = eng::Camera::main()->WorldToScreenPoint(rb->node()->position());
-        const float r = deg * eng::kDeg2Rad;
-        return {s.x + std::cos(r) * px, s.y + std::sin(r) * px};
-    }
-    void Release(eng::Vec2 p) {
-        world().Step({Ev{Ev::Type::PointerDown, p.x, p.y}});
-        world().Step({Ev{Ev::Type::PointerUp, p.x, p.y}});
-    }
-    // Runs until the launcher has landed its shot and switched itself off.
-    bool Land(ReadyBubble* rb, double seconds = 5) {
-        eng::Ref<ReadyBubble> r(rb);
-        return RunUntil([&] { return !r || !r->enabled(); }, seconds);
-    }
-    int Shots() const { return LevelManager::Instance().iBubbleCount; }
-};
+class LauncherTest : public SceneHarness {};
 
 TEST_F(LauncherTest, AimCountsTheLauncherDepthInTheLength) {
     Play(LevelSpec{.bubble = "A\n"});
@@ -143,6 +94,36 @@ INSTANTIATE_TEST_SUITE_P(
         Gate{"Paused", [](LauncherTest& t) { t.world().time().SetTimeScale(0); },
              [](LauncherTest& t) { t.world().time().SetTimeScale(1); }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LauncherTest, AnOpenPanelStopsShootingExceptTheSmallGuidePanel) {
+    Play(LevelSpec{.bubble = One(10, 5)});
+    UsePlainPanels();
+    ReadyBubble* rb = Load("A");
+    UI::Instance().OpenPanel(UIPanelType::set1Panel);
+    ASSERT_EQ(UI::Instance().GetPanelCount(), 1);
+    Release(Toward(rb, 90));
+    EXPECT_FALSE(rb->move);
+    UI::Instance().OpenPanel(UIPanelType::GuideMinPanel);
+    ASSERT_EQ(UI::Instance().GetTopPanelType(), UIPanelType::GuideMinPanel);
+    Release(Toward(rb, 90));
+    EXPECT_TRUE(rb->move);
+}
+
+TEST_F(LauncherTest, AFinishedFlightLandsOnlyOnceTheWindowHasClosed) {
+    Play(LevelSpec{.bubble = One(10, 5)});
+    UsePlainPanels();
+    ReadyBubble* rb = Load("A");
+    Release(Toward(rb, 90));
+    ASSERT_TRUE(rb->move);
+    UI::Instance().OpenPanel(UIPanelType::set1Panel);
+    RunSeconds(1);
+    EXPECT_TRUE(rb->isMoveEnd) << "the flight itself goes on";
+    EXPECT_TRUE(rb->enabled()) << "but it lands only when the window is gone";
+    UI::Instance().ClosePanel(false);
+    RunSeconds(0.5);
+    EXPECT_FALSE(rb->enabled());
+    EXPECT_EQ(board().GetBubble(11, 4), ShotOf(rb));
+}
 
 TEST_F(LauncherTest, FlatAimsAndTheTopOfTheScreenNeverFire) {
     Play(LevelSpec{.bubble = One(10, 5)});

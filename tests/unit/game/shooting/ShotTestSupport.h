@@ -5,12 +5,19 @@
 #include <ostream>
 #include <string>
 
+#include "engine/core/Camera.h"
+#include "engine/core/Input.h"
 #include "engine/core/Node.h"
 #include "game/board/BubbleSpawner.h"
 #include "game/bubbles/BubbleObj.h"
 #include "game/bubbles/BubbleObjKinds.h"
+#include "game/bubbles/FindPath.h"
+#include "game/play/PassLevel.h"
 #include "game/shooting/BallIndex.h"
+#include "game/shooting/ReadyBubble.h"
 #include "game/shooting/ShotMarch.h"
+#include "game/ui/BasePanel.h"
+#include "game/ui/UI.h"
 #include "support/BoardHarness.h"
 
 namespace hexpop {
@@ -20,6 +27,8 @@ inline void PrintTo(const Cell& c, std::ostream* os) {
 }  // namespace hexpop
 
 namespace hexpop::test {
+
+using Ev = eng::InputEvent;
 
 // The touch search as the rule states it: every child of the board layer in order.
 struct ChildScan {
@@ -81,6 +90,75 @@ protected:
     }
 
     BallIndex index_;
+};
+
+// The game scene with play started: a front bubble in the launcher slot, and the pointer.
+class SceneHarness : public ShotHarness {
+public:
+    using ShotHarness::world;
+
+protected:
+    void TearDown() override {
+        FindPath::bpath = FindPath::bpath2 = false;
+        UI::LoadTemplate = UI::DefaultLoader();
+        ShotHarness::TearDown();
+    }
+
+    // Panels open at once as bare nodes under a "Canvas".
+    void UsePlainPanels() {
+        eng::Node::Create("Canvas");
+        UI::LoadTemplate = [](const std::string& path, eng::Node* parent) -> eng::Node* {
+            eng::Node* n = eng::Node::Create(path.substr(path.rfind('/') + 1), parent);
+            n->AddComponent<BasePanel>();
+            return n;
+        };
+    }
+
+    // Builds the board, lets the start of play finish and opens shooting.
+    void Play(const LevelSpec& spec) {
+        Build(spec);
+        ASSERT_TRUE(RunUntil([&] { return board().initReady && !board().gameMove; }, 30));
+        PassLevel::action->bGameStart = true;
+    }
+
+    // A front bubble of `key` in the launcher slot, carrying the launcher behaviour.
+    ReadyBubble* Load(const std::string& key) {
+        eng::Node* slot = world().Find("Main Camera/moveObj/ready1");
+        EXPECT_NE(slot, nullptr);
+        eng::Node* n = eng::Node::Create("Shot", board().ReadyBubbleParent.get());
+        n->SetPosition(slot->position() + eng::Vec3{0, 0, -20});
+        BubbleObj* b = n->AddComponent<BubbleObj>();
+        b->InitData(BUBBLEDATA{key, -1, -1, 1, 0}, true, false);
+        ReadyBubble* rb = n->AddComponent<ReadyBubble>();
+        board().ready_1 = b;
+        world().Step();
+        return rb;
+    }
+
+    static BubbleObj* ShotOf(ReadyBubble* rb) { return rb->node()->GetComponent<BubbleObj>(); }
+
+    // A screen point `px` layout pixels from the launcher in the direction `deg`.
+    static eng::Vec2 Toward(ReadyBubble* rb, float deg, float px = 300) {
+        const eng::Vec2 s = eng::Camera::main()->WorldToScreenPoint(rb->node()->position());
+        const float r = deg * eng::kDeg2Rad;
+        return {s.x + std::cos(r) * px, s.y + std::sin(r) * px};
+    }
+    void Release(eng::Vec2 p) {
+        world().Step({Ev{Ev::Type::PointerDown, p.x, p.y}});
+        world().Step({Ev{Ev::Type::PointerUp, p.x, p.y}});
+    }
+    // Presses at p and keeps the pointer held there for `frames` frames.
+    void Hold(eng::Vec2 p, int frames = 3) {
+        world().Step({Ev{Ev::Type::PointerDown, p.x, p.y}});
+        for (int f = 1; f < frames; ++f) world().Step({Ev{Ev::Type::PointerMove, p.x, p.y}});
+    }
+    void Up(eng::Vec2 p) { world().Step({Ev{Ev::Type::PointerUp, p.x, p.y}}); }
+    // Runs until the launcher has landed its shot and switched itself off.
+    bool Land(ReadyBubble* rb, double seconds = 5) {
+        eng::Ref<ReadyBubble> r(rb);
+        return RunUntil([&] { return !r || !r->enabled(); }, seconds);
+    }
+    int Shots() const { return LevelManager::Instance().iBubbleCount; }
 };
 
 }  // namespace hexpop::test
