@@ -9,12 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Camera.h"
+#include "engine/core/Input.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Rng.h"
 #include "engine/core/Singleton.h"
 #include "engine/core/WallClock.h"
 #include "engine/core/World.h"
 #include "game/board/BubbleSpawner.h"
+#include "game/board/MapMoveSpawner.h"
 #include "game/bubbles/BubbleObj.h"
 #include "game/bubbles/BubbleObjKinds.h"
 #include "game/data/DataManager.h"
@@ -23,6 +26,7 @@
 #include "game/play/GameScene.h"
 #include "game/profile/TestScript.h"
 #include "game/shooting/BallIndex.h"
+#include "game/shooting/DrawLine.h"
 #include "game/shooting/ShotMarch.h"
 
 namespace {
@@ -89,6 +93,7 @@ public:
     }
 
     BubbleSpawner& board() { return *board_; }
+    eng::World& world() { return *world_; }
     eng::Node& ball() { return *board_->BallParent.get(); }
 
     // Shots from the launcher under the lowest row, fanned from 17.5 to 162.5 degrees.
@@ -202,3 +207,39 @@ void BM_ShotMarch_NoFreeCell(benchmark::State& state) {
 BENCHMARK(BM_ShotMarch_NoFreeCell)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+// One drawing of the aim guide with the view at the bottom of the full board: the obstacle list
+// (the lowest 14 rows) is built once per gesture, each drawing marches up to 300 steps.
+void BM_GuideDrawing_FullBoard(benchmark::State& state) {
+    FullBoard& fb = Board();
+    BubbleSpawner& board = fb.board();
+    MapMoveSpawner& view = *MapMoveSpawner::Instance;
+    view.node()->SetPosition({0, board.GetSquare(BubbleSpawner::rows - 1, 0)->position().y - 0.227f, -30});
+    view.isMoveEnd = true;
+    view.lowrow = BubbleSpawner::rows - 1;
+    eng::Node* slot = fb.world().Find("Main Camera/moveObj/ready1");
+    eng::Node* front = eng::Node::Create("Front", board.ReadyBubbleParent.get());
+    front->SetPosition(slot->position());
+    BubbleObj* b = front->AddComponent<BubbleObj>();
+    b->InitData(BUBBLEDATA{"A", -1, -1, 1, 0}, true, false);
+    board.ready_1 = b;
+    DrawLine* line = board.LineParent->AddComponent<DrawLine>();
+    line->readyBubbleParent = slot;
+    line->Start();
+    const eng::Vec2 s = eng::Camera::main()->WorldToScreenPoint(slot->position());
+    size_t k = 0;
+    for (auto _ : state) {
+        const float deg = 20.0f + 140.0f * (k++ % 64) / 63.0f;
+        const eng::Vec2 aim{s.x + 300 * std::cos(deg * eng::kDeg2Rad),
+                            s.y + 300 * std::sin(deg * eng::kDeg2Rad)};
+        fb.world().input().BeginFrame({eng::InputEvent{eng::InputEvent::Type::PointerDown, aim.x, aim.y}});
+        line->time = -1;
+        line->Update();
+        benchmark::DoNotOptimize(line->index);
+    }
+    int shown = 0;
+    for (int i = 0; i < static_cast<int>(line->pointers.size()); ++i) shown += line->DotShown(i);
+    state.counters["dots shown"] = shown;
+    eng::Object::Destroy(line);
+}
+BENCHMARK(BM_GuideDrawing_FullBoard)->Unit(benchmark::kMicrosecond);
