@@ -26,7 +26,6 @@ namespace hexpop {
 
 namespace {
 
-constexpr int kTouchPop = 3;
 constexpr int kLastColourType = 5;
 
 eng::SpriteRenderer* RendererOf(const eng::Ref<eng::Node>& n) {
@@ -200,8 +199,7 @@ void DrawLine::Draw(const BubbleSpawner& board, eng::Vec2 pointerPos) {
                 if (!(eng::Vec2::Distance(q, o.pos) < reach)) continue;
                 ref = o.bubble;
                 refPos = o.pos;
-                const BubbleObjKinds::Kind* kind = BubbleObjKinds::Instance().Find(o.bubble->mBubbleData.key);
-                if (!(kind && kind->attributes == kTouchPop)) blocked = true;
+                if (ShotMarch::Attributes(*o.bubble) != ShotMarch::kTouchPop) blocked = true;
             }
         }
         const bool useLong = board.useyanchangxian;

@@ -24,7 +24,6 @@ namespace hexpop {
 
 namespace {
 
-constexpr int kTouchPop = 3;
 constexpr int kArrowAttributes = 14;
 constexpr int kElfAttributes = 15;
 // Colour kinds are the types up to this one.
@@ -32,11 +31,6 @@ constexpr int kLastColourType = 5;
 constexpr const char* kBossKey = "HBoss";
 // Sound throttle of every launcher sound (milliseconds).
 constexpr int kSoundInterval = 300;
-
-int AttributesOf(const BubbleObj& b) {
-    const BubbleObjKinds::Kind* k = BubbleObjKinds::Instance().Find(b.mBubbleData.key);
-    return k ? k->attributes : 0;
-}
 
 int TypeOf(const std::string& key) {
     const BubbleObjKinds::Kind* k = BubbleObjKinds::Instance().Find(key);
@@ -134,7 +128,7 @@ void ReadyBubble::Fire(eng::Vec2 releasePoint) {
     direction = AimDirection(releasePoint, node()->position());
     if (!AimCanFire(direction, releasePoint)) return;
 
-    const int attributes = AttributesOf(*shot);
+    const int attributes = ShotMarch::Attributes(*shot);
     if (attributes == kArrowAttributes || attributes == kElfAttributes) {
         // Only the arrow's height rule and the elf's colour choice read the lowest row.
         BallIndex& index = eng::World::Current().GetSystem<BallIndex>();
@@ -168,7 +162,7 @@ bool ReadyBubble::CheckCollisionRowAndCol() {
     BubbleObj* shot = Shot();
     BallIndex& index = eng::World::Current().GetSystem<BallIndex>();
     index.Sync(*board.BallParent.get());
-    const bool arrow = shot && AttributesOf(*shot) == kArrowAttributes;
+    const bool arrow = shot && ShotMarch::Attributes(*shot) == kArrowAttributes;
     const ShotMarch::Input in{node()->position(), direction, arrow, mrow, oldmovepos2};
     const ShotPlan plan = ShotMarch::Run(board, index, in);
     if (!plan.stopped || (!arrow && !plan.hasCell)) return false;
@@ -239,7 +233,7 @@ std::vector<ReadyBubble::Contact> ReadyBubble::Contacts(const BubbleSpawner& boa
     BubbleObj* shot = Shot();
     eng::Node* ball = board.BallParent.get();
     if (!shot || !ball) return out;
-    const bool arrow = AttributesOf(*shot) == kArrowAttributes;
+    const bool arrow = ShotMarch::Attributes(*shot) == kArrowAttributes;
     for (size_t i = 0; i < ball->ChildCount(); ++i) {
         eng::Node* ch = ball->Child(i);
         if (!(eng::Vec2::Distance(ch->position().xy(), at) < kContactReach)) continue;
@@ -254,7 +248,7 @@ std::vector<ReadyBubble::Contact> ReadyBubble::Contacts(const BubbleSpawner& boa
             const float f =
                 board.Combo < kArrowComboMid ? 1.0f : (board.Combo < kArrowComboHigh ? 1.5f : 2.0f);
             out.push_back({b, static_cast<int>(kArrowScore * f), false});
-        } else if (AttributesOf(*b) == kTouchPop) {
+        } else if (ShotMarch::Attributes(*b) == ShotMarch::kTouchPop) {
             out.push_back({b, 0, false});
         }
     }
@@ -265,7 +259,7 @@ void ReadyBubble::ContactScan(const BubbleSpawner& board) {
     // Removals move bubbles out of the layer: the list is made before any of them runs.
     std::vector<std::pair<eng::Ref<BubbleObj>, Contact>> hits;
     for (const Contact& c : Contacts(board, endpos)) hits.emplace_back(c.bubble, c);
-    const bool arrow = AttributesOf(*Shot()) == kArrowAttributes;
+    const bool arrow = ShotMarch::Attributes(*Shot()) == kArrowAttributes;
     for (auto& [ref, c] : hits) {
         BubbleObj* b = ref.get();
         if (!b) continue;
@@ -285,7 +279,7 @@ bool ReadyBubble::disposeBubble() {
     if (!shot) return false;
     node()->SetParent(board.BallParent.get(), true);
     SetEnabled(false);
-    const int attributes = AttributesOf(*shot);
+    const int attributes = ShotMarch::Attributes(*shot);
     if (attributes == kArrowAttributes) {
         if (RemoveController* rc = RemoveController::Instance) rc->CheckRemove(shot, "");
         shot->RemoveBubble(false, 0, false, true);

@@ -10,15 +10,8 @@ namespace hexpop {
 
 namespace {
 
-// Attributes of the touch-pop bubble, which neither stops the ray nor keeps a cell from a shot.
-constexpr int kTouchPop = 3;
 // The one kind a shot may land on by the nearest-free rule.
 constexpr const char* kTakeableKey = "G";
-
-int AttributesOf(const BubbleObj& b) {
-    const BubbleObjKinds::Kind* k = BubbleObjKinds::Instance().Find(b.mBubbleData.key);
-    return k ? k->attributes : 0;
-}
 
 eng::Vec2 Anchor(const BubbleSpawner& board, Cell c) {
     return board.GetSquare(c.row, c.col)->position().xy();
@@ -30,12 +23,19 @@ struct IndexFinder {
     Touch First(eng::Vec2 q, bool arrow) const {
         const BallIndex::Entry* e = index.FirstTouched(
             q, [q](const BallIndex::Entry& en) { return ShotMarch::TouchRadius(q, en.bubble->mBubbleData); },
-            [arrow](const BallIndex::Entry& en) { return arrow || AttributesOf(*en.bubble) != kTouchPop; });
+            [arrow](const BallIndex::Entry& en) {
+                return arrow || ShotMarch::Attributes(*en.bubble) != ShotMarch::kTouchPop;
+            });
         return e ? Touch{e->bubble, e->pos} : Touch{};
     }
 };
 
 }  // namespace
+
+int ShotMarch::Attributes(const BubbleObj& b) {
+    const BubbleObjKinds::Kind* k = BubbleObjKinds::Instance().Find(b.mBubbleData.key);
+    return k ? k->attributes : 0;
+}
 
 ShotPlan ShotMarch::Run(const BubbleSpawner& board, const BallIndex& index, const Input& in) {
     return RunWith(board, IndexFinder{index}, in);
@@ -55,7 +55,7 @@ eng::Vec3 ShotMarch::Fold(eng::Vec3 p) {
 
 bool ShotMarch::SideFree(const BubbleSpawner& board, Cell c) {
     const BubbleObj* b = board.GetBubble(c.row, c.col);
-    return !b || AttributesOf(*b) == kTouchPop;
+    return !b || Attributes(*b) == kTouchPop;
 }
 
 Cell ShotMarch::SideCell(const BubbleSpawner& board, Cell touched, eng::Vec2 bubblePos, eng::Vec2 from) {

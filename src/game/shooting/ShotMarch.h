@@ -47,6 +47,12 @@ public:
     static constexpr int kArrowRows = 11;
     // Points closer than this give no angle.
     static constexpr float kSameSpot = 0.00001f;
+    // Attributes of the touch-pop bubble, which neither stops the ray nor keeps a cell from a
+    // shot.
+    static constexpr int kTouchPop = 3;
+
+    // The "attributes" of a bubble's key (0 for a key the table does not have).
+    static int Attributes(const BubbleObj& b);
 
     struct Input {
         eng::Vec3 start;        // the launcher bubble's position
