@@ -8,6 +8,7 @@
 #include "game/bubbles/RemoveController.h"
 #include "game/play/GameUI.h"
 #include "game/play/PassLevel.h"
+#include "game/shooting/DrawLine.h"
 
 namespace hexpop {
 
@@ -49,7 +50,8 @@ void GameScene::Build(eng::World& world) {
     block->SetLocalPosition({0, kBlockHiddenY, kBlockZ});
     SpriteNode("launcher_base", block, "Img/game/launcher_base", {0, kReady1Y - 0.09f, 1});
     SpriteNode("queue_slot2", block, "Img/game/queue_slot", {kReady2X, kReady2Y - 0.22f, 1});
-    eng::Node::Create("ready1", block)->SetLocalPosition({0, kReady1Y, 0});
+    eng::Node* ready1 = eng::Node::Create("ready1", block);
+    ready1->SetLocalPosition({0, kReady1Y, 0});
     eng::Node::Create("ready2", block)->SetLocalPosition({kReady2X, kReady2Y, 0});
     eng::Node::Create("ready3", block)->SetLocalPosition({kReady3X, kReady2Y, 0});
     eng::Node* readyParent = eng::Node::Create("-ReadyBubble", block);
@@ -59,6 +61,7 @@ void GameScene::Build(eng::World& world) {
         eng::Node::Create(name, boardNode);
     eng::Node* line = eng::Node::Create("LineParent", boardNode);
     line->SetLocalPosition({0, kLineParentY, 0});
+    line->AddComponent<DrawLine>()->readyBubbleParent = ready1;
     eng::Node* light = SpriteNode("Par_emitter_light", block, "Img/game/launcher_ring", {0, kReady1Y, 0.5f});
     light->SetActive(false);
 
