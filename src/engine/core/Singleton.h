@@ -29,9 +29,9 @@ public:
             new T();  // the constructor below publishes the instance
             SingletonRegistry::Register(&ResetForTest);
         }
-        return *instance_;
+        return *static_cast<T*>(instance_);
     }
-    static T* Existing() { return instance_; }
+    static T* Existing() { return static_cast<T*>(instance_); }
     static void ResetForTest() { delete instance_; }
 
     Singleton(const Singleton&) = delete;
@@ -42,14 +42,14 @@ protected:
         if (instance_) {
             throw SingletonException("This " + std::string(T::TypeName()) + " Singleton Instance is not null !!!");
         }
-        instance_ = static_cast<T*>(this);
+        instance_ = this;  // the derived part is not built yet: cast only on access
     }
     virtual ~Singleton() {
-        if (instance_ == static_cast<T*>(this)) instance_ = nullptr;
+        if (instance_ == this) instance_ = nullptr;
     }
 
 private:
-    static inline T* instance_ = nullptr;
+    static inline Singleton* instance_ = nullptr;
 };
 
 }  // namespace eng
