@@ -74,6 +74,10 @@ void ReadyBubble::Start() {
     canMove = false;
     m_speed = kMarkerSpeed;
     bjljian = true;
+    // The first shot of a level would otherwise build the touch index from nothing at firing.
+    if (BubbleSpawner* board = BubbleSpawner::Instance; board && board->BallParent) {
+        eng::World::Current().GetSystem<BallIndex>().Sync(*board->BallParent.get());
+    }
 }
 
 void ReadyBubble::Update() {
