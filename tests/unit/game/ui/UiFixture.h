@@ -60,6 +60,8 @@ protected:
         UI::LoadTemplate = UI::DefaultLoader();
     }
 
+    UIManager& wm() { return UIManager::Instance(); }
+
     // Runs n frames of 1/60 s.
     void Frames(int n) {
         for (int i = 0; i < n; ++i) world_->Step();

@@ -41,7 +41,6 @@ protected:
         WindowHooks::FollowUps.clear();
         UiFixture::TearDown();
     }
-    UIManager& wm() { return UIManager::Instance(); }
     DataManager& dm() { return DataManager::Instance(); }
 };
 
