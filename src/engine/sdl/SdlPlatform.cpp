@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "engine/core/Application.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Log.h"
 #include "engine/core/RenderCommand.h"
@@ -114,6 +115,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::OpenWindow(const WindowOptions& o, std
         return nullptr;
     }
     SDL_SetWindowMinimumSize(p->window_, 90, 160);
+    Application::SetUrlOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
     p->fonts_ = std::make_unique<SdlFonts>(o.fontFile.empty() ? SdlFonts::kDefaultFont : o.fontFile);
 
     SDL_Renderer* r = nullptr;

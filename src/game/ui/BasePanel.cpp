@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "engine/core/Camera.h"
+#include "engine/core/CanvasGroup.h"
 #include "engine/core/Ease.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"

@@ -4,6 +4,10 @@
 #include "engine/core/Tween.h"
 #include "game/ui/UIPanelType.h"
 
+namespace eng {
+class CanvasGroup;
+}
+
 namespace hexpop {
 
 // How a panel enters and leaves the screen.
@@ -50,9 +54,12 @@ public:
     void Update() override;
 
 protected:
+    // The panel's alpha and input; taken from the panel's object on first use.
+    eng::Ref<eng::CanvasGroup> canvasGroup;
     UIPanelType uiType = UIPanelType::NONE;
 
 private:
+    eng::CanvasGroup* Group();
     void SetAlpha(float a);
     void SetInput(bool on);
     void StopMotion();

@@ -1,8 +1,12 @@
 #include "game/ui/Leftdown.h"
 
 #include "engine/core/Ease.h"
+#include "engine/core/EventSystem.h"
+#include "engine/core/Graphic.h"
+#include "engine/core/Input.h"
 #include "engine/core/Node.h"
 #include "engine/core/Tween.h"
+#include "game/ui/PanelBind.h"
 #include "game/ui/UI.h"
 
 namespace hexpop {
@@ -21,7 +25,25 @@ void Leftdown::OnDestroy() {
     if (action == this) action = nullptr;
 }
 
-void Leftdown::Update() {}
+void Leftdown::Start() {
+    const PanelBind b(node(), "Leftdown");
+    b.Button(kToggleName, [this] { Clickopen(); });
+    b.Button("btnGoogle", [this] { ClickGoogle(); });
+    b.Button("btnBag", [this] { Clickbag(); });
+    b.Button("btnSet", [this] { Clickset(); });
+    b.Button("btnExit", [this] { ClickExit(); });
+    b.Button("btnMap", [this] { ClickMap(); });
+}
+
+void Leftdown::Update() {
+    if (!bOpen || !eng::Input::GetMouseButtonUp()) return;
+    eng::EventSystem* es = eng::EventSystem::current();
+    const eng::Graphic* hit = es ? es->Raycast(eng::Input::mousePosition()) : nullptr;
+    const eng::Node* toggle = node()->FindChild(kToggleName);
+    const eng::Node* at = hit ? hit->node() : nullptr;
+    if (at && toggle && (at == toggle || at->IsChildOf(toggle))) return;
+    Fold();
+}
 
 void Leftdown::Slide(bool open) {
     bOpen = open;

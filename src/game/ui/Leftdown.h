@@ -14,7 +14,7 @@ namespace hexpop {
 
 // The map's lower-left corner menu: a toggle button that slides the menu's buttons out of the
 // corner and back. The buttons' template positions are their unfolded places; folded, they
-// sit at the corner's origin.
+// sit at the corner's origin. A release anywhere but on the toggle folds the menu.
 class Leftdown : public eng::Behaviour {
 public:
     static inline Leftdown* action = nullptr;
@@ -26,6 +26,7 @@ public:
     float ftime = 0.25f;  // seconds of a fold or unfold (a scene setting)
 
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
     void Update() override;
 

@@ -16,6 +16,9 @@ struct MapHooks {
     // Hide the map's heads-up elements while the loading overlay covers the screen.
     static inline std::function<void()> HideMapUI;
 
+    // A heads-up element of the map is pressed (MapUI.bClickUI): the map does not drag then.
+    static inline bool bClickUI = false;
+
     static void Call(const std::function<void()>& f) {
         if (f) f();
     }

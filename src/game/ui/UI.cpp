@@ -124,7 +124,8 @@ BasePanel* UI::GetPanel(UIPanelType panelType) {
         return nullptr;
     }
     if (!obj) {
-        eng::Log::Error("UI error panel " + name + " (" + path->second + "): the template could not be built");
+        eng::Log::Error("UI error panel " + name + " (" + path->second +
+                        "): the template could not be built");
         return nullptr;
     }
     BasePanel* panel = obj->GetComponent<BasePanel>();

@@ -142,7 +142,9 @@ void UIManager::AsyncLoadData() {
         } else {
             try {
                 obj = UI::LoadTemplate(info.Path, canvas);
-                if (!obj) eng::Log::Error("UI error window " + name + " (" + info.Path + "): the template could not be built");
+                if (!obj)
+                    eng::Log::Error("UI error window " + name + " (" + info.Path +
+                                    "): the template could not be built");
             } catch (const std::exception& e) {
                 eng::Log::Error("UI error window " + name + " (" + info.Path + "): " + e.what());
             }

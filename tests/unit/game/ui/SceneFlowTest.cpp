@@ -2,8 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "game/data/LevelManager.h"
-#include "game/ui/LoadingScene.h"
 #include "game/ui/BasePanel.h"
+#include "game/ui/LoadingScene.h"
 #include "game/ui/SceneManagers.h"
 #include "unit/game/ui/UiFixture.h"
 
@@ -18,7 +18,8 @@ protected:
             eng::Node::Create("Canvas", w.sceneRoot())->AddComponent<LoadingScene>();
         });
         for (const char* name : {"MapScene", "GameScene"})
-            eng::World::RegisterScene(name, [](eng::World& w) { eng::Node::Create("Canvas", w.sceneRoot()); });
+            eng::World::RegisterScene(name,
+                                      [](eng::World& w) { eng::Node::Create("Canvas", w.sceneRoot()); });
         scenes().InitSceneInfo();
     }
     SceneManagers& scenes() { return SceneManagers::Instance(); }
@@ -72,10 +73,11 @@ TEST_P(LeavingALevel, GardenLevelsGoBackToTheGarden) {
 
 INSTANTIATE_TEST_SUITE_P(
     Levels, LeavingALevel,
-    ::testing::Values(LeaveCase{"BossLevelFromTheGame", 80005, 12, EnumSceneType::GameScene, EnumSceneType::HuaScene, 12},
-                      LeaveCase{"BossLevelNothingPassed", 80000, 0, EnumSceneType::GameScene, EnumSceneType::HuaScene, 1},
-                      LeaveCase{"BossLevelFromElsewhere", 80005, 12, EnumSceneType::MapScene, EnumSceneType::MapScene, 12},
-                      LeaveCase{"OrdinaryLevel", 17, 12, EnumSceneType::GameScene, EnumSceneType::MapScene, 17}),
+    ::testing::Values(
+        LeaveCase{"BossLevelFromTheGame", 80005, 12, EnumSceneType::GameScene, EnumSceneType::HuaScene, 12},
+        LeaveCase{"BossLevelNothingPassed", 80000, 0, EnumSceneType::GameScene, EnumSceneType::HuaScene, 1},
+        LeaveCase{"BossLevelFromElsewhere", 80005, 12, EnumSceneType::MapScene, EnumSceneType::MapScene, 12},
+        LeaveCase{"OrdinaryLevel", 17, 12, EnumSceneType::GameScene, EnumSceneType::MapScene, 17}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SceneFlow, TargetWithoutASceneFallsBackToTheMap) {

@@ -1,0 +1,199 @@
+#include "game/ui/MenuManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/core/Button.h"
+#include "engine/core/Canvas.h"
+#include "engine/core/Ease.h"
+#include "engine/core/Image.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Template.h"
+#include "engine/core/Text.h"
+#include "engine/core/Tween.h"
+#include "engine/core/World.h"
+#include "game/data/DataManager.h"
+#include "game/data/LevelManager.h"
+#include "game/profile/TestScript.h"
+#include "game/ui/MapBackKey.h"
+#include "game/ui/PanelBind.h"
+#include "game/ui/SceneManagers.h"
+#include "game/ui/SettingPanelUI.h"
+#include "game/ui/UI.h"
+#include "game/ui/Util.h"
+
+namespace hexpop {
+namespace {
+
+constexpr float kScrollMargin = 260;  // content kept on screen above the top and below the bottom
+constexpr float kFling = 0.92f;       // velocity kept from one frame to the next after a drag
+constexpr float kMarkerLift = 86;     // marker above its button
+
+float ListTop(int count) {
+    return MenuManager::kFirstRowY + (count - 1) * MenuManager::kRowPitch;
+}
+
+}  // namespace
+
+void MenuManager::Awake() {
+    instance = this;
+}
+
+void MenuManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+int MenuManager::CountLevels() {
+    int n = 0;
+    while (n < kMaxLevels) {
+        const int level = n + 1;
+        const std::string doc = "Data/level/Level_" + std::to_string(level) + (level >= 102 ? "_1" : "");
+        if (!eng::Resources::Resolve(doc, {".txt", ".json"})) break;
+        ++n;
+    }
+    return n;
+}
+
+void MenuManager::Start() {
+    const PanelBind b(node(), "MenuScene");
+    content_ = b.Node("List/Content");
+    cover_ = b.Image("cover");
+    reach_ = std::max(1, TestScript::Instance().GetInt("ReachLevel", 1));
+    if (eng::Text* t = b.Text("TopBar/Coins/Text"))
+        t->SetText(std::to_string(TestScript::Instance().GetInt("Coins")));
+    if (eng::Text* t = b.Text("TopBar/Gems/Text"))
+        t->SetText(std::to_string(TestScript::Instance().GetInt("Gems")));
+    BuildList();
+    ScrollTo(reach_);
+    StartCoroutine(FadeCover());
+    StartCoroutine(PlaceMarker());
+}
+
+void MenuManager::BuildList() {
+    if (!content_) return;
+    const int count = CountLevels();
+    if (count == 0) eng::Log::Error("MenuScene: no level documents under Data/level");
+    buttons_.clear();
+    for (int i = 0; i < count; ++i) {
+        const int level = i + 1;
+        const eng::Vec3 at{kColumnX[i % 4], kFirstRowY + i * kRowPitch, 0};
+        if (i > 0) {
+            const eng::Vec3 from{kColumnX[(i - 1) % 4], kFirstRowY + (i - 1) * kRowPitch, 0};
+            for (int k = 1; k <= 3; ++k) {
+                if (eng::Node* dot = eng::Instantiate(kDotTemplate, content_.get()))
+                    dot->SetLocalPosition(eng::Vec3::Lerp(from, at, k / 4.0f));
+            }
+        }
+        eng::Node* btn = eng::Instantiate(kButtonTemplate, content_.get());
+        if (!btn) break;
+        btn->SetName("Level" + std::to_string(level));
+        btn->SetLocalPosition(at);
+        eng::Text* label = btn->Find("Text") ? btn->Find("Text")->GetComponent<eng::Text>() : nullptr;
+        if (label) label->SetText(std::to_string(level));
+        eng::Button* button = btn->GetComponent<eng::Button>();
+        if (level > reach_) {
+            if (button) button->SetInteractable(false);
+            if (auto* img = btn->GetComponent<eng::Image>()) img->SetSprite(std::string(kLockedSprite));
+            if (label) label->node()->SetActive(false);
+        } else if (button) {
+            eng::Ref<eng::Text> read(label);
+            button->onClick.AddListener([this, read, level] {
+                // The level is the label of the button pressed.
+                OnLevelButton(read ? std::stoi(read->text()) : level);
+            });
+        }
+        buttons_.emplace_back(btn);
+    }
+    // The view shows the rows around y = 0; the content moves down to bring higher rows in.
+    maxScroll_ = 0;
+    minScroll_ = std::min(0.0f, -(ListTop(count) - kScrollMargin));
+}
+
+eng::Node* MenuManager::LevelButton(int level) const {
+    if (level < 1 || level > static_cast<int>(buttons_.size())) return nullptr;
+    return buttons_[level - 1].get();
+}
+
+float MenuManager::Scroll() const {
+    return content_ ? content_->localPosition().y : 0;
+}
+
+void MenuManager::SetScroll(float y) {
+    if (!content_) return;
+    const eng::Vec3 p = content_->localPosition();
+    content_->SetLocalPosition({p.x, std::clamp(y, minScroll_, maxScroll_), p.z});
+}
+
+void MenuManager::ScrollTo(int level) {
+    const int i = std::clamp(level, 1, std::max(1, LevelCount())) - 1;
+    SetScroll(-(kFirstRowY + i * kRowPitch) - 120);
+}
+
+eng::Task MenuManager::FadeCover() {
+    if (!cover_) co_return;
+    cover_->node()->SetActive(true);
+    cover_->SetRaycastTarget(false);
+    co_await eng::Wait(coverDelay);
+    eng::Ref<eng::Image> cover = cover_;
+    eng::DOFade(cover_.get(), 0, static_cast<float>(kCoverFadeSeconds))->OnComplete([cover] {
+        if (cover) cover->node()->SetActive(false);
+    });
+}
+
+eng::Task MenuManager::PlaceMarker() {
+    co_await eng::Wait(kMarkerDelay);
+    eng::Node* btn = LevelButton(std::min(reach_, LevelCount()));
+    if (!btn || !content_) co_return;
+    eng::Node* flag = eng::Instantiate(kFlagTemplate, content_.get());
+    if (!flag) co_return;
+    marker_ = flag;
+    const eng::Vec3 p = btn->localPosition();
+    flag->SetLocalPosition({p.x, p.y + kMarkerLift, p.z});
+    flag->SetLocalScale(0.0f);
+    eng::DOScale(flag, 1.0f, static_cast<float>(kMarkerScaleSeconds))->SetEase(eng::Ease::OutBack);
+}
+
+void MenuManager::OnLevelButton(int level) {
+    if (dragging_) return;
+    if (UI::Instance().GetPanelCount() > 0 || Util::GetNowOpenUI() || DataManager::Instance().bUiIsOpen ||
+        SettingPanelUI::bSettingPanelUIOpen)
+        return;
+    LevelManager::Instance().iNowSelectLevelIndex = level;
+    SceneManagers::Instance().ChangeScene(EnumSceneType::GameScene);
+}
+
+void MenuManager::Update() {
+    if (MapBackKey::Handle()) return;
+    const eng::Vec2 at = eng::Canvas::ScreenToCanvas(eng::Input::mousePosition());
+    const bool blocked = UI::Instance().GetPanelCount() > 0 || SettingPanelUI::bSettingPanelUIOpen;
+    if (eng::Input::GetMouseButtonDown() && !blocked) {
+        pressed_ = true;
+        dragging_ = false;
+        pressAt_ = lastAt_ = at;
+        velocity_ = 0;
+    }
+    if (pressed_ && eng::Input::GetMouseButton()) {
+        if (!dragging_ && std::fabs(at.y - pressAt_.y) > kDragThreshold) dragging_ = true;
+        if (dragging_) {
+            velocity_ = at.y - lastAt_.y;
+            SetScroll(Scroll() + velocity_);
+        }
+        lastAt_ = at;
+    }
+    if (eng::Input::GetMouseButtonUp()) pressed_ = false;
+    if (!pressed_) {
+        if (std::fabs(velocity_) > 0.5f) {
+            SetScroll(Scroll() + velocity_);
+            velocity_ *= kFling;
+        } else {
+            velocity_ = 0;
+            dragging_ = false;
+        }
+    }
+}
+
+}  // namespace hexpop

@@ -1,0 +1,63 @@
+#include "game/ui/UIComponents.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "game/ui/BaseUI.h"
+#include "game/ui/ExitUIPanel.h"
+#include "game/ui/LanguageUI.h"
+#include "game/ui/Leftdown.h"
+#include "game/ui/LoadingScene.h"
+#include "game/ui/LoadingSceneUI.h"
+#include "game/ui/MailUI.h"
+#include "game/ui/MenuManager.h"
+#include "game/ui/NoticePanel.h"
+#include "game/ui/QuitUIPanel.h"
+#include "game/ui/SetPanelUI.h"
+#include "game/ui/SettingPanelUI.h"
+#include "game/ui/SimplePanel.h"
+#include "game/ui/SplashManager.h"
+#include "game/ui/StartToMap.h"
+#include "game/ui/aboutChinaUI.h"
+#include "game/ui/playingScript.h"
+#include "game/ui/set1Panel.h"
+#include "game/ui/wanfaPanel.h"
+#include "game/ui/yuyanPanel.h"
+#include "game/ui/zhencePanel.h"
+
+namespace hexpop {
+
+void UIComponents::Register() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    using eng::ComponentRegistry;
+    ComponentRegistry::Register<SimplePanel>("SimplePanel", [](SimplePanel& c, eng::TemplateProps& p) {
+        p.Object("labels", [&](eng::TemplateProps& o) {
+            for (const auto& [path, key] : o.json().items()) c.labels[path] = o.String(path);
+        });
+    });
+    ComponentRegistry::Register<set1Panel>("set1Panel");
+    ComponentRegistry::Register<yuyanPanel>("yuyanPanel");
+    ComponentRegistry::Register<zhencePanel>("zhencePanel");
+    ComponentRegistry::Register<wanfaPanel>("wanfaPanel");
+    ComponentRegistry::Register<playingScript>("playingScript");
+    ComponentRegistry::Register<NoticePanel>("NoticePanel");
+    ComponentRegistry::Register<QuitUIPanel>("QuitUIPanel");
+    ComponentRegistry::Register<ExitUIPanel>("ExitUIPanel");
+    ComponentRegistry::Register<BaseUI>("BaseUI");
+    ComponentRegistry::Register<LanguageUI>("LanguageUI");
+    ComponentRegistry::Register<aboutChinaUI>("aboutChinaUI");
+    ComponentRegistry::Register<Leftdown>(
+        "Leftdown", [](Leftdown& c, eng::TemplateProps& p) { c.ftime = p.Float("ftime", c.ftime); });
+    ComponentRegistry::Register<SettingPanelUI>("SettingPanelUI");
+    ComponentRegistry::Register<SetPanelUI>("SetPanelUI");
+    ComponentRegistry::Register<MailUI>("MailUI");
+    ComponentRegistry::Register<MenuManager>("MenuManager", [](MenuManager& c, eng::TemplateProps& p) {
+        c.coverDelay = p.Float("coverDelay", c.coverDelay);
+    });
+    ComponentRegistry::Register<LoadingScene>("LoadingScene");
+    ComponentRegistry::Register<LoadingSceneUI>("LoadingSceneUI");
+    ComponentRegistry::Register<SplashManager>("SplashManager");
+    ComponentRegistry::Register<StartToMap>("StartToMap");
+}
+
+}  // namespace hexpop

@@ -1,0 +1,24 @@
+#include "game/ui/yuyanPanel.h"
+
+#include "engine/core/Node.h"
+#include "game/data/BaseUIAnimation.h"
+#include "game/ui/PanelBind.h"
+
+namespace hexpop {
+
+void yuyanPanel::Awake() {
+    panel = this;
+}
+
+void yuyanPanel::OnDestroy() {
+    if (panel == this) panel = nullptr;
+}
+
+void yuyanPanel::InitUI() {
+    PanelBind(node(), "yuyanPanel").Label("bg/title", "SettingsBtn5");
+    const bool english = BaseUIAnimation::Language == BaseUIAnimation::kEnglish;
+    if (detail.checkEnglish) detail.checkEnglish->SetActive(english);
+    if (detail.checkChinese) detail.checkChinese->SetActive(!english);
+}
+
+}  // namespace hexpop
