@@ -6,6 +6,8 @@
 #include "app/RunGame.h"
 #include "game/data/BaseUIAnimation.h"
 #include "game/data/DataManager.h"
+#include "game/ui/MenuManager.h"
+#include "game/ui/set1Panel.h"
 
 namespace app {
 namespace {
@@ -57,6 +59,10 @@ int RunPlay(int argc, char** argv) {
     std::string language, dataUrl;
     cli.add_option("--language", language, "language of the texts (default Simplified_Chinese)")
         ->check(CLI::IsMember({hexpop::BaseUIAnimation::kEnglish, hexpop::BaseUIAnimation::kChinese}));
+    std::vector<std::string> open;
+    cli.add_option("--open", open, "development: panels or windows to open on the map (set1Panel, LanguageUI, ...)");
+    cli.add_option("--support-mail", hexpop::set1Panel::sSupportMail, "the address of the support mail link")
+        ->capture_default_str();
     cli.add_option("--data-url", dataUrl, "development: read the tables and levels from file:///DIR/Data");
     try {
         cli.parse(argc, argv);
@@ -73,6 +79,7 @@ int RunPlay(int argc, char** argv) {
     if (!language.empty()) hexpop::BaseUIAnimation::LanguageSetting = language;
     if (!dataUrl.empty()) hexpop::DataManager::UseDataUrl(dataUrl);
     if (*seedOpt) o.seed = seed;
+    hexpop::MenuManager::OpenOnStart = open;
     return RunGame(o);
 }
 

@@ -20,7 +20,7 @@
 #include "game/platform/HostUpdater.h"
 #include "game/play/GameScene.h"
 #include "game/profile/TestScript.h"
-#include "game/ui/BootSplash.h"
+#include "game/ui/GameScenes.h"
 
 namespace app {
 namespace {
@@ -112,6 +112,8 @@ int RunGame(const RunOptions& o) {
     {
         eng::World world;
         if (!hexpop::HostUpdater::Start(o.host, o.hostScript)) return 1;
+        hexpop::GameScenes::Register();
+        hexpop::GameScene::Register();
         if (o.level > 0) {
             // Straight into a level: the tables the board reads, then the game scene.
             try {
@@ -121,11 +123,9 @@ int RunGame(const RunOptions& o) {
                 return 1;
             }
             hexpop::LevelManager::Instance().iNowSelectLevelIndex = o.level;
-            hexpop::GameScene::Register();
             world.LoadScene(hexpop::GameScene::kName);
         } else {
-            hexpop::BootSplash::Register();
-            world.LoadScene(hexpop::BootSplash::kSceneName);
+            world.LoadScene(hexpop::GameScenes::kFirstScene);
         }
         eng::App loop(world, *platform);
         const int64_t frames = o.frames >= 0 ? o.frames : (o.screenshot.empty() ? -1 : 1);

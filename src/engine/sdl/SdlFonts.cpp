@@ -116,7 +116,14 @@ SDL_Surface* SdlFonts::Rasterize(const TextLayout& layout, float scale) {
     std::vector<float> canvas(static_cast<size_t>(w) * h * 4, 0.0f);
 
     auto draw = [&](const TextRun& r, int outline, Color color, Vec2 offset) {
-        const int px = Px(r.size * scale);
+        // The run was measured at its layout size; small pixel sizes hint wider, so take the
+        // largest size whose width still fits the run, or its end is cut off.
+        int px = Px(r.size * scale);
+        const float room = r.width * scale + 1;
+        for (int tw = 0, th = 0; px > 1; --px) {
+            TTF_Font* m = Face(px, r.style, 0);
+            if (!m || TTF_SizeUTF8(m, r.text.c_str(), &tw, &th) != 0 || tw <= room) break;
+        }
         TTF_Font* f = Face(px, r.style, outline);
         TTF_Font* plain = Face(px, r.style, 0);
         if (!f || !plain || r.text.empty()) return false;

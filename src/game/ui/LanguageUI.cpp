@@ -9,6 +9,8 @@ namespace hexpop {
 void LanguageUI::OnStart() {
     const PanelBind b(node(), "LanguageUI");
     b.Label("Panel/title", "SettingsBtn5");
+    b.Label("Panel/btnEnglish/Text", "LanguageEnglish");
+    b.Label("Panel/btnChinese/Text", "LanguageChinese");
     const bool english = BaseUIAnimation::Language == BaseUIAnimation::kEnglish;
     if (eng::Node* n = b.Node("Panel/btnEnglish/check")) n->SetActive(english);
     if (eng::Node* n = b.Node("Panel/btnChinese/check")) n->SetActive(!english);

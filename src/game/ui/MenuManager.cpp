@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "engine/core/Button.h"
@@ -19,11 +20,13 @@
 #include "game/data/DataManager.h"
 #include "game/data/LevelManager.h"
 #include "game/profile/TestScript.h"
+#include "game/ui/Leftdown.h"
 #include "game/ui/MapBackKey.h"
 #include "game/ui/PanelBind.h"
 #include "game/ui/SceneManagers.h"
 #include "game/ui/SettingPanelUI.h"
 #include "game/ui/UI.h"
+#include "game/ui/UIManager.h"
 #include "game/ui/Util.h"
 
 namespace hexpop {
@@ -71,6 +74,7 @@ void MenuManager::Start() {
     ScrollTo(reach_);
     StartCoroutine(FadeCover());
     StartCoroutine(PlaceMarker());
+    if (!OpenOnStart.empty()) StartCoroutine(OpenRequested());
 }
 
 void MenuManager::BuildList() {
@@ -78,16 +82,18 @@ void MenuManager::BuildList() {
     const int count = CountLevels();
     if (count == 0) eng::Log::Error("MenuScene: no level documents under Data/level");
     buttons_.clear();
+    // The path's dots go under the buttons.
+    eng::Node* dots = eng::Node::Create("Dots", content_.get());
+    auto place = [](int i) { return eng::Vec3{kColumnX[i % 4], kFirstRowY + i * kRowPitch, 0}; };
+    for (int i = 1; i < count; ++i) {
+        for (int k = 1; k <= kDotsBetween; ++k) {
+            if (eng::Node* dot = eng::Instantiate(kDotTemplate, dots))
+                dot->SetLocalPosition(eng::Vec3::Lerp(place(i - 1), place(i), k / float(kDotsBetween + 1)));
+        }
+    }
     for (int i = 0; i < count; ++i) {
         const int level = i + 1;
-        const eng::Vec3 at{kColumnX[i % 4], kFirstRowY + i * kRowPitch, 0};
-        if (i > 0) {
-            const eng::Vec3 from{kColumnX[(i - 1) % 4], kFirstRowY + (i - 1) * kRowPitch, 0};
-            for (int k = 1; k <= 3; ++k) {
-                if (eng::Node* dot = eng::Instantiate(kDotTemplate, content_.get()))
-                    dot->SetLocalPosition(eng::Vec3::Lerp(from, at, k / 4.0f));
-            }
-        }
+        const eng::Vec3 at = place(i);
         eng::Node* btn = eng::Instantiate(kButtonTemplate, content_.get());
         if (!btn) break;
         btn->SetName("Level" + std::to_string(level));
@@ -131,6 +137,26 @@ void MenuManager::SetScroll(float y) {
 void MenuManager::ScrollTo(int level) {
     const int i = std::clamp(level, 1, std::max(1, LevelCount())) - 1;
     SetScroll(-(kFirstRowY + i * kRowPitch) - 120);
+}
+
+eng::Task MenuManager::OpenRequested() {
+    co_await eng::NextFrame();  // every screen of the scene has started
+    for (const std::string& name : OpenOnStart) {
+        if (name == "Leftdown") {
+            if (Leftdown::action) Leftdown::action->Clickopen();
+        } else if (name.rfind("SettingPanelUI", 0) == 0) {
+            // "SettingPanelUI" or "SettingPanelUI:<tab>" (0 maps, 1 mail, 2 settings).
+            const int tab = name.size() > 15 ? std::atoi(name.c_str() + 15) : SettingPanelUI::SettingTab;
+            if (SettingPanelUI::action) SettingPanelUI::action->OpenTab(tab);
+        } else if (auto panel = ParseUIPanelType(name)) {
+            UI::Instance().OpenPanel(*panel);
+        } else if (auto window = ParseEnumUIType(name)) {
+            UIManager::Instance().OpenUI(*window);
+        } else {
+            eng::Log::Error("--open: no panel or window is called \"" + name + "\"");
+        }
+    }
+    OpenOnStart.clear();
 }
 
 eng::Task MenuManager::FadeCover() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -23,16 +24,21 @@ public:
 
     static constexpr const char* kButtonTemplate = "Prefabs/UI/Menu/LevelButton";
     static constexpr const char* kDotTemplate = "Prefabs/UI/Menu/PathDot";
-    static constexpr const char* kFlagTemplate = "Flag";
+    static constexpr const char* kFlagTemplate = "Prefabs/UI/Menu/Flag";
     static constexpr const char* kLockedSprite = "Img/ui/panels/level_btn_locked";
     static constexpr int kMaxLevels = 600;
     // Layout of the path: rows from the bottom, a gentle zigzag over three columns.
     static constexpr float kRowPitch = 170;
-    static constexpr float kFirstRowY = -420;
-    static constexpr float kColumnX[4] = {-180, 0, 180, 0};
+    static constexpr float kFirstRowY = -380;
+    static constexpr float kColumnX[4] = {0, 160, 0, -160};
+    static constexpr int kDotsBetween = 2;
     static constexpr float kDragThreshold = 12;  // layout pixels before a press becomes a drag
     static constexpr double kMarkerDelay = 0.75, kMarkerScaleSeconds = 0.25;
     static constexpr double kCoverFadeSeconds = 0.3;
+
+    // Screens to open once the list shows (development and screenshots): panel or window type
+    // names.
+    static inline std::vector<std::string> OpenOnStart;
 
     // Seconds the cover stays before it fades (a scene setting: 1 in the menu scene, 0 where
     // the loading scene has just covered the change).
@@ -61,6 +67,7 @@ private:
     void ScrollTo(int level);
     eng::Task PlaceMarker();
     eng::Task FadeCover();
+    eng::Task OpenRequested();
 
     eng::Ref<eng::Node> content_, marker_;
     eng::Ref<eng::Image> cover_;

@@ -198,6 +198,16 @@ void SettingPanelUI::OpenDrawer() {
     }
 }
 
+void SettingPanelUI::OpenTab(int tab) {
+    if (tab < 0 || tab > 2) return;
+    if (!BarShown()) SetBarState(kShown, false);
+    Highlight(tab);
+    if (tab == SettingTab && pages_[tab]) {
+        if (auto* page = pages_[tab]->GetComponent<SetPanelUI>()) page->hideall();
+    }
+    if (!bSettingPanelUIOpen && !DM().bUiIsOpen) OpenDrawer();
+}
+
 void SettingPanelUI::CloseDrawer() {
     UISound::Play("ButtonClick");
     if (!BarShown() || !bSettingPanelUIOpen) return;

@@ -38,6 +38,8 @@ public:
     void OnDestroy() override;
 
     void OpenDrawer();
+    // Shows the bar and opens the drawer on a tab's page, as a press and release on the tab do.
+    void OpenTab(int tab);
     void CloseDrawer();
     // The map list picked a map: close the drawer.
     void ChangeMapCloseSetting() { CloseDrawer(); }

@@ -15,7 +15,10 @@ void yuyanPanel::OnDestroy() {
 }
 
 void yuyanPanel::InitUI() {
-    PanelBind(node(), "yuyanPanel").Label("bg/title", "SettingsBtn5");
+    const PanelBind b(node(), "yuyanPanel");
+    b.Label("bg/title", "SettingsBtn5");
+    b.Label("bg/btnEnglish/Text", "LanguageEnglish");
+    b.Label("bg/btnChinese/Text", "LanguageChinese");
     const bool english = BaseUIAnimation::Language == BaseUIAnimation::kEnglish;
     if (detail.checkEnglish) detail.checkEnglish->SetActive(english);
     if (detail.checkChinese) detail.checkChinese->SetActive(!english);

@@ -1,0 +1,84 @@
+#include "game/ui/GameScenes.h"
+
+#include "engine/core/Camera.h"
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/core/Template.h"
+#include "engine/core/World.h"
+#include "game/audio/SoundController.h"
+#include "game/platform/InitAndroid.h"
+#include "game/profile/PayManager.h"
+#include "game/ui/InitGame.h"
+#include "game/ui/LoadingSceneUI.h"
+#include "game/ui/MenuManager.h"
+#include "game/ui/StartToMap.h"
+#include "game/ui/UIComponents.h"
+
+namespace hexpop {
+namespace {
+
+constexpr eng::Color kBackdrop{0.31f, 0.70f, 0.93f, 1};
+
+void Camera(eng::World& world) {
+    eng::Node* cam = eng::Node::Create("Main Camera", world.sceneRoot());
+    cam->SetTag("MainCamera");
+    cam->SetLocalPosition({0, 0, -10});
+    cam->AddComponent<eng::Camera>()->SetBackgroundColor(kBackdrop);
+}
+
+eng::Node* Screen(eng::World& world, const char* path) {
+    eng::Node* n = eng::Instantiate(path, world.sceneRoot());
+    if (!n) eng::Log::Error(std::string("Scene ") + world.sceneName() + ": its screen " + path + " could not be built");
+    return n;
+}
+
+void Menu(eng::World& world, float coverDelay) {
+    Camera(world);
+    if (eng::Node* n = Screen(world, GameScenes::kMenuTemplate)) {
+        if (auto* m = n->GetComponent<MenuManager>()) m->coverDelay = coverDelay;
+    }
+}
+
+}  // namespace
+
+void GameScenes::Register() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    UIComponents::Register();
+    eng::World::RegisterScene("InitGame", &BuildInitGame);
+    eng::World::RegisterScene("LoadingScene", &BuildLoadingScene);
+    eng::World::RegisterScene("MapScene", &BuildMapScene);
+    eng::World::RegisterScene("MenuScene", &BuildMenuScene);
+    eng::World::RegisterScene("SplashScene", &BuildSplashScene);
+}
+
+void GameScenes::BuildInitGame(eng::World& world) {
+    Camera(world);
+    // The long-lived managers keep themselves across scenes; second copies destroy themselves.
+    eng::Node::Create("PayManager", world.sceneRoot())->AddComponent<PayManager>();
+    eng::Node::Create("SoundController", world.sceneRoot())->AddComponent<SoundController>();
+    eng::Node* host = eng::Node::Create("InitAndroid", world.sceneRoot());
+    host->AddComponent<InitAndroid>();
+    if (!LoadingSceneUI::action) Screen(world, kOverlayTemplate);
+    eng::Node* boot = eng::Node::Create("InitGame", world.sceneRoot());
+    auto* init = boot->AddComponent<InitGame>();
+    init->InitAndroidObj = host;
+    eng::Node::Create("StartToMap", world.sceneRoot())->AddComponent<StartToMap>();
+}
+
+void GameScenes::BuildLoadingScene(eng::World& world) {
+    Camera(world);
+    Screen(world, kLoadingTemplate);
+}
+
+void GameScenes::BuildMapScene(eng::World& world) { Menu(world, 0.0f); }
+
+void GameScenes::BuildMenuScene(eng::World& world) { Menu(world, 1.0f); }
+
+void GameScenes::BuildSplashScene(eng::World& world) {
+    Camera(world);
+    Screen(world, kSplashTemplate);
+}
+
+}  // namespace hexpop
