@@ -21,7 +21,7 @@
 #include "engine/sdl/OpenAlAudioDevice.h"
 #include "engine/sdl/SdlPlatform.h"
 #include "game/profile/TestScript.h"
-#include "game/ui/BootSplash.h"
+#include "game/ui/GameScenes.h"
 
 extern char** environ;
 
@@ -66,7 +66,7 @@ void BM_InProcessToFirstFrame(benchmark::State& state) {
         return;
     }
     eng::Resources::SetRoot(HEXPOP_CONTENT_DIR);
-    hexpop::BootSplash::Register();
+    hexpop::GameScenes::Register();
     const std::string profile = ProfileFile();
     for (auto _ : state) {
         const auto t0 = Clock::now();
@@ -81,7 +81,7 @@ void BM_InProcessToFirstFrame(benchmark::State& state) {
         double firstFrame = 0;
         {
             eng::World world;
-            world.LoadScene(hexpop::BootSplash::kSceneName);
+            world.LoadScene(hexpop::GameScenes::kFirstScene);
             eng::App app(world, *platform);
             while (app.presentedFrames() == 0) app.RunFrame();
             firstFrame = std::chrono::duration<double>(Clock::now() - t0).count();

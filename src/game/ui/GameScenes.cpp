@@ -28,7 +28,9 @@ void Camera(eng::World& world) {
 
 eng::Node* Screen(eng::World& world, const char* path) {
     eng::Node* n = eng::Instantiate(path, world.sceneRoot());
-    if (!n) eng::Log::Error(std::string("Scene ") + world.sceneName() + ": its screen " + path + " could not be built");
+    if (!n)
+        eng::Log::Error(std::string("Scene ") + world.sceneName() + ": its screen " + path +
+                        " could not be built");
     return n;
 }
 
@@ -72,9 +74,13 @@ void GameScenes::BuildLoadingScene(eng::World& world) {
     Screen(world, kLoadingTemplate);
 }
 
-void GameScenes::BuildMapScene(eng::World& world) { Menu(world, 0.0f); }
+void GameScenes::BuildMapScene(eng::World& world) {
+    Menu(world, 0.0f);
+}
 
-void GameScenes::BuildMenuScene(eng::World& world) { Menu(world, 1.0f); }
+void GameScenes::BuildMenuScene(eng::World& world) {
+    Menu(world, 1.0f);
+}
 
 void GameScenes::BuildSplashScene(eng::World& world) {
     Camera(world);
