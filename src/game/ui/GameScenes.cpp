@@ -8,10 +8,12 @@
 #include "game/audio/SoundController.h"
 #include "game/platform/InitAndroid.h"
 #include "game/profile/PayManager.h"
+#include "game/profile/ProfileHooks.h"
 #include "game/ui/InitGame.h"
 #include "game/ui/LoadingSceneUI.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/StartToMap.h"
+#include "game/ui/UI.h"
 #include "game/ui/UIComponents.h"
 
 namespace hexpop {
@@ -44,6 +46,14 @@ void Menu(eng::World& world, float coverDelay) {
 }  // namespace
 
 void GameScenes::Register() {
+    // What the profile's operations ask of the panel stack.
+    ProfileHooks& hooks = ProfileHooks::Get();
+    hooks.IsPanelOpen = [](const std::string& name) {
+        const auto type = ParseUIPanelType(name);
+        return type && UI::Instance().IsPanelOpen(*type);
+    };
+    hooks.TopPanel = [] { return UIPanelTypeName(UI::Instance().GetTopPanelType()); };
+    hooks.CloseTopPanel = [] { UI::Instance().ClosePanel(true, false); };
     static bool done = false;
     if (done) return;
     done = true;

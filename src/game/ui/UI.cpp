@@ -12,6 +12,7 @@
 #include "game/ui/BasePanel.h"
 #include "game/ui/Leftdown.h"
 #include "game/ui/MapHooks.h"
+#include "game/ui/UIAnalytics.h"
 
 namespace hexpop {
 
@@ -159,6 +160,7 @@ void UI::OpenPanel(UIPanelType panelType, const std::vector<UIPanelType>& list) 
     panel->OnEnterBase(panelType);
     listType.insert(listType.end(), list.begin(), list.end());
     panelStack.emplace_back(panel);
+    UIAnalytics::PanelOpened(panelType);
 }
 
 void UI::ClosePanel(bool isShowExit, bool clearAllUI) {
@@ -182,6 +184,13 @@ void UI::ClosePanel(bool isShowExit, bool clearAllUI) {
 int UI::GetPanelCount() {
     PruneDeadPanels();
     return static_cast<int>(panelStack.size());
+}
+
+bool UI::IsPanelOpen(UIPanelType panelType) {
+    PruneDeadPanels();
+    for (const eng::Ref<BasePanel>& p : panelStack)
+        if (p->GetUIPanelType() == panelType) return true;
+    return false;
 }
 
 UIPanelType UI::GetTopPanelType() {

@@ -45,6 +45,8 @@ public:
     // error in the log) when it cannot be built.
     BasePanel* GetPanel(UIPanelType panelType);
     int GetPanelCount();
+    // True while a panel of this type is in the stack.
+    bool IsPanelOpen(UIPanelType panelType);
     UIPanelType GetTopPanelType();
     // The live panel on top, or null.
     BasePanel* TopPanel();

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Template.h"
 #include "engine/core/World.h"
 #include "game/data/DataManager.h"
 #include "game/data/LevelManager.h"
@@ -253,8 +254,8 @@ int UIManager::OpenCount() {
 void UIManager::PreloadUI(const std::vector<EnumUIType>& _uiTypes) {
     for (EnumUIType t : _uiTypes) {
         const std::string path = UIPathDefines::GetPrefabPathByType(t);
-        if (!eng::Resources::Resolve(path, {".json"}))
-            eng::Log::Error("UI error window " + EnumUITypeName(t) + ": no template " + path);
+        if (!eng::Template::Load(path))
+            eng::Log::Error("UI error window " + EnumUITypeName(t) + " (" + path + "): no template");
     }
 }
 
