@@ -4,7 +4,9 @@
 #include "engine/core/Canvas.h"
 #include "engine/null/NullAudioDevice.h"
 #include "game/data/BaseUIAnimation.h"
+#include "game/board/BubbleSpawner.h"
 #include "game/data/LevelManager.h"
+#include "game/play/GameScene.h"
 #include "game/platform/InitAndroid.h"
 #include "game/ui/BasePanel.h"
 #include "game/ui/GameScenes.h"
@@ -29,14 +31,7 @@ protected:
         BaseUIAnimation::LanguageSetting = BaseUIAnimation::kEnglish;
         eng::Audio::Install(std::make_unique<eng::NullAudioDevice>());
         GameScenes::Register();
-        if (!eng::World::HasScene("GameScene")) {
-            // Until the board's scene exists, a bare level scene stands in for it.
-            eng::World::RegisterScene("GameScene", [](eng::World& w) {
-                eng::Node* c = eng::Node::Create("Canvas", w.sceneRoot());
-                c->AddComponent<eng::Canvas>();
-                eng::Node::Create("Mask", c)->SetActive(false);
-            });
-        }
+        GameScene::Register();
     }
     void TearDown() override {
         world_.reset();
@@ -99,9 +94,17 @@ TEST_F(SettingsScenario, BootSettingsAndALevelAndBack) {
     ASSERT_TRUE(RunUntil([&] { return world_->sceneName() == "GameScene"; }, 2));
     EXPECT_EQ(LevelManager::Instance().iNowSelectLevelIndex, 1);
 
-    Seconds(1);
-    UI::Instance().OpenPanel(UIPanelType::QuitUI);
+    if (!world_->Find("Canvas")) {
+        // The level's panels need the scene's "Canvas" and its "Mask", which come with the HUD.
+        eng::Node* c = eng::Node::Create("Canvas", world_->sceneRoot());
+        c->AddComponent<eng::Canvas>();
+        eng::Node::Create("Mask", c)->SetActive(false);
+    }
+    ASSERT_TRUE(RunUntil([] { return BubbleSpawner::IsWait; }, 10)) << "the shooter never got ready";
+    world_->Step({{eng::InputEvent::Type::KeyDown, 0, 0, eng::Key::Escape}});
+    world_->Step({{eng::InputEvent::Type::KeyUp, 0, 0, eng::Key::Escape}});
     Seconds(0.5);
+    ASSERT_EQ(Top(), UIPanelType::QuitUI) << "the back key in a level asks for the level-quit panel";
     Tap("Canvas/QuitUI/bg/btnQuit");
     ASSERT_TRUE(RunUntil([&] { return world_->sceneName() == "MapScene"; }, 2));
     EXPECT_TRUE(LevelManager::Instance().bExit);

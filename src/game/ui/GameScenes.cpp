@@ -6,6 +6,8 @@
 #include "engine/core/Template.h"
 #include "engine/core/World.h"
 #include "game/audio/SoundController.h"
+#include "game/board/BubbleSpawner.h"
+#include "game/platform/HostReceivers.h"
 #include "game/platform/InitAndroid.h"
 #include "game/profile/PayManager.h"
 #include "game/profile/ProfileHooks.h"
@@ -54,6 +56,10 @@ void GameScenes::Register() {
     };
     hooks.TopPanel = [] { return UIPanelTypeName(UI::Instance().GetTopPanelType()); };
     hooks.CloseTopPanel = [] { UI::Instance().ClosePanel(true, false); };
+    // The host's quit request opens the level-quit panel while the shooter is ready.
+    HostReceivers::Get().OpenQuit = [] {
+        if (BubbleSpawner::IsWait) UI::Instance().OpenPanel(UIPanelType::QuitUI);
+    };
     static bool done = false;
     if (done) return;
     done = true;
