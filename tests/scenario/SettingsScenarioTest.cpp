@@ -3,11 +3,11 @@
 #include "engine/core/Audio.h"
 #include "engine/core/Canvas.h"
 #include "engine/null/NullAudioDevice.h"
-#include "game/data/BaseUIAnimation.h"
 #include "game/board/BubbleSpawner.h"
+#include "game/data/BaseUIAnimation.h"
 #include "game/data/LevelManager.h"
-#include "game/play/GameScene.h"
 #include "game/platform/InitAndroid.h"
+#include "game/play/GameScene.h"
 #include "game/ui/BasePanel.h"
 #include "game/ui/GameScenes.h"
 #include "game/ui/InitGame.h"
@@ -94,12 +94,6 @@ TEST_F(SettingsScenario, BootSettingsAndALevelAndBack) {
     ASSERT_TRUE(RunUntil([&] { return world_->sceneName() == "GameScene"; }, 2));
     EXPECT_EQ(LevelManager::Instance().iNowSelectLevelIndex, 1);
 
-    if (!world_->Find("Canvas")) {
-        // The level's panels need the scene's "Canvas" and its "Mask", which come with the HUD.
-        eng::Node* c = eng::Node::Create("Canvas", world_->sceneRoot());
-        c->AddComponent<eng::Canvas>();
-        eng::Node::Create("Mask", c)->SetActive(false);
-    }
     ASSERT_TRUE(RunUntil([] { return BubbleSpawner::IsWait; }, 10)) << "the shooter never got ready";
     world_->Step({{eng::InputEvent::Type::KeyDown, 0, 0, eng::Key::Escape}});
     world_->Step({{eng::InputEvent::Type::KeyUp, 0, 0, eng::Key::Escape}});

@@ -4,6 +4,8 @@
 #include <exception>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Canvas.h"
+#include "engine/core/Image.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Resources.h"
@@ -77,13 +79,27 @@ void UI::ParseUIPanelTypeJson() {
 }
 
 eng::Node* UI::CanvasTransform() {
-    if (!canvasTransform && eng::World::HasCurrent()) canvasTransform = eng::World::Current().Find("Canvas");
+    if (!canvasTransform && eng::World::HasCurrent()) {
+        eng::World& world = eng::World::Current();
+        canvasTransform = world.Find(kCanvas);
+        if (!canvasTransform) canvasTransform = MakeCanvas(world);
+    }
     return canvasTransform.get();
+}
+
+eng::Node* UI::MakeCanvas(eng::World& world) {
+    eng::Node* canvas = eng::Node::Create(kCanvas, world.sceneRoot());
+    canvas->AddComponent<eng::Canvas>()->SetSortingOrder(kMadeCanvasOrder);
+    eng::Node* mask = eng::Node::Create(kMask, canvas);
+    mask->SetSize({eng::Canvas::kReferenceWidth, eng::Canvas::kReferenceHeight * 1.25f});
+    mask->AddComponent<eng::Image>()->SetSprite(std::string(kMaskSprite));
+    mask->SetActive(false);
+    return canvas;
 }
 
 eng::Node* UI::MaskTransform() {
     if (!maskTransform) {
-        if (eng::Node* canvas = CanvasTransform()) maskTransform = canvas->FindChild("Mask");
+        if (eng::Node* canvas = CanvasTransform()) maskTransform = canvas->FindChild(kMask);
     }
     return maskTransform.get();
 }

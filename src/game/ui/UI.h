@@ -11,7 +11,8 @@
 
 namespace eng {
 class Node;
-}
+class World;
+}  // namespace eng
 
 namespace hexpop {
 
@@ -25,6 +26,11 @@ class UI : public eng::Singleton<UI> {
 public:
     static const char* TypeName() { return "UI"; }
     static constexpr const char* kCatalogue = "UIPanelType";
+    static constexpr const char* kCanvas = "Canvas";
+    static constexpr const char* kMask = "Mask";
+    static constexpr const char* kMaskSprite = "Img/ui/mask";
+    // A scene without a "Canvas" of its own gets one, above the scene's other canvases.
+    static constexpr int kMadeCanvasOrder = 50;
 
     // Builds a template's node tree under a parent: null (or an exception) when the template is
     // missing or malformed. The engine's template loader unless a test installs another.
@@ -55,6 +61,7 @@ public:
     void ClearUI();
     const std::vector<UIPanelType>& GetListUIType() const { return listType; }
 
+    // The scene's "Canvas" (made when the scene has none) and its "Mask".
     eng::Node* CanvasTransform();
     eng::Node* MaskTransform();
 
@@ -67,6 +74,7 @@ public:
     const std::map<UIPanelType, std::string>& PanelPaths() const { return panelPathDict; }
 
 private:
+    static eng::Node* MakeCanvas(eng::World& world);
     void PruneDeadPanels();
     void FoldSideMenus();
 
