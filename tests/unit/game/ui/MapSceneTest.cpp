@@ -1,0 +1,271 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Button.h"
+#include "engine/core/Canvas.h"
+#include "engine/core/Image.h"
+#include "engine/core/Template.h"
+#include "engine/core/Text.h"
+#include "game/data/BaseUIAnimation.h"
+#include "game/data/LevelManager.h"
+#include "game/ui/BaseUI.h"
+#include "game/ui/GameScenes.h"
+#include "game/ui/InitGame.h"
+#include "game/ui/Leftdown.h"
+#include "game/ui/LoadingSceneUI.h"
+#include "game/ui/MenuManager.h"
+#include "game/ui/SceneManagers.h"
+#include "game/ui/SetPanelUI.h"
+#include "game/ui/SettingPanelUI.h"
+#include "unit/game/ui/UiFixture.h"
+
+namespace hexpop::test {
+namespace {
+
+// The map scene as it stands until the level map exists: the simple level list, the corner
+// menu, the settings drawer and the back key, built from their templates and driven by taps.
+class MapScene : public UiFixture {
+protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        world_->DestroyImmediate(canvas_);
+        GameScenes::Register();
+        DataManager::Instance().LocalStaticLoadData();
+        BaseUIAnimation::Language = BaseUIAnimation::kEnglish;
+        InitGame::bChinaVersion = true;
+    }
+    void Load(const char* scene = "MapScene") {
+        world_->LoadScene(scene);
+        Frames(2);
+        ASSERT_NE(MenuManager::instance, nullptr);
+    }
+    eng::Node* At(const std::string& path) {
+        eng::Node* n = world_->Find(path);
+        EXPECT_NE(n, nullptr) << path;
+        return n;
+    }
+    eng::Vec2 ScreenOf(const std::string& path) {
+        eng::Node* n = At(path);
+        return n ? eng::Canvas::CanvasToScreen(n->position().xy()) : eng::Vec2{};
+    }
+    void Press(eng::Vec2 at) { world_->Step({{eng::InputEvent::Type::PointerDown, at.x, at.y}}); }
+    void Release(eng::Vec2 at) { world_->Step({{eng::InputEvent::Type::PointerUp, at.x, at.y}}); }
+    void Tap(const std::string& path, double settle = 0.5) {
+        const eng::Vec2 at = ScreenOf(path);
+        Press(at);
+        Release(at);
+        Seconds(settle);
+    }
+    void Key(eng::Key k) {
+        world_->Step({{eng::InputEvent::Type::KeyDown, 0, 0, k}});
+        world_->Step({{eng::InputEvent::Type::KeyUp, 0, 0, k}});
+        Seconds(0.5);
+    }
+    UIPanelType Top() { return UI::Instance().GetTopPanelType(); }
+    DataManager& dm() { return DataManager::Instance(); }
+};
+
+TEST_F(MapScene, LevelsAboveReachLevelAreLocked) {
+    TestScript::Instance().SetInt("ReachLevel", 3);
+    TestScript::Instance().SetInt("Coins", 12);
+    Load();
+    MenuManager* menu = MenuManager::instance;
+    ASSERT_GE(menu->LevelCount(), 5);
+    for (int level = 1; level <= 5; ++level) {
+        SCOPED_TRACE(level);
+        eng::Node* b = menu->LevelButton(level);
+        EXPECT_EQ(b->name(), "Level" + std::to_string(level));
+        const bool open = level <= 3;
+        EXPECT_EQ(b->GetComponent<eng::Button>()->interactable(), open);
+        EXPECT_EQ(b->Find("Text")->activeSelf(), open);
+        EXPECT_EQ(b->Find("Text")->GetComponent<eng::Text>()->text(), std::to_string(level));
+        EXPECT_EQ(b->GetComponent<eng::Image>()->sprite()->path() == MenuManager::kLockedSprite, !open);
+    }
+    EXPECT_EQ(At("Canvas/TopBar/Coins/Text")->GetComponent<eng::Text>()->text(), "12");
+    const float y = menu->LevelButton(3)->position().y;
+    EXPECT_GT(y, -640);
+    EXPECT_LT(y, 640) << "the list scrolls to the level reached";
+}
+
+TEST_F(MapScene, MarkerComesToTheLevelReachedAfterItsDelay) {
+    TestScript::Instance().SetInt("ReachLevel", 2);
+    Load();
+    Seconds(0.6);
+    EXPECT_EQ(MenuManager::instance->Marker(), nullptr);
+    Seconds(0.2);
+    eng::Node* marker = MenuManager::instance->Marker();
+    ASSERT_NE(marker, nullptr);
+    EXPECT_FLOAT_EQ(marker->position().x, MenuManager::instance->LevelButton(2)->position().x);
+    EXPECT_LT(marker->localScale().x, 1.0f);
+    Seconds(0.3);
+    EXPECT_FLOAT_EQ(marker->localScale().x, 1.0f);
+}
+
+TEST_F(MapScene, MenuSceneCoverFadesAfterASecond) {
+    Load("MenuScene");
+    auto* cover = At("Canvas/cover")->GetComponent<eng::Image>();
+    Seconds(0.9);
+    EXPECT_FLOAT_EQ(cover->alpha(), 1);
+    Seconds(0.5);
+    EXPECT_FALSE(cover->node()->activeSelf());
+}
+
+TEST_F(MapScene, OpenLevelStartsItAndLockedOrDraggedOnesDoNot) {
+    TestScript::Instance().SetInt("ReachLevel", 2);
+    Load();
+    Seconds(1);
+    Tap("Canvas/List/Content/Level3");
+    EXPECT_EQ(dm().ChangeSceneType, EnumSceneType::None) << "locked";
+    // A drag that ends on a level button scrolls the list and opens nothing.
+    const eng::Vec2 at = ScreenOf("Canvas/List/Content/Level2");
+    const float before = MenuManager::instance->Scroll();
+    Press({at.x, at.y + 60});
+    for (int i = 1; i <= 6; ++i)
+        world_->Step({{eng::InputEvent::Type::PointerMove, at.x, at.y + 60 - i * 10.0f}});
+    Release(at);
+    Seconds(0.5);
+    EXPECT_NE(MenuManager::instance->Scroll(), before);
+    EXPECT_EQ(dm().ChangeSceneType, EnumSceneType::None);
+    Seconds(1);
+    Tap("Canvas/List/Content/Level2", 0);
+    EXPECT_EQ(dm().ChangeSceneType, EnumSceneType::GameScene);
+    EXPECT_EQ(LevelManager::Instance().iNowSelectLevelIndex, 2);
+}
+
+TEST_F(MapScene, BackKeyOpensAndClosesTheExitPanel) {
+    Load();
+    Key(eng::Key::Escape);
+    EXPECT_EQ(Top(), UIPanelType::ExitUI);
+    Key(eng::Key::Escape);
+    EXPECT_EQ(UI::Instance().GetPanelCount(), 0);
+    UI::Instance().OpenPanel(UIPanelType::set1Panel);
+    Seconds(0.4);
+    Key(eng::Key::Escape);
+    EXPECT_EQ(UI::Instance().GetPanelCount(), 0) << "any open panel closes first";
+}
+
+TEST_F(MapScene, CornerMenuButtonsActOnlyUnfoldedAndAnyOtherReleaseFolds) {
+    Load();
+    Seconds(1);
+    Leftdown* menu = Leftdown::action;
+    ASSERT_NE(menu, nullptr);
+    menu->Clickset();
+    menu->ClickExit();
+    EXPECT_EQ(UI::Instance().GetPanelCount(), 0) << "folded: settings and exit do nothing";
+    Tap("Canvas/Leftdown/leftdown");
+    EXPECT_TRUE(menu->IsOpen());
+    Tap("Canvas/TopBar/Coins");
+    EXPECT_FALSE(menu->IsOpen()) << "a release elsewhere folds the menu";
+    Tap("Canvas/Leftdown/leftdown");
+    Tap("Canvas/Leftdown/btnSet");
+    EXPECT_EQ(Top(), UIPanelType::set1Panel);
+    EXPECT_FALSE(menu->IsOpen()) << "opening a panel folds the side menus";
+    UI::Instance().ClosePanel(false, false);
+    menu->ClickGoogle();
+    EXPECT_EQ(Top(), UIPanelType::GooglePlay3Panel) << "acts folded too";
+}
+
+TEST_F(MapScene, DrawerStartsFoldedInTheDomesticEditionAndItsHandleRemembers) {
+    Load();
+    SettingPanelUI* drawer = SettingPanelUI::action;
+    ASSERT_NE(drawer, nullptr);
+    EXPECT_FALSE(drawer->BarShown());
+    EXPECT_EQ(dm().GetUserDataI("DB_HideSettingBtnUI"), 1);
+    Tap("Canvas/SettingPanelUI/bar/ClickPanel/up");
+    EXPECT_TRUE(drawer->BarShown());
+    EXPECT_EQ(dm().GetUserDataI("DB_HideSettingBtnUI"), 0);
+    Tap("Canvas/SettingPanelUI/bar/ClickPanel/down");
+    EXPECT_FALSE(drawer->BarShown());
+    EXPECT_EQ(dm().GetUserDataI("DB_HideSettingBtnUI"), 1);
+}
+
+TEST_F(MapScene, TabOpensTheDrawerAndAPressOutsideClosesIt) {
+    InitGame::bChinaVersion = false;
+    Load();
+    SettingPanelUI* drawer = SettingPanelUI::action;
+    ASSERT_TRUE(drawer->BarShown());
+    Tap("Canvas/SettingPanelUI/bar/MailBtn");
+    EXPECT_TRUE(SettingPanelUI::bSettingPanelUIOpen);
+    EXPECT_TRUE(dm().bUiIsOpen);
+    EXPECT_EQ(drawer->SelectedTab(), SettingPanelUI::MailTab);
+    EXPECT_TRUE(At("Canvas/SettingPanelUI/drawer/MailUI")->activeSelf());
+    EXPECT_FALSE(At("Canvas/SettingPanelUI/drawer/SetPanelUI")->activeSelf());
+
+    // Only the five windows that may stack open over the drawer.
+    UIManager::Instance().OpenUI(EnumUIType::WinUI);
+    EXPECT_FALSE(UIManager::Instance().IsOpen(EnumUIType::WinUI));
+
+    Tap("Canvas/TopBar/Gems", 0);
+    Seconds(BaseUIAnimation::btnAnimationTime + 0.02);
+    EXPECT_FALSE(SettingPanelUI::bSettingPanelUIOpen);
+    EXPECT_TRUE(dm().bUiIsOpen) << "the gate opens 0.2 s after the drawer closes";
+    Seconds(0.25);
+    EXPECT_FALSE(dm().bUiIsOpen);
+    EXPECT_EQ(drawer->SelectedTab(), -1);
+}
+
+TEST_F(MapScene, SettingsPageShowsItsSubPagesInPlaceAndItsWindowsCloseTheDrawer) {
+    InitGame::bChinaVersion = false;
+    Load();
+    Tap("Canvas/SettingPanelUI/bar/SettingBtn");
+    ASSERT_NE(SetPanelUI::action, nullptr);
+    Tap("Canvas/SettingPanelUI/drawer/SetPanelUI/main/btnWanfa");
+    EXPECT_EQ(SetPanelUI::action->shownPage(), 1);
+    Tap("Canvas/SettingPanelUI/drawer/SetPanelUI/wanfa/btnBack");
+    EXPECT_EQ(SetPanelUI::action->shownPage(), 0);
+    Tap("Canvas/SettingPanelUI/drawer/SetPanelUI/main/btnYuyan");
+    EXPECT_TRUE(UIManager::Instance().IsOpen(EnumUIType::LanguageUI));
+    EXPECT_FALSE(SettingPanelUI::bSettingPanelUIOpen);
+    UIManager::Instance().GetUI(EnumUIType::LanguageUI)->CloseUI();
+    Seconds(0.6);
+    EXPECT_FALSE(UIManager::Instance().IsOpen(EnumUIType::LanguageUI));
+    EXPECT_FALSE(dm().bUiIsOpen);
+}
+
+}  // namespace
+}  // namespace hexpop::test
+
+namespace hexpop::test {
+namespace {
+
+TEST_F(MapScene, SplashCountsToAHundredThenLoadsTheMenu) {
+    world_->LoadScene("SplashScene");
+    Frames(2);
+    auto* percent = At("Canvas/percent")->GetComponent<eng::Text>();
+    auto* cover = At("Canvas/cover")->GetComponent<eng::Image>();
+    Seconds(0.4);
+    EXPECT_FLOAT_EQ(cover->alpha(), 1) << "the first half second";
+    Seconds(1.6);
+    EXPECT_LT(cover->alpha(), 0.01f);
+    EXPECT_NE(percent->text(), "0%");
+    EXPECT_NE(percent->text(), "100%");
+    Seconds(1.6);
+    EXPECT_EQ(percent->text(), "100%");
+    EXPECT_EQ(world_->sceneName(), "SplashScene");
+    Seconds(0.6);
+    EXPECT_EQ(world_->sceneName(), "MenuScene");
+}
+
+TEST_F(MapScene, LoadingOverlayIsTheFirstScreenOnceAndThenOnlyDuringChanges) {
+    dm().bLogo_ = true;
+    eng::Node* first = eng::Instantiate(GameScenes::kOverlayTemplate);
+    ASSERT_NE(LoadingSceneUI::action, nullptr);
+    EXPECT_TRUE(LoadingSceneUI::action->IsShown());
+    EXPECT_FALSE(dm().bLogo_);
+    eng::Ref<eng::Node> second = eng::Instantiate(GameScenes::kOverlayTemplate);
+    Frames(1);
+    EXPECT_FALSE(second) << "a second overlay destroys itself";
+    EXPECT_EQ(LoadingSceneUI::action->node(), first);
+    SceneManagers::Instance().InitSceneInfo();
+    SceneManagers::Instance().ChangeScene(EnumSceneType::MapScene);
+    Seconds(0.6);
+    ASSERT_EQ(world_->sceneName(), "MapScene");
+    EXPECT_FALSE(LoadingSceneUI::action->IsShown()) << "the loading scene hid it";
+    SceneManagers::Instance().ChangeScene(EnumSceneType::MapScene);
+    EXPECT_TRUE(LoadingSceneUI::action->IsShown());
+    EXPECT_FALSE(SettingPanelUI::action->node()->activeSelf()) << "the drawer hides under the overlay";
+    Frames(2);
+    EXPECT_FALSE(LoadingSceneUI::action->IsShown());
+}
+
+}  // namespace
+}  // namespace hexpop::test
