@@ -199,9 +199,7 @@ void BubbleObj::InitTop(const BUBBLEDATA& data) {
 
 void BubbleObj::InitDown(const BUBBLEDATA& data) {
     Kill(DownBubble_energy_glowObj);
-    eng::Node* glow = BubbleObjFx::Spawn(DownBubble_energy_glow, node());
-    // Under the bubble: the glow shows around its rim.
-    glow->SetLocalPosition({0, 0, 1});
+    eng::Node* glow = SpawnChild(DownBubble_energy_glow, 1);
     DownBubble_energy_glowObj = glow;
     const std::string& key = data.key;
     static constexpr const char* kKeys[] = {"MF1", "MF2", "MF3", "MF4"};
