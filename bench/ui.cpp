@@ -9,11 +9,13 @@
 // upper bound for the first panel of a run.
 // BM_BootToMap: from a fresh profile and an empty World to the first frame in which the map
 // scene takes taps, frames run back to back with drawing; counter `frames` is the game frames
-// it takes, so `frames / 60` seconds is the least it can take in a window at 60 frames a second.
+// it takes, so `frames / 60` seconds is the least it can take in a window at 60 frames a second;
+// with window:1 the run is in a real window with its frames paced, as a player sees it.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -136,7 +138,19 @@ BENCHMARK(BM_OpenPanelNotLoaded)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(30);
 
+// The same in a window, frames paced at 60 a second as a player sees them (needs DISPLAY, e.g.
+// under Xvfb).
+std::unique_ptr<eng::Platform> BootPlatform(bool window, std::string& error) {
+    if (!window) return eng::SdlPlatform::OpenOffscreen(450, 800, error);
+    return eng::SdlPlatform::OpenWindow({}, error);
+}
+
 void BM_BootToMap(benchmark::State& state) {
+    const bool window = state.range(0) != 0;
+    if (window && !std::getenv("DISPLAY")) {
+        state.SkipWithError("needs a display (run under Xvfb)");
+        return;
+    }
     eng::Resources::SetRoot(HEXPOP_CONTENT_DIR);
     hexpop::GameScenes::Register();
     const std::string profile = ProfileFile();
@@ -146,7 +160,7 @@ void BM_BootToMap(benchmark::State& state) {
         FreshRun(profile);
         eng::Audio::Install(std::make_unique<eng::NullAudioDevice>());
         std::string error;
-        auto platform = eng::SdlPlatform::OpenOffscreen(450, 800, error);
+        auto platform = BootPlatform(window, error);
         if (!platform) {
             state.SkipWithError(error.c_str());
             return;
@@ -170,6 +184,12 @@ void BM_BootToMap(benchmark::State& state) {
     state.counters["frames"] = benchmark::Counter(static_cast<double>(frames) / state.iterations());
     std::filesystem::remove(profile);
 }
-BENCHMARK(BM_BootToMap)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_BootToMap)
+    ->ArgName("window")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
 
 }  // namespace
