@@ -59,11 +59,7 @@ eng::Text* PanelBind::Label(const std::string& path, const std::string& key,
                             const std::string& LEVELID) const {
     eng::Text* t = Text(path);
     if (!t) return t;
-    try {
-        t->SetText(BaseUIAnimation::LanguageText(key, LEVELID));
-    } catch (const std::exception& e) {
-        eng::Log::Debug(std::string("Font") + e.what() + "key = " + key);
-    }
+    BaseUIAnimation::SetLanguageFont(key.c_str(), t, LEVELID);
     FitLine(t);
     return t;
 }
