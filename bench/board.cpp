@@ -22,18 +22,21 @@ namespace {
 using namespace hexpop;
 namespace fs = std::filesystem;
 
-// A content root holding the shipped "Bubble" table, pictures and templates, and a level 1 that fills all 150
-// rows, with clouds, chains, doors and underlays on some of its bubbles; a fresh profile.
+// A content root holding the shipped "Bubble" table, pictures and templates, and a level 1 that
+// fills all 150 rows; with `layers`, a mix of kinds (a ninth of them mirrors with their marker)
+// and clouds, chains, locks, doors, dots and underlays on some bubbles, otherwise colours only.
+// A fresh profile.
 class FullLevel {
 public:
-    FullLevel() {
+    explicit FullLevel(bool layers = true) {
         dir_ = fs::temp_directory_path() / ("hexpop-bench-board-" + std::to_string(::getpid()));
         fs::remove_all(dir_);
         fs::create_directories(dir_ / "Data" / "level");
         fs::copy_file(fs::path(HEXPOP_CONTENT_DIR) / "Data" / "Bubble.txt", dir_ / "Data" / "Bubble.txt",
                       fs::copy_options::overwrite_existing);
-        for (const char* shared : {"Img", "Prefabs"})
-            fs::create_directory_symlink(fs::path(HEXPOP_CONTENT_DIR) / shared, dir_ / shared);
+        for (const auto& e : fs::directory_iterator(HEXPOP_CONTENT_DIR)) {
+            if (e.path().filename() != "Data") fs::create_symlink(e.path(), dir_ / e.path().filename());
+        }
         nlohmann::json doc;
         doc["BallNumber"] = 40;
         doc["Star"] = {{"star1", 1000}, {"star2", 5000}, {"star3", 9000}};
@@ -43,13 +46,15 @@ public:
         doc["ObjChance"] = nlohmann::json::array();
         for (const char* k : {"A", "B", "C", "D", "E"}) doc["ObjChance"].push_back({{"Key", k}, {"P", "20"}});
         const char* keys[] = {"A", "B", "C", "D", "E", "@", "A1", "BJ", "JC"};
+        const int kinds = layers ? 9 : 6;
         const char* tops[] = {"S", "L", "Suo", "Men", "YunDian"};
         nlohmann::json bubble = nlohmann::json::array(), sub = nlohmann::json::array(),
                        down = nlohmann::json::array();
         int n = 0;
         for (int r = 0; r < BubbleSpawner::rows; ++r) {
             for (int c = 0; c < BubbleSpawner::cols - (r & 1); ++c, ++n) {
-                bubble.push_back({{"key", keys[n % 9]}, {"x", r}, {"y", c}, {"s", 0}, {"i", 0}});
+                bubble.push_back({{"key", keys[n % kinds]}, {"x", r}, {"y", c}, {"s", 0}, {"i", 0}});
+                if (!layers) continue;
                 if (n % 13 == 0)
                     sub.push_back({{"key", tops[n % 5]}, {"x", r}, {"y", c}, {"s", 0}, {"i", 0}});
                 if (n % 29 == 0) down.push_back({{"key", "MF2"}, {"x", r}, {"y", c}, {"s", 0}, {"i", 0}});
@@ -82,7 +87,7 @@ private:
 // The level load and the whole board: the document read and parsed, 1,650 anchors, every
 // bubble with its kind, overlays and underlays (one frame of the new scene).
 void BM_LoadLevelAndBuildFullBoard(benchmark::State& state) {
-    FullLevel level;
+    FullLevel level(state.range(0) != 0);
     for (auto _ : state) {
         state.PauseTiming();
         auto world = std::make_unique<eng::World>();
@@ -100,7 +105,7 @@ void BM_LoadLevelAndBuildFullBoard(benchmark::State& state) {
     }
     state.counters["bubbles"] = level.cells();
 }
-BENCHMARK(BM_LoadLevelAndBuildFullBoard)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadLevelAndBuildFullBoard)->Arg(1)->Arg(0)->ArgName("layers")->Unit(benchmark::kMillisecond);
 
 // The two halves of the above: the level load alone, and the board built from a loaded level.
 void BM_LoadLevelDataOnly(benchmark::State& state) {
