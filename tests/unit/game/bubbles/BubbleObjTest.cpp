@@ -441,6 +441,38 @@ TEST_F(BubbleObjTest, FillMarkerShowsTheNumberOfItsBarrel) {
     }
 }
 
+TEST_F(BubbleObjTest, CreatefxRestoresTheMarkersOfACopiedShot) {
+    Build(LevelSpec{});
+    struct Case {
+        const char* name;
+        bool huo, bing, dian, mu;
+        bool single, three, four;
+    };
+    const Case cases[] = {
+        {"ice only", false, true, false, false, true, false, false},
+        {"fire and ice", true, true, false, false, true, false, false},
+        {"three elements", true, true, true, false, false, true, false},
+        {"four elements", true, true, true, true, false, false, true},
+    };
+    for (const Case& c : cases) {
+        BubbleObj* b = Launcher("A");
+        b->skillhuo = c.huo;
+        b->skillbing = c.bing;
+        b->skilldian = c.dian;
+        b->skillmu = c.mu;
+        b->skillzhadan = true;
+        b->createfx();
+        b->createfx();  // a second call adds nothing
+        EXPECT_EQ(static_cast<bool>(b->fx_skillbing), c.single && c.bing) << c.name;
+        EXPECT_EQ(static_cast<bool>(b->fx_skillhuo), c.single && c.huo) << c.name;
+        EXPECT_EQ(static_cast<bool>(b->fx_skill_3skill), c.three) << c.name;
+        EXPECT_EQ(static_cast<bool>(b->fx_skill_4skill), c.four) << c.name;
+        EXPECT_TRUE(b->fx_zd) << c.name;
+        EXPECT_EQ(b->node()->ChildCount(), 1u + Markers(b))
+            << c.name << ": one child per marker besides the sprite";
+    }
+}
+
 TEST_F(BubbleObjTest, UnderlaySkinsFollowTheirKey) {
     LevelSpec spec;
     spec.bubble = "A B C D";
