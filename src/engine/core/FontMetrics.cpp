@@ -21,6 +21,11 @@ void FontMetrics::Install(FontMetrics* metrics) {
     Node::TouchRender();
 }
 
+void FontMetrics::MetricsChanged() {
+    ++g_generation;
+    Node::TouchRender();
+}
+
 uint32_t FontMetrics::Generation() {
     return g_generation;
 }

@@ -25,6 +25,11 @@ public:
     static void Install(FontMetrics* metrics);
     // Changes with every Install, so laid-out text knows to lay itself out again.
     static uint32_t Generation();
+
+protected:
+    // Metrics that change what they measure (a new output scale) call this so that laid-out
+    // text is laid out again.
+    static void MetricsChanged();
 };
 
 }  // namespace eng

@@ -89,23 +89,29 @@ TTF_Font* SdlFonts::Face(int px, uint8_t style, int outline) {
     return f;
 }
 
+void SdlFonts::SetScale(float scale) {
+    if (!(scale > 0) || !std::isfinite(scale) || scale == scale_) return;
+    scale_ = scale;
+    MetricsChanged();
+}
+
 float SdlFonts::Advance(std::string_view utf8, float size, uint8_t style) {
-    TTF_Font* f = Face(Px(size), style, 0);
+    TTF_Font* f = Face(Px(size * scale_), style, 0);
     if (!f) return fallback_.Advance(utf8, size, style);
     int w = 0, h = 0;
     const std::string s(utf8);
     if (TTF_SizeUTF8(f, s.c_str(), &w, &h) != 0) return fallback_.Advance(utf8, size, style);
-    return static_cast<float>(w) * size / Px(size);
+    return static_cast<float>(w) / scale_;
 }
 
 float SdlFonts::Ascent(float size) {
-    TTF_Font* f = Face(Px(size), kFontNormal, 0);
-    return f ? static_cast<float>(TTF_FontAscent(f)) * size / Px(size) : fallback_.Ascent(size);
+    TTF_Font* f = Face(Px(size * scale_), kFontNormal, 0);
+    return f ? static_cast<float>(TTF_FontAscent(f)) / scale_ : fallback_.Ascent(size);
 }
 
 float SdlFonts::LineHeight(float size) {
-    TTF_Font* f = Face(Px(size), kFontNormal, 0);
-    return f ? static_cast<float>(TTF_FontLineSkip(f)) * size / Px(size) : fallback_.LineHeight(size);
+    TTF_Font* f = Face(Px(size * scale_), kFontNormal, 0);
+    return f ? static_cast<float>(TTF_FontLineSkip(f)) / scale_ : fallback_.LineHeight(size);
 }
 
 SDL_Surface* SdlFonts::Rasterize(const TextLayout& layout, float scale) {

@@ -15,9 +15,12 @@ namespace eng {
 class TextLayout;
 
 // The game font through SDL_ttf: measures text for layout and draws laid-out text blocks.
-// Faces are opened per pixel size, style and outline width on first use. A font file that
-// cannot be opened is logged once (naming the file); text is then measured approximately and
-// not drawn.
+// Text is measured with the faces it will be drawn with: at the output scale, in whole output
+// pixels, converted back to layout pixels; so a laid-out block holds every pixel Rasterize draws
+// at that scale (hinting and the rounding of the pixel size do not grow the drawn text past its
+// bounds). Faces are opened per pixel size, style and outline width on first use. A font file
+// that cannot be opened is logged once (naming the file); text is then measured approximately
+// and not drawn.
 class SdlFonts final : public FontMetrics {
 public:
     static constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
@@ -33,9 +36,15 @@ public:
 
     // True when the font file opens.
     bool ok();
+    // Output pixels per layout pixel that text is measured at (1 until set). The render device
+    // keeps it equal to its own scale; a change lays all text out again. Values that are not
+    // positive are ignored.
+    void SetScale(float scale);
+    float scale() const { return scale_; }
     // Draws a block at `scale` output pixels per layout pixel into a new ARGB surface of
     // ceil(bounds * scale) pixels whose top-left is the block's bounds corner; null when there
-    // is nothing to draw or no font. The caller frees it.
+    // is nothing to draw or no font. The block must have been laid out with these metrics at
+    // the same scale, or its letters may not fit. The caller frees it.
     SDL_Surface* Rasterize(const TextLayout& layout, float scale);
 
 private:
@@ -44,6 +53,7 @@ private:
     std::string file_;
     bool failed_ = false;
     bool initFailed_ = false;
+    float scale_ = 1;
     std::map<std::tuple<int, uint8_t, int>, TTF_Font*> faces_;
     FontApproxMetrics fallback_;
 };

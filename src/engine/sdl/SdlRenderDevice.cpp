@@ -53,7 +53,9 @@ float EffectiveScale(const DrawCmd& cmd, const RenderVertex* v) {
 
 SdlRenderDevice::SdlRenderDevice(Kind kind, SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* surface,
                                  SdlFonts& fonts)
-    : kind_(kind), renderer_(renderer), window_(window), surface_(surface), fonts_(fonts) {}
+    : kind_(kind), renderer_(renderer), window_(window), surface_(surface), fonts_(fonts) {
+    fonts_.SetScale(scale());
+}
 
 SdlRenderDevice::~SdlRenderDevice() {
     DropTextures();
@@ -87,12 +89,18 @@ float SdlRenderDevice::scale() const {
     return RenderViewport::Fit(width(), height(), Screen::width(), Screen::height()).scale;
 }
 
+void SdlRenderDevice::MarkLost() {
+    lost_ = true;
+    fonts_.SetScale(scale());
+}
+
 bool SdlRenderDevice::TakeLost() {
     const int w = width(), h = height();
     if (w != lastW_ || h != lastH_) {
         lastW_ = w;
         lastH_ = h;
         lost_ = true;
+        fonts_.SetScale(scale());
     }
     const bool was = lost_;
     lost_ = false;

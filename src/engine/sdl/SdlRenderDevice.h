@@ -24,7 +24,8 @@ class SdlFonts;
 // On the software kinds pictures are scaled once to the output's size when loaded (area
 // averaged), so most draws are unscaled blits; pictures drawn larger use a finer copy (twice
 // the size, up to the original). Text blocks are drawn once at output resolution
-// and cached by their layout.
+// and cached by their layout; the fonts measure text at the device's current scale, so each
+// block is laid out for the pixels it is drawn with.
 class SdlRenderDevice final : public RenderDevice {
 public:
     enum class Kind { SoftwareWindow, SoftwareSurface, Accelerated };
@@ -50,7 +51,7 @@ public:
     std::string name() const override;
 
     // The window's pixels were lost or resized (window events).
-    void MarkLost() { lost_ = true; }
+    void MarkLost();
     Kind kind() const { return kind_; }
     SDL_Renderer* sdl() const { return renderer_; }
     // Output pixels per layout pixel at the current size.
