@@ -72,7 +72,8 @@ struct PhysicsImpl final : b2ContactListener, b2ContactFilter {
     std::vector<std::unique_ptr<PhysBody>> bodies;
     size_t colliderCount = 0;
     std::vector<Event> events;
-    std::vector<Ref<Collider2D>> rehome;  // colliders found on the wrong body by a sync
+    std::vector<Ref<Collider2D>> rehome;                // colliders found on the wrong body by a sync
+    std::vector<std::pair<int, PhysBody*>> writeOrder;  // moving bodies by node depth, each step
     // Trigger overlaps between two non-dynamic bodies, which Box2D does not look for: keyed
     // by the colliders' ids.
     std::map<std::pair<uint64_t, uint64_t>, std::pair<Ref<Collider2D>, Ref<Collider2D>>> manualPairs;
@@ -532,14 +533,39 @@ bool SameMatrix(const Affine& a, const Affine& b) {
     return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d && a.tx == b.tx && a.ty == b.ty;
 }
 
+int Depth(const Node* n) {
+    int d = 0;
+    for (const Node* p = n->parent(); p; p = p->parent()) ++d;
+    return d;
+}
+
+// Puts the node where the step left its body. Called ancestors first, so a node that an
+// ancestor's write-back has just carried (its matrix no longer the one the body was synced
+// to) is seen as carried: a kinematic body adds its own motion of the step to where it was
+// carried and its body follows the node; a dynamic body is simulated in the world and keeps
+// its own pose.
 void WriteBack(PhysBody* pb) {
     b2Body* b = pb->body;
-    if (b->GetType() == b2_staticBody || !b->IsAwake()) return;
+    if (b->GetType() == b2_staticBody) return;
     Node* n = pb->node;
+    const bool carried = !SameMatrix(n->worldMatrix(), pb->syncedMatrix);
+    if (!carried && !b->IsAwake()) return;
     const Vec2 p = FromB2(b->GetPosition());
     const float a = b->GetAngle() * kRad2Deg;
-    if (p != pb->syncedPos) n->SetPosition(Vec3{p, n->position().z});
-    if (a != pb->syncedAngle) n->SetRotation(a);
+    if (!carried) {
+        if (p != pb->syncedPos) n->SetPosition(Vec3{p, n->position().z});
+        if (a != pb->syncedAngle) n->SetRotation(a);
+    } else if (b->GetType() == b2_kinematicBody) {
+        const Vec3 at = n->position();
+        if (p != pb->syncedPos) n->SetPosition(Vec3{at.xy() + (p - pb->syncedPos), at.z});
+        if (a != pb->syncedAngle) n->SetRotation(n->rotation() + (a - pb->syncedAngle));
+        const Vec2 np = n->position().xy();
+        const float na = n->rotation();
+        if (np != p || na != a) b->SetTransform(ToB2(np), na * kDeg2Rad);
+    } else {
+        n->SetPosition(Vec3{p, n->position().z});
+        n->SetRotation(a);
+    }
     pb->syncedMatrix = n->worldMatrix();
     pb->syncedPos = {pb->syncedMatrix.tx, pb->syncedMatrix.ty};
     pb->syncedAngle = n->rotation();
@@ -677,8 +703,14 @@ void PhysicsWorld::FixedStep(double dt) {
 
     im.world.Step(static_cast<float>(dt), detail::kVelocityIterations, detail::kPositionIterations);
 
+    // Ancestors first: a body below another one is written back after it has been carried.
+    im.writeOrder.clear();
     for (auto& owned : im.bodies)
-        if (owned->rb && owned->body->IsEnabled()) WriteBack(owned.get());
+        if (owned->rb && owned->body->IsEnabled() && owned->body->GetType() != b2_staticBody)
+            im.writeOrder.emplace_back(Depth(owned->node), owned.get());
+    std::stable_sort(im.writeOrder.begin(), im.writeOrder.end(),
+                     [](const auto& x, const auto& y) { return x.first < y.first; });
+    for (const auto& [depth, pb] : im.writeOrder) WriteBack(pb);
 
     FindStillTriggers(stillTriggers);
 

@@ -17,11 +17,12 @@ struct PhysicsImpl;
 
 // The 2D physics of one World (World::GetSystem<PhysicsWorld>()), stepped at the fixed step.
 // 1 world unit = 1 metre. Each step: bodies take up the nodes moved by code, the simulation
-// runs, moving bodies write their pose back to their nodes, then the contacts the step found
-// are delivered to the enabled behaviours of both nodes (OnCollisionEnter2D/Exit2D, OnTriggerEnter2D/
-// Exit2D, in the order they happened). Callbacks may move, add and destroy anything. Contacts
-// ended by a collider leaving the physics are delivered after the next step; an event whose
-// other collider is already destroyed is dropped.
+// runs, moving bodies write their pose back to their nodes (ancestors first: a kinematic body
+// rides on an ancestor body that moved, a dynamic one keeps its own pose), then the contacts
+// the step found are delivered to the enabled behaviours of both nodes (OnCollisionEnter2D/
+// Exit2D, OnTriggerEnter2D/Exit2D, in the order they happened). Callbacks may move, add and
+// destroy anything. Contacts ended by a collider leaving the physics are delivered after the
+// next step; an event whose other collider is already destroyed is dropped.
 //
 // Layers are Node::layer() (0..31); the layer matrix says which pairs collide (all, at first).
 class PhysicsWorld final : public WorldSystem {

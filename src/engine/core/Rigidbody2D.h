@@ -17,9 +17,11 @@ enum class ForceMode2D { Force, Impulse };
 
 // A physics body that moves its node. Dynamic bodies fall and collide and write their
 // position and rotation back to the node after each step; kinematic bodies move only by
-// their velocity; static ones stay where their node is. Moving the node from code between
-// steps teleports the body. The colliders of the node and of its descendants (up to the next
-// body) move with it. Properties may be set at any time, before or after the body exists.
+// their velocity; static ones stay where their node is. Moving the node or an ancestor from
+// code between steps teleports the body. Below a body that moved in the step, a kinematic body
+// rides along (its velocity adds to the ride) and a dynamic one keeps its own world pose. The colliders of
+// the node and of its descendants (up to the next body) move with it. Properties may be set at any time,
+// before or after the body exists.
 //
 // Units: metres (world units), seconds, degrees; mass in kilograms (explicit, default 1; the
 // colliders only decide the centre of mass and the rotational inertia).

@@ -339,6 +339,74 @@ TEST_F(PhysicsTest, ChildNodesWriteBackInWorldSpace) {
     EXPECT_FALSE(ball->GetComponent<CircleCollider2D>()->OverlapPoint({3.35f, 3})) << "radius scaled to 0.3";
 }
 
+// Below a body that moves in the step, kinematic bodies add their own motion to where their
+// ancestors took them (their bodies keep up at once), and dynamic bodies keep their own pose.
+TEST_F(PhysicsTest, KinematicBodiesRideOnMovingAncestorsAndDynamicOnesKeepTheirPose) {
+    physics.SetGravity({0, 0});
+    auto carrier = [&](const char* name, Vec2 v, float spin) {
+        Node* n = Node::Create(name);
+        auto* rb = n->AddComponent<Rigidbody2D>();
+        rb->SetBodyType(RigidbodyType2D::Kinematic);
+        rb->SetVelocity(v);
+        rb->SetAngularVelocity(spin);
+        return n;
+    };
+    // Children are made after their carrier, so they follow it in the body list: the result
+    // must not depend on the order bodies are written back in.
+    auto child = [&](Node* parent, const char* name, Vec2 local, RigidbodyType2D type, Vec2 v) {
+        Node* n = Node::Create(name, parent);
+        n->SetLocalPosition({local, 0});
+        auto* rb = n->AddComponent<Rigidbody2D>();
+        rb->SetBodyType(type);
+        rb->SetVelocity(v);
+        n->AddComponent<CircleCollider2D>()->SetRadius(0.1f);
+        return n;
+    };
+    Node* turning = carrier("turning", {1, 0}, 90);
+    Node* still = child(turning, "still", {2, 0}, RigidbodyType2D::Kinematic, {});
+    Node* loose = child(turning, "loose", {-1, 0}, RigidbodyType2D::Dynamic, {});
+    Node* sliding = carrier("sliding", {1, 0}, 0);
+    sliding->SetPosition({0, -5, 0});
+    Node* moving = child(sliding, "moving", {0, -1}, RigidbodyType2D::Kinematic, {0, -0.5f});
+    // A plain node moved by code carries its kinematic and static children.
+    Node* arm = Node::Create("arm");
+    Node* onArm = Node::Create("onArm", arm);
+    onArm->SetLocalPosition({0, 1, 0});
+    onArm->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
+    Node* fixed = Box("fixed", {0, 0}, {0.2f, 0.2f}, 0, arm);
+    fixed->SetLocalPosition({0, -1, 0});
+
+    for (int i = 1; i <= 60; ++i) {
+        arm->SetPosition({10 + 0.05f * i, 0, 0});
+        Frames(1);
+    }
+    // One second: the carriers went 1 m right, and one turned 90 degrees.
+    EXPECT_NEAR(turning->rotation(), 90, 1e-3);
+    const struct {
+        Node* node;
+        Vec2 world, local;
+    } want[] = {
+        {still, {1, 2}, {2, 0}},           // at (2, 0) of its carrier, turned with it
+        {moving, {1, -6.5f}, {0, -1.5f}},  // carried 1 m right, and 0.5 m down by itself
+        {onArm, {13, 1}, {0, 1}},
+        {loose, {-1, 0}, {0, 2}},  // simulated in the world: the carrier does not take it along
+    };
+    for (const auto& w : want) {
+        Node* n = w.node;
+        EXPECT_NEAR(n->position().x, w.world.x, 1e-3) << n->name();
+        EXPECT_NEAR(n->position().y, w.world.y, 1e-3) << n->name();
+        EXPECT_NEAR(n->localPosition().x, w.local.x, 1e-3) << n->name();
+        EXPECT_NEAR(n->localPosition().y, w.local.y, 1e-3) << n->name();
+        const Vec2 body = n->GetComponent<Rigidbody2D>()->position();
+        EXPECT_NEAR(body.x, n->position().x, 1e-4) << n->name() << ": the body is where its node is";
+        EXPECT_NEAR(body.y, n->position().y, 1e-4) << n->name();
+    }
+    EXPECT_NEAR(still->rotation(), 90, 1e-3);
+    EXPECT_NEAR(loose->rotation(), 0, 1e-3);
+    EXPECT_EQ(physics.OverlapPoint({13, -1}), fixed->GetComponent<BoxCollider2D>());
+    EXPECT_EQ(physics.OverlapPoint({1, 2}), still->GetComponent<CircleCollider2D>());
+}
+
 TEST_F(PhysicsTest, BodiesLeaveWithTheirComponentOrNodeAndComeBackWhenReactivated) {
     Node* ball = Ball("ball", {0, 0});
     EXPECT_EQ(physics.BodyCount(), 1u);
