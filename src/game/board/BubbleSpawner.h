@@ -9,6 +9,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Node.h"
 #include "engine/core/Object.h"
+#include "engine/core/PhysicsMaterial2D.h"
 #include "engine/core/Task.h"
 #include "game/board/Cell.h"
 #include "game/data/BUBBLEDATA.h"
@@ -169,6 +170,9 @@ public:
     std::string GetBubbleRandomKeyStep2(const std::string& _key);
     // A prescribed opening colour number (1..5) to its key, following the colour rotation.
     std::string GetKey(int index) const;
+    // The per-shot board changes after a fall: colour changers, fill bubbles, the queue's
+    // colours, and (opendoor) the doors.
+    void ChangeRandom(bool opendoor);
 
     // --- grid state ---------------------------------------------------------------------------
     Grid<eng::Ref<eng::Node>> squares;
@@ -192,6 +196,18 @@ public:
     bool isCheckMove = false;
     bool useyanchangxian = false;
     float movetime = 0.2f;
+
+    // Boosters: one may be used now (a front shot that is not flying); barrel i's booster may
+    // turn the front shot (which must not carry it already); the front shot becomes barrel
+    // i's booster (fx: the barrel's energy object).
+    bool isCanUseSkill();
+    bool isCanUseGanSkill(int i);
+    void ChangeToSkill(int i, eng::Node* fx);
+    // The barrel whose booster is being bought.
+    eng::Ref<eng::Node> buyskillGang;
+
+    // Bounce of falling bubbles off the barrels and each other.
+    eng::PhysicsMaterial2D fallPhysicsMaterial2D{0.2f, 0.5f};
 
     // Ice booster: shots placed so far and the slots they wait in.
     int skillBingCount = 0;

@@ -6,6 +6,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Node.h"
 #include "engine/core/Object.h"
+#include "engine/core/Task.h"
 #include "game/bubbles/BubbleObjKinds.h"
 #include "game/data/BUBBLEDATA.h"
 
@@ -159,13 +160,39 @@ public:
 
     // --- removal ----------------------------------------------------------------------------
     // The one way a bubble leaves the board: out of the grid into the removal area, then its
-    // effect, score and pop (isFallBubble: it fell into a barrel and goes at once).
+    // effect, score and pop (isFallBubble: it fell into a barrel and goes at once). A bubble
+    // already removing ignores the call. bskill lets the call damage a boss; bboss3Kill lets
+    // the pop hit a boss next to it.
     void RemoveBubble(bool isFallBubble, float delaytime, bool bskill, bool bboss3Kill);
-    // Adds this bubble's score to the level with a popup at the bubble.
+    // Adds this bubble's score to the level with a popup at the bubble (unless its score was
+    // added in bulk, or on a boss level).
     void AddScore(int score);
+    // Leaves the grid and falls under physics towards the barrels.
+    void FallBubble(bool bisFlyLevel);
+    // A leftover shot of a won level: launched upwards, it bursts after a moment and scores.
+    void GameOverShootBubble(int ivelocity, int ivelocityCount);
+    // Sends the energy of a removed underlay of kind iDownType to its barrel; runs on after
+    // the bubble is gone.
+    void AddMofaball(int iDownType);
     // Magic arrow: its fading trail while it flies, and the removal of its light effect.
     void addfx_mofajian_remove();
     void DelG_fx_mofa_light();
+
+    // --- rules of other bubble kinds that the removal calls -----------------------------------
+    // Fires this bubble's own effect (fire, lightning, ice, wood, bomb, laser, element mixes).
+    void checkSkill();
+    // Clears this bubble's cloud / spider web; both after `time` seconds.
+    void PlayRemoveCloud();
+    void PlayRemoveGanran();
+    void PlayRemoveGround(float time);
+    // Releases this bubble's dot towards another bubble.
+    void diandian();
+    // Dyes this bubble and the cells around it (a random colour for an empty key).
+    void Ranse(const std::string& changeKey);
+    // A boss next to this bubble loses iNumber health.
+    void CheckBoosCutHp(int iNumber);
+    // The boss figure plays AniName (once, then its idle loop; "idle" loops at once).
+    void SwitchAniMax(eng::Node* obj, const std::string& AniName, bool bboss);
 
     // --- queries ----------------------------------------------------------------------------
     const BubbleObjKinds::Kind& kind() const;
@@ -189,6 +216,11 @@ private:
     void ApplyKind(const BubbleObjKinds::Kind& k);
     void AddElementMarkers();
     void CollapseElementMarkers();
+    // The timed part of a removal: effect, score and pop, after delaytime.
+    eng::Task RemoveBubbleSequence(float delaytime, bool bboss3Kill);
+    // Becomes a dynamic body under the fall layer (the state of every falling bubble).
+    void MakeFallingBody();
+    void KillEffectMarkers();
 
     int spriteIndex_ = -1;
 };

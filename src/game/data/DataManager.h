@@ -129,6 +129,9 @@ public:
     bool bLiuhai = false;
     int iDareBushu = 0;
     int iDareScore = 0;
+    // Level play: a shot was resolved since the spiders last acted; the magic elf is working.
+    bool bPlayzhizhuOne = false;
+    bool byaping = false;
 
     // Window and scene flow (src/game/ui): the open-window gate, the scene being entered and the
     // follow-up requests that screens leave for each other.

@@ -4,7 +4,8 @@
 namespace hexpop {
 
 // The tutorial guide of the game scene, published as Instance. It may forbid shooting (and the
-// guide line) until the player has done what its current step asks.
+// guide line) until the player has done what its current step asks, and is told when a barrel
+// fills, is used, and opens its booster panel.
 class GameGuide : public eng::Behaviour {
 public:
     static inline GameGuide* Instance = nullptr;
@@ -14,6 +15,9 @@ public:
 
     // Every shot that is fired.
     void shootBubble();
+    void SkillOk();
+    void useSkill();
+    void OpenSkillUI();
 
     void Awake() override;
     void OnDestroy() override;

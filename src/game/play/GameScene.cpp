@@ -5,6 +5,7 @@
 #include "engine/core/SpriteRenderer.h"
 #include "game/board/BubbleSpawner.h"
 #include "game/board/MapMoveSpawner.h"
+#include "game/bubbles/MuTong.h"
 #include "game/bubbles/RemoveController.h"
 #include "game/play/GameUI.h"
 #include "game/play/PassLevel.h"
@@ -55,6 +56,7 @@ void GameScene::Build(eng::World& world) {
     eng::Node::Create("ready2", block)->SetLocalPosition({kReady2X, kReady2Y, 0});
     eng::Node::Create("ready3", block)->SetLocalPosition({kReady3X, kReady2Y, 0});
     eng::Node* readyParent = eng::Node::Create("-ReadyBubble", block);
+    MuTong::CreateBarrels(cameraNode, cameraNode->GetComponent<eng::Camera>()->orthographicSize());
 
     eng::Node* boardNode = eng::Node::Create("BubbleSpawner", root);
     for (const char* name : {"-Box", "-Ball", "-BallFly", "-Fall", "-Remove", "-FX"})

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Node.h"
 
 namespace hexpop {
 
@@ -18,6 +19,23 @@ public:
 
     // One of the shop, reward, result and feature windows is open.
     bool CheckOpenUI();
+
+    // The level score shown on the HUD.
+    int iSkillCountText = 0;
+    // The barrel whose booster purchase panel is open.
+    int iGangType = 0;
+
+    // The one way the level score grows.
+    void AddScore(int iScore);
+    // Adds a score with a popup at obj (isMuTong: the barrel variant; bShow: boss levels may
+    // defer it by dtime; bPos: the popup is scattered).
+    void ShowScore(int iScore, eng::Node* obj, bool isMuTong, bool bShow, float dtime, bool bPos);
+    // Shows game text "KillBubble" + iType at HUD position (x, y, z) and adds score.
+    void ShowGameText(int iType, float x, float y, float z, int score);
+    // Reacts to the combo counter after every resolved shot.
+    void BubbleCombo(int iCombo);
+    // The boss loses iHp health.
+    void CutHp(int iHp);
 
     // Opens an in-game window by name ("ReadyGoWindow", "LoseWindow", ...).
     void showWindow(const std::string& wd);

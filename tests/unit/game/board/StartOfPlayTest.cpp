@@ -128,6 +128,8 @@ TEST_F(StartOfPlay, ForcedMoveShowsAnEffectAndComesBack) {
     ASSERT_TRUE(RunUntil([&] { return s.initReady; }, 30));
     MapMoveSpawner& view = *MapMoveSpawner::Instance;
     RemoveController& rc = *RemoveController::Instance;
+    // Without its fall watcher, which would take the flag at once.
+    rc.SetEnabled(false);
     const float settled = ViewY();
 
     // An effect near the top of the view does not move it.
@@ -185,10 +187,11 @@ TEST_F(StartOfPlay, SettlingCheckWaitsForRemovalsAndReportsTheLoss) {
 
 TEST_F(StartOfPlay, LandingNudgesTwoRingsAndSettlesThem) {
     LevelSpec spec;
+    // The shot matches nothing, so the removal check leaves the board as it is.
     spec.bubble = R"(
         A  A  A  A  A
          A  A  A  A
-        A  A  A  A  A
+        A  A  B  A  A
          A  A  A  A
     )";
     BubbleSpawner& s = Build(spec);

@@ -1,0 +1,56 @@
+#include "game/bubbles/MuTong2.h"
+
+#include "engine/core/Camera.h"
+#include "engine/core/Collider2D.h"
+#include "engine/core/Input.h"
+#include "engine/core/PhysicsWorld.h"
+#include "engine/core/World.h"
+#include "game/board/BubbleSpawner.h"
+#include "game/board/MapMoveSpawner.h"
+#include "game/bubbles/MuTong.h"
+#include "game/bubbles/RemoveController.h"
+#include "game/bubbles/RemoveSound.h"
+#include "game/features/GameGuide.h"
+#include "game/play/GameUI.h"
+#include "game/play/PassLevel.h"
+#include "game/ui/Util.h"
+
+namespace hexpop {
+
+void MuTong2::Update() {
+    if (!eng::Input::GetMouseButtonUp(0)) return;
+    eng::Camera* cam = eng::Camera::main();
+    if (!cam) return;
+    const eng::Vec3 p = cam->ScreenToWorldPoint(eng::Input::mousePosition());
+    Tap({p.x, p.y});
+}
+
+bool MuTong2::Tap(eng::Vec2 p) {
+    BubbleSpawner* board = BubbleSpawner::Instance;
+    MapMoveSpawner* view = MapMoveSpawner::Instance;
+    RemoveController* rc = RemoveController::Instance;
+    if (!board || (rc && rc->IsRemoving()) || board->isReadyMove || (view && !view->isMoveEnd)) return false;
+    eng::Collider2D* hit = eng::World::Current().GetSystem<eng::PhysicsWorld>().OverlapPoint(p);
+    PassLevel* flow = PassLevel::action;
+    MuTong* barrel = mutong.get();
+    if (!board->ready_1 || !flow || !flow->bGameStart || !hit || hit->node() != node() || !barrel ||
+        !barrel->isSkill)
+        return false;
+    if (!barrel->IsFull()) {
+        if (!board->isCanUseSkill() || Util::GetNowOpenUI()) return false;
+        board->buyskillGang = barrel->node();
+        if (GameUI* ui = GameUI::instance) ui->iGangType = barrel->mtIndex;
+        if (!flow->bWin) {
+            if (GameGuide* guide = GameGuide::Instance) guide->OpenSkillUI();
+            OpenBuyGangUI();
+        }
+        return true;
+    }
+    if (!board->isCanUseGanSkill(barrel->mtIndex)) return false;
+    barrel->UseSkill();
+    RemoveSound("skill_use");
+    board->ChangeToSkill(barrel->mtIndex, barrel->juneng.get());
+    return true;
+}
+
+}  // namespace hexpop

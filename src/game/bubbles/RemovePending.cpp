@@ -1,0 +1,115 @@
+// Operations the removal rules call whose own rules are not built yet: the effects of special
+// bubbles, the obstacles, the boss, the flying elf, the boosters, the level flow's goal and
+// mood hooks and the HUD's popups. Each stands in here, doing the least that keeps a level
+// playable, until its owner's file defines it (and deletes it here).
+#include <algorithm>
+
+#include "game/board/BubbleSpawner.h"
+#include "game/bubbles/BubbleObj.h"
+#include "game/bubbles/BubbleObjRemove.h"
+#include "game/bubbles/MuTong2.h"
+#include "game/bubbles/RemoveController.h"
+#include "game/data/LevelManager.h"
+#include "game/features/GameGuide.h"
+#include "game/play/GameUI.h"
+#include "game/play/PassLevel.h"
+
+namespace hexpop {
+
+namespace {
+
+// Score popups show at most this much.
+constexpr int kMaxShownScore = 9999;
+
+}  // namespace
+
+// --- effects of special bubbles ------------------------------------------------------------
+
+// Until the area effects exist an effect bubble pops like an ordinary one.
+void BubbleObj::checkSkill() {
+    const int a = kind().attributes;
+    const bool effect = (a >= 10 && a <= 13) || a == 20 || a == 32 || ElementCount() > 0;
+    if (effect) PlayFX(BubbleObjRemove::fx_pop, BubbleObjRemove::kPopSeconds, true);
+}
+void BubbleObj::addfx_mofajian_remove() {}
+void BubbleObj::DelG_fx_mofa_light() {}
+
+bool RemoveController::CheckSkillBing(BubbleObj* shot) {
+    CameraRule(shot->node()->position().y);
+    shot->RemoveBubble(false, skillRemoveTime, false, true);
+    return true;
+}
+
+void RemoveController::RemoveJingling(BubbleObj* shot, const std::string& mkey) {
+    shot->isRemoveByJingling = true;
+    shot->RemoveBubble(false, 1.0f, false, true);
+}
+
+// --- obstacles -----------------------------------------------------------------------------
+
+void BubbleObj::PlayRemoveCloud() {}
+void BubbleObj::PlayRemoveGanran() {}
+void BubbleObj::PlayRemoveGround(float time) {}
+void BubbleObj::diandian() {}
+void BubbleObj::Ranse(const std::string& changeKey) {}
+void RemoveController::Playzhizhu() {}
+eng::Task RemoveController::FindSuo() {
+    co_return;
+}
+void BubbleSpawner::ChangeRandom(bool opendoor) {}
+
+// --- boss and flying elf ----------------------------------------------------------------------
+
+void BubbleObj::CheckBoosCutHp(int iNumber) {}
+void BubbleObj::SwitchAniMax(eng::Node* obj, const std::string& AniName, bool bboss) {}
+eng::Task RemoveController::IEBossHuangChange3() {
+    bBoss3Change = false;
+    co_return;
+}
+void RemoveController::MoveNextBubble() {
+    bMoveNextBubble = false;
+}
+
+// --- boosters and the tutorial ----------------------------------------------------------------
+
+bool BubbleSpawner::isCanUseSkill() {
+    return static_cast<bool>(ready_1);
+}
+bool BubbleSpawner::isCanUseGanSkill(int i) {
+    return false;
+}
+void BubbleSpawner::ChangeToSkill(int i, eng::Node* fx) {}
+void MuTong2::OpenBuyGangUI() {}
+void GameGuide::SkillOk() {}
+void GameGuide::useSkill() {}
+void GameGuide::OpenSkillUI() {}
+
+// --- level flow and HUD -----------------------------------------------------------------------
+
+void GameUI::AddScore(int iScore) {
+    iSkillCountText += iScore;
+    LevelManager::Instance().iNowScore = iSkillCountText;
+}
+void GameUI::ShowScore(int iScore, eng::Node* obj, bool isMuTong, bool bShow, float dtime, bool bPos) {
+    iScore = std::min(iScore, kMaxShownScore);
+    if (LevelManager::Instance().bBossHuang && bShow) return;
+    AddScore(iScore);
+}
+void GameUI::ShowGameText(int iType, float x, float y, float z, int score) {
+    AddScore(score);
+}
+void GameUI::BubbleCombo(int iCombo) {}
+void GameUI::CutHp(int iHp) {}
+
+void PassLevel::SaveKillBubble() {
+    iKillBubbleCount += 1;
+}
+void PassLevel::CreateFlyBubbleObj(eng::Node* obj, int attributes) {}
+void PassLevel::AddBushu(eng::Node* obj) {}
+void PassLevel::UseBushu(eng::Node* obj) {}
+void PassLevel::playTianChong(BubbleObj* obj, int index) {}
+void PassLevel::GirlAni_lively1(bool b) {}
+void PassLevel::GirlAni_happy2(bool b) {}
+void PassLevel::GirlAni_fault(bool b) {}
+
+}  // namespace hexpop
