@@ -134,7 +134,8 @@ private:
     void NewStamp();
     static int Index(Cell c) { return c.row * kCols + c.col; }
     // The next ring of a region from its outermost ring, marking what it takes.
-    void NextRing(const BubbleSpawner& board, const std::vector<Cell>& frontier, int mType, std::vector<Cell>& ring);
+    void NextRing(const BubbleSpawner& board, const std::vector<Cell>& frontier, int mType,
+                  std::vector<Cell>& ring);
     // Grows `queue` breadth-first through occupied cells (occ_), marking what it takes.
     void GrowOccupied(std::vector<uint16_t>& queue);
     // occ_ := which cells are occupied now (a bubble whose removal has not started).

@@ -34,9 +34,24 @@ void BubbleObj::checkSkill() {
 void BubbleObj::addfx_mofajian_remove() {}
 void BubbleObj::DelG_fx_mofa_light() {}
 
+// The first two ice-booster shots wait on the board; the third sets all three off.
 bool RemoveController::CheckSkillBing(BubbleObj* shot) {
-    CameraRule(shot->node()->position().y);
-    shot->RemoveBubble(false, skillRemoveTime, false, true);
+    BubbleSpawner& s = *BubbleSpawner::Instance;
+    if (s.skillBingCount < 3) {
+        if (s.skillBingCount >= 1) s.skillBingsquares[s.skillBingCount - 1] = shot;
+        s.skillBingCount += 1;
+        checkFall(true);
+        return false;
+    }
+    s.skillBingCount = 0;
+    std::vector<BubbleObj*> three{shot};
+    for (int i = 0; i < 2; ++i)
+        if (BubbleObj* b = s.skillBingsquares[i].get()) three.push_back(b);
+    float highest = shot->node()->position().y;
+    for (BubbleObj* b : three) highest = std::max(highest, b->node()->position().y);
+    CameraRule(highest);
+    for (BubbleObj* b : three) b->RemoveBubble(false, skillRemoveTime, false, true);
+    for (auto& slot : s.skillBingsquares) slot.reset();
     return true;
 }
 

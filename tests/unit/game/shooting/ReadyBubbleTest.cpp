@@ -149,7 +149,10 @@ TEST_F(LauncherTest, ALowAimAtEighteenDegreesFires) {
 }
 
 TEST_F(LauncherTest, TheShotFliesAtTwentyUnitsPerSecondAndSnapsIntoThePlannedCell) {
-    Play(LevelSpec{.bubble = One(10, 5)});
+    // The target hangs from the top row, so that nothing falls after the shot.
+    std::string column;
+    for (int r = 0; r < 10; ++r) column += ". . . . . B\n";
+    Play(LevelSpec{.bubble = column + ". . . . . A\n"});
     ReadyBubble* rb = Load("A");
     BubbleObj* shot = ShotOf(rb);
     const eng::Vec3 start = rb->node()->position();
@@ -202,7 +205,8 @@ TEST_F(LauncherTest, IceBoosterShotsAreFreeUntilTheThird) {
         EXPECT_EQ(Shots(), count < 3 ? shots : shots - 1) << "ice shot number " << count;
         ASSERT_TRUE(Land(rb, 2));
     }
-    // Ice with two more elements is an ordinary paid shot.
+    // Ice with two more elements is an ordinary paid shot, fired once the three have gone off.
+    ASSERT_TRUE(RunUntil([&] { return board().RemoveParent->ChildCount() == 0; }, 5));
     ReadyBubble* rb = Load("A");
     BubbleObj* s = ShotOf(rb);
     s->skillbing = s->skillhuo = s->skillmu = true;
@@ -251,7 +255,9 @@ TEST_F(LauncherTest, MagicArrowPiercesAlongItsFlightAndNeverEntersTheGrid) {
     EXPECT_EQ(rb->mrow, 20);
     EXPECT_EQ(rb->_row, 20 - 11);
     ASSERT_TRUE(Land(rb, 3));
-    for (int r = 10; r <= 20; ++r) EXPECT_TRUE(board().GetBubble(r, 5)->isRemoveByJian) << "row " << r;
+    for (int r = 10; r <= 20; ++r)
+        EXPECT_EQ(board().GetBubble(r, 5), nullptr) << "row " << r << " was pierced";
+    ASSERT_NE(board().GetBubble(2, 5), nullptr);
     EXPECT_FALSE(board().GetBubble(2, 5)->isRemoveByJian) << "above where the arrow stopped";
     for (int r = 0; r < BubbleSpawner::rows; ++r)
         for (int c = 0; c < BubbleSpawner::cols; ++c) EXPECT_NE(board().GetBubble(r, c), arrow);
