@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <sstream>
 
 #include "engine/core/Prefs.h"
 
@@ -129,6 +131,68 @@ TEST_F(ProfileCommand, APurchaseAndTheServerDateDrivenThroughAHostScript) {
     EXPECT_NE(show.out.find("168PayDay20260305\tint\t1\n"), std::string::npos)
         << "the script's date" << show.out;
     EXPECT_NE(show.out.find("168DB_PayTransaction_tx-a\tint\t1\n"), std::string::npos) << show.out;
+}
+
+// The stored keys of `profile show`, by name, with their values as printed.
+std::map<std::string, std::string> Keys(const std::string& show) {
+    std::map<std::string, std::string> keys;
+    std::istringstream in(show);
+    for (std::string line; std::getline(in, line);) {
+        const size_t tab = line.find('\t');
+        if (tab != std::string::npos) keys[line.substr(0, tab)] = line.substr(tab + 1);
+    }
+    return keys;
+}
+
+// A whole boot of the program on a fresh profile: the server date, a purchase reported twice, the
+// shop's rewarded video and the one before a level each reach the profile once.
+TEST_F(ProfileCommand, HostReportsOfABootedRunAreEachCreditedOnce) {
+    const std::string script = (dir_ / "reports.jsonl").string();
+    std::ofstream(script) << R"({"op": "InitTimeChina", "args": ["1772668800"], "frame": 1})"
+                             "\n"
+                             R"({"op": "onPaySuccessChina", "args": ["Bubble_GOLD1", "tx-1"], "frame": 10})"
+                             "\n"
+                             R"({"op": "onPaySuccessChina", "args": ["Bubble_GOLD1", "tx-1"], "frame": 11})"
+                             "\n"
+                             R"({"op": "InitAndroid.voidvideoReward", "args": [], "frame": 12})"
+                             "\n"
+                             R"({"op": "InitAndroid.AdReward", "args": ["true"], "frame": 13})"
+                             "\n"
+                             R"({"op": "InitAndroid.AdReward", "args": ["false"], "frame": 14})"
+                             "\n";
+    const CmdResult run =
+        Hexpop("--headless --frames 30 --seed 7 --host auto --host-script " + script + " --profile " + file_);
+    ASSERT_EQ(run.code, 0) << run.out;
+    EXPECT_EQ(run.out.find("error"), std::string::npos) << run.out;
+    const size_t again = run.out.find("transaction already credited");
+    EXPECT_NE(again, std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("transaction already credited", again + 1), std::string::npos) << run.out;
+
+    const auto keys = Keys(Hexpop("profile show --profile " + file_).out);
+    auto at = [&](const std::string& key) {
+        const auto it = keys.find(key);
+        return it == keys.end() ? std::string("(missing)") : it->second;
+    };
+    // The purchase: its diamonds once, its id kept, booked on the server's day.
+    EXPECT_EQ(at("168DB_GOLD"), "int\t60");
+    EXPECT_EQ(at("168DB_PayTransaction_tx-1"), "int\t1");
+    EXPECT_EQ(at("168PayDay20260305"), "int\t1");
+    // The shop's video: row 1 of the video rewards (100 gold), then row 2 is next.
+    EXPECT_EQ(at("168DB_GB"), "int\t100");
+    EXPECT_EQ(at("168DB_VideoIndex"), "int\t2");
+    EXPECT_EQ(at("168DB_VideoNextTime").rfind("int\t", 0), 0u) << at("168DB_VideoNextTime");
+    // The video before a level: one pre-level booster, in stock and selected; the unwatched
+    // video gives nothing.
+    int boosters = 0;
+    for (int type = 0; type <= 6; ++type) {
+        const std::string t = std::to_string(type);
+        if (keys.count("168DB_Skill_Count_" + t) == 0) continue;
+        ++boosters;
+        EXPECT_LE(type, 3) << "only pre-level boosters are pre-selected";
+        EXPECT_EQ(at("168DB_Skill_Count_" + t), "int\t1");
+        EXPECT_EQ(at("168DB_Skill_Select_" + t), "int\t1");
+    }
+    EXPECT_EQ(boosters, 1);
 }
 
 }  // namespace
