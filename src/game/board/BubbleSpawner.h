@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -154,9 +155,29 @@ public:
 
     // --- the shot queue and its colours ---------------------------------------------------------
     // Fills the empty launcher slots (bcut false) or trims them to the shots left (bcut true).
+    // The first deal takes the prescribed colours R1 and R2; isusekey changes nothing.
     void initReadyBubble(bool isusekey, bool bcut);
-    // Advances the queue after the front bubble has been shot.
+    // Advances the queue after the front bubble has been shot: the next bubble moves to the
+    // front, and the slot behind is refilled (R3, then R4, then drawn) while the shots last.
     void createReadyBubble();
+    // The player's swap: front and next change places, or all three rotate with three slots and
+    // more than two shots left. Ignored while the queue moves, once the front bubble has been
+    // fired, and for a front bubble carrying an element booster.
+    void ChangeBubble();
+    // After a fall: colour changers re-colour, doors toggle (opendoor), fill bubbles re-roll; then
+    // a front or next bubble whose colour has left the board is re-coloured.
+    void ChangeRandom(bool opendoor);
+    // Ice booster: a copy of the shot just fired (ready_1), with its elements, becomes the front
+    // bubble again.
+    void createReadyBubbleBing();
+    // Development scripts: the front bubble becomes kind `key` at once (key, kind and picture, no
+    // effect and no colour draw). Returns the new front bubble; null when there is none.
+    BubbleObj* SetReadyKey(const std::string& key);
+    // Slot markers, front to third, and the scale of a bubble in each slot.
+    static constexpr const char* kReadySlots[3] = {"ready1", "ready2", "ready3"};
+    static constexpr float kReadyScale[3] = {1.0f, 0.8f, 0.6f};
+    // Queue bubbles sit this much nearer the viewer than their slot marker.
+    static constexpr float kReadyZ = -20.0f;
     // Rebuilds gameBubbleShow: the draw-list entries whose colour type is on the board.
     void GetBubbleShow();
     void GetBubbleRandomKeyStep1() { GetBubbleShow(); }
@@ -170,9 +191,6 @@ public:
     std::string GetBubbleRandomKeyStep2(const std::string& _key);
     // A prescribed opening colour number (1..5) to its key, following the colour rotation.
     std::string GetKey(int index) const;
-    // The per-shot board changes after a fall: colour changers, fill bubbles, the queue's
-    // colours, and (opendoor) the doors.
-    void ChangeRandom(bool opendoor);
 
     // --- grid state ---------------------------------------------------------------------------
     Grid<eng::Ref<eng::Node>> squares;
@@ -264,6 +282,14 @@ private:
     void StartPlay();
     void MoveEnd();
     std::string NextBubbleName(const char* base);
+    // Queue: a new bubble in slot 0..2 set up from data as a ready bubble, with its launcher
+    // behaviour (enabled only in the front slot); the slot's marker and the local position of a
+    // bubble in it; a move into a slot in movetime; the key of a refill (R3, R4, then drawn).
+    BubbleObj* createReadyBall(int slot, const BUBBLEDATA& data);
+    eng::Node* ReadyMarker(int slot) const;
+    eng::Vec3 ReadySlotPosition(int slot) const;
+    void MoveToSlot(BubbleObj* b, int slot, std::function<void()> onEnd);
+    std::string RefillKey();
     eng::Node* MakeBubbleNode(eng::Vec3 worldPos, eng::Node* parent, const char* base);
 
     int createdCount_ = 0;

@@ -130,9 +130,4 @@ std::string BubbleSpawner::GetKey(int index) const {
     return (m >= 2 && m <= 5) ? kKeys[m - 1] : "A";
 }
 
-// The launcher's queue (deal, trim, advance, swap) is built with the shot; until then the
-// board starts play with an empty launcher.
-void BubbleSpawner::initReadyBubble(bool isusekey, bool bcut) {}
-void BubbleSpawner::createReadyBubble() {}
-
 }  // namespace hexpop

@@ -71,7 +71,6 @@ void RemoveController::Playzhizhu() {}
 eng::Task RemoveController::FindSuo() {
     co_return;
 }
-void BubbleSpawner::ChangeRandom(bool opendoor) {}
 
 // --- boss and flying elf ----------------------------------------------------------------------
 

@@ -1,9 +1,11 @@
 #include "game/play/GameScene.h"
 
+#include "engine/core/BoxCollider2D.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Node.h"
 #include "engine/core/SpriteRenderer.h"
 #include "game/board/BubbleSpawner.h"
+#include "game/board/ChangeBubble.h"
 #include "game/board/MapMoveSpawner.h"
 #include "game/bubbles/MuTong.h"
 #include "game/bubbles/RemoveController.h"
@@ -29,6 +31,8 @@ eng::Node* SpriteNode(const char* name, eng::Node* parent, const char* sprite, e
 }
 // The guide line's parent, in board space.
 constexpr float kLineParentY = 6.42f;
+// The swap control covers the front and next slots, this far around their centres.
+constexpr float kSwapMargin = 0.45f;
 
 }  // namespace
 
@@ -57,6 +61,13 @@ void GameScene::Build(eng::World& world) {
     eng::Node::Create("ready3", block)->SetLocalPosition({kReady3X, kReady2Y, 0});
     eng::Node* readyParent = eng::Node::Create("-ReadyBubble", block);
     MuTong::CreateBarrels(cameraNode, cameraNode->GetComponent<eng::Camera>()->orthographicSize());
+    eng::Node* swap = eng::Node::Create("ChangeBubble", block);
+    swap->SetLocalPosition({kReady2X / 2, (kReady1Y + kReady2Y) / 2, 0});
+    swap->SetLayer(MuTong::kTouchLayer);
+    auto* swapArea = swap->AddComponent<eng::BoxCollider2D>();
+    swapArea->SetTrigger(true);
+    swapArea->SetSize({kReady2X + 2 * kSwapMargin, (kReady1Y - kReady2Y) + 2 * kSwapMargin});
+    swap->AddComponent<ChangeBubble>();
 
     eng::Node* boardNode = eng::Node::Create("BubbleSpawner", root);
     for (const char* name : {"-Box", "-Ball", "-BallFly", "-Fall", "-Remove", "-FX"})

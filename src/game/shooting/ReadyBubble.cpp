@@ -44,6 +44,7 @@ void Play(const char* key) {
 }  // namespace
 
 eng::Vec3 ReadyBubble::AimDirection(eng::Vec2 pointer, eng::Vec3 launcher) {
+    if (forcedAim) return *forcedAim;
     const eng::Camera* cam = eng::Camera::main();
     if (!cam) return {};
     const eng::Vec2 screen = cam->WorldToScreenPoint(launcher);

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,9 @@ public:
     eng::Vec2 oldmovepos2;
     // Magic arrow: no boss cell has been pierced yet in the current flight.
     static inline bool bjljian = true;
+    // Development scripts (hexpop sim): while set, every aim of the launcher and of the guide is
+    // exactly this direction, wherever the pointer is; the release still passes every gate.
+    static inline std::optional<eng::Vec3> forcedAim;
 
     // --- operations ---------------------------------------------------------------------------
     // The queue made this bubble the front bubble.

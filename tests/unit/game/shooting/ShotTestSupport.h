@@ -121,16 +121,21 @@ protected:
         PassLevel::action->bGameStart = true;
     }
 
-    // A front bubble of `key` in the launcher slot, carrying the launcher behaviour.
+    // The queue's front bubble made `key`, carrying the launcher behaviour, once the queue has
+    // stopped moving. An empty front slot, or a shot that has not been replaced (an ice-booster
+    // shot), gives way to a new deal first.
     ReadyBubble* Load(const std::string& key) {
-        eng::Node* slot = world().Find("Main Camera/moveObj/ready1");
-        EXPECT_NE(slot, nullptr);
-        eng::Node* n = eng::Node::Create("Shot", board().ReadyBubbleParent.get());
-        n->SetPosition(slot->position() + eng::Vec3{0, 0, -20});
-        BubbleObj* b = n->AddComponent<BubbleObj>();
-        b->InitData(BUBBLEDATA{key, -1, -1, 1, 0}, true, false);
-        ReadyBubble* rb = n->AddComponent<ReadyBubble>();
-        board().ready_1 = b;
+        BubbleSpawner& s = board();
+        const BubbleObj* f = s.ready_1.get();
+        if (!f || f->node()->GetComponent<ReadyBubble>()->move) {
+            s.ready_1.reset();
+            s.initReadyBubble(false, false);
+        }
+        EXPECT_TRUE(RunUntil([&] { return !s.isReadyMove; }, 1)) << "the queue is still moving";
+        BubbleObj* b = s.SetReadyKey(key);
+        EXPECT_NE(b, nullptr);
+        if (!b) return nullptr;
+        ReadyBubble* rb = b->node()->GetComponent<ReadyBubble>();
         world().Step();
         return rb;
     }
