@@ -309,6 +309,15 @@ TEST_F(QueueTest, AReleaseFiresTheFrontBubbleAndTheQueueAdvancesWhenItLands) {
     EXPECT_EQ(Slots(), "XX-");
     EXPECT_FALSE(s.isReadyMove);
     ExpectQueueInPlace("after the shot");
+
+    // The bubble that moved up fires in turn.
+    ASSERT_TRUE(RunUntil(
+        [&] { return s.RemoveParent->ChildCount() == 0 && MapMoveSpawner::Instance->isMoveEnd; }, 5));
+    const eng::Vec2 at2 = ScreenOf(next);
+    world().Step({Ev{Ev::Type::PointerDown, at2.x - 40, at2.y + 500}});
+    world().Step({Ev{Ev::Type::PointerUp, at2.x - 40, at2.y + 500}});
+    EXPECT_TRUE(Launcher(next)->move);
+    EXPECT_EQ(Shots(), shots - 2);
 }
 
 TEST_F(QueueTest, DevelopmentHookSetsTheFrontKeyWithoutADraw) {
