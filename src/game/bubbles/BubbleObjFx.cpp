@@ -1,5 +1,7 @@
 #include "game/bubbles/BubbleObjFx.h"
 
+#include <string_view>
+
 #include "engine/core/Animator.h"
 #include "engine/core/SpriteRenderer.h"
 #include "engine/core/Task.h"
@@ -17,8 +19,15 @@ constexpr float kFxZ = -20.0f;
 constexpr float kArrivalBehind = 10.0f;
 constexpr double kPlaceDelay = 0.02;
 
+bool Named(const std::string& tmpl, std::string_view name) {
+    return tmpl.size() >= name.size() && tmpl.compare(tmpl.size() - name.size(), name.size(), name) == 0 &&
+           (tmpl.size() == name.size() || tmpl[tmpl.size() - name.size() - 1] == '/');
+}
+
+// Arrival effects and the four-element glow sit behind the bubble.
 bool IsArrival(const std::string& tmpl) {
-    return tmpl == BubbleObj::fx_prop4 || tmpl == BubbleObj::fx_prop5 || tmpl == BubbleObj::fx_prop6;
+    return tmpl == BubbleObj::fx_prop4 || tmpl == BubbleObj::fx_prop5 || tmpl == BubbleObj::fx_prop6 ||
+           Named(tmpl, "fx_4skill_ball");
 }
 
 eng::Task PlayTask(eng::Ref<BubbleObj> bubble, eng::Ref<eng::Node> fx, std::string tmpl, float fxtime,
@@ -36,6 +45,8 @@ eng::Task PlayTask(eng::Ref<BubbleObj> bubble, eng::Ref<eng::Node> fx, std::stri
                 at = s->GetSquare(b->mBubbleData.row, b->mBubbleData.col)->position();
             }
             at.z = kFxZ;
+            // The lightning sweep crosses the whole row.
+            if (Named(tmpl, "fx_zap_remove")) at.x = 0;
         }
         if (s && s->FXParent) f->SetParent(s->FXParent.get());
         f->SetPosition(at);

@@ -1,5 +1,6 @@
 #include "game/bubbles/MuTong.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 
@@ -34,6 +35,7 @@ constexpr float kWindowBottom = 0.84f - 1.38f;
 constexpr float kWindowHeight = 0.50f;
 constexpr float kLiquidHeight = 0.50f;
 constexpr float kPartsBehind = 0.5f;
+constexpr float kGlowBehind = 0.1f;
 
 bool LevelWon() {
     return PassLevel::action && PassLevel::action->bWin;
@@ -132,7 +134,8 @@ void MuTong::BindParts() {
     body = n->FindChild("body");
     mask = n->FindChild("mask");
     liquid_ = n->Find("mask/liquid");
-    maskObj = n->Find("mask/liquid/maskObj");
+    surface_ = n->Find("mask/surface");
+    maskObj = n->Find("mask/surface/maskObj");
     MT = n->FindChild("MT");
     MT2 = n->Find("MT/MT2");
     shouzhi = n->FindChild("shouzhi");
@@ -187,16 +190,21 @@ void MuTong::SetFill(float level) {
     }
 }
 
-// The liquid's picture follows the fill level, also while it drains.
+// The liquid fills the glass from its bottom as the level rises (also while it drains), and the
+// wave rides on its surface.
 void MuTong::Update() {
-    eng::Node* l = liquid_.get();
     eng::Node* m = mask.get();
-    if (!l || !m) return;
-    const float top = kWindowBottom + kWindowHeight * (m->localPosition().y / kFullHeight);
-    // The liquid hangs below the level in mask space (mask's y is the level itself).
-    const eng::Vec3 p = l->localPosition();
-    const float want = top - m->localPosition().y - kLiquidHeight / 2;
-    if (p.y != want) l->SetLocalPosition({p.x, want, kPartsBehind});
+    if (!m) return;
+    const float level = m->localPosition().y;
+    const float f = std::clamp(level / kFullHeight, 0.0f, 1.0f);
+    if (f == shownFill_) return;
+    shownFill_ = f;
+    const float top = kWindowBottom + kWindowHeight * f;
+    if (eng::Node* l = liquid_.get()) {
+        l->SetLocalScale({1, f * kWindowHeight / kLiquidHeight, 1});
+        l->SetLocalPosition({0, (kWindowBottom + top) / 2 - level, kPartsBehind});
+    }
+    if (eng::Node* w = surface_.get()) w->SetLocalPosition({0, top - level, kPartsBehind - 0.01f});
 }
 
 void MuTong::RuDai(eng::Vec3 pos) {
@@ -239,7 +247,8 @@ void MuTong::ShowFull() {
     if (glow) return;
     if (GameGuide* guide = GameGuide::Instance) guide->SkillOk();
     eng::Node* g = BubbleObjFx::Spawn(par_jinenglight, maskObj ? maskObj.get() : node());
-    g->SetLocalPosition({0, 0, 0});
+    // Behind the liquid: it shines round the barrel, not over its glass.
+    g->SetLocalPosition({0, 0, kGlowBehind});
     glow = g;
     if (eng::Node* m = MT2.get()) m->SetActive(true);
 }

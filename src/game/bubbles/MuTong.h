@@ -15,7 +15,7 @@ namespace hexpop {
 //
 // Scene parts (children of the barrel's node): "body" (the barrel picture), "mask" (the fill
 // level: its local y runs from 0, empty, to kFullHeight, full) with the liquid "liquid" and
-// its wave "maskObj" below it, "MT" with the ready marker "MT2", the finger "shouzhi", and the touch
+// the wave "maskObj" on its "surface", "MT" with the ready marker "MT2", the finger "shouzhi", and the touch
 // target "touch" (MuTong2).
 class MuTong : public eng::Behaviour {
 public:
@@ -106,7 +106,8 @@ private:
     void ShowFull();
     void BindParts();
 
-    eng::Ref<eng::Node> liquid_;
+    eng::Ref<eng::Node> liquid_, surface_;
+    float shownFill_ = -1;
 };
 
 }  // namespace hexpop

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "game/board/BubbleSpawner.h"
 #include "game/board/MapMoveSpawner.h"
+#include "game/bubbles/BubbleDeadline.h"
 #include "game/bubbles/BubbleObj.h"
 #include "game/bubbles/BubbleObjKinds.h"
 #include "game/bubbles/RemoveSound.h"
@@ -66,6 +67,7 @@ bool RemoveController::IsRemoving() const {
 // The fall watcher: marks the detached bubbles once every removal of the shot is over, and
 // drops them once the in-place pops that marking started are over too.
 void RemoveController::Update() {
+    if (LevelManager::Instance().bflylevel) WatchDeadline();
     if (isFallBubbleCheck && !IsRemoving()) {
         isFallBubbleCheck = false;
         checkFall(true);
@@ -74,6 +76,20 @@ void RemoveController::Update() {
         isFallBubble = false;
         FallBubble(true);
     }
+}
+
+void RemoveController::WatchDeadline() {
+    BubbleSpawner* board = BubbleSpawner::Instance;
+    MapMoveSpawner* view = MapMoveSpawner::Instance;
+    eng::Node* ball = board ? board->BallParent.get() : nullptr;
+    if (!ball || !view) return;
+    BubbleDeadline::CreateBand(view->node(), ball);
+    for (const eng::Ref<BubbleObj>* r : {&board->ready_1, &board->ready_2, &board->ready_3})
+        if (BubbleObj* b = r->get()) BubbleDeadline::Arm(b);
+    if (ball->ChildCount() == armedChildren_) return;
+    armedChildren_ = ball->ChildCount();
+    for (size_t i = 0; i < ball->ChildCount(); ++i)
+        if (BubbleObj* b = ball->Child(i)->GetComponent<BubbleObj>()) BubbleDeadline::Arm(b);
 }
 
 void RemoveController::CameraRule(float y) {

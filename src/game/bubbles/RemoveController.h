@@ -126,6 +126,8 @@ private:
     // Combo and miss counters.
     void CountCombo(const std::vector<Cell>& group, bool acted, bool comboNeutral);
     void Mirrors(const std::vector<Cell>& group);
+    // Flying-elf levels: the deadline band, and a trigger on every bubble and shot.
+    void WatchDeadline();
 
     // Per-search visit marks: a cell is marked when mark_ holds the current stamp_, and
     // refused (seen, but not taken) when refused_ does.
@@ -152,6 +154,7 @@ private:
     // The highest effect point of the shot being checked, and whether the view must go there.
     float skillHighY_ = kNoEffectY;
     bool cameraFired_ = false;
+    size_t armedChildren_ = 0;
 };
 
 }  // namespace hexpop
