@@ -90,10 +90,9 @@ void World::ComponentDetached(Component* c) {
         --liveComponents_;
     }
     c->slot_ = SIZE_MAX;
-    pendingStart_.erase(std::remove(pendingStart_.begin(), pendingStart_.end(), c), pendingStart_.end());
 }
 
-void World::QueueStart(Component* c) { pendingStart_.push_back(c); }
+void World::QueueStart(Component* c) { pendingStart_.push_back(Ref<Component>(c)); }
 
 void World::RunBehaviours(void (Component::*hook)()) {
     const char* what = hook == &Component::Update ? "Update" : hook == &Component::FixedUpdate ? "FixedUpdate" : "LateUpdate";
@@ -106,10 +105,11 @@ void World::RunBehaviours(void (Component::*hook)()) {
 
 void World::StartPending() {
     // Start may add behaviours, which start next frame.
-    std::vector<Component*> batch;
+    std::vector<Ref<Component>> batch;
     batch.swap(pendingStart_);
-    for (Component* c : batch) {
-        if (c->started_ || !c->isActiveAndEnabled()) continue;
+    for (const Ref<Component>& ref : batch) {
+        Component* c = ref.get();
+        if (!c || c->destroying_ || c->started_ || !c->isActiveAndEnabled()) continue;
         c->started_ = true;
         Guarded("Start", c, &Component::Start);
     }

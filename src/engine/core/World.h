@@ -8,6 +8,7 @@
 
 #include "engine/core/GameTime.h"
 #include "engine/core/Input.h"
+#include "engine/core/Object.h"
 #include "engine/core/TaskRunner.h"
 #include "engine/core/Tween.h"
 
@@ -139,7 +140,7 @@ private:
 
     std::vector<Component*> components_;  // creation order; null once destroyed
     size_t liveComponents_ = 0;
-    std::vector<Component*> pendingStart_;
+    std::vector<Ref<Component>> pendingStart_;  // a destroyed one reads as null
 
     struct PendingDestroy {
         std::shared_ptr<LifeToken> token;

@@ -65,7 +65,28 @@ eng::Node* BubbleSpawner::GetSquare(int row, int col) const {
         throw BoardError("cell (" + std::to_string(row) + ", " + std::to_string(col) +
                          ") is outside the grid");
     }
-    return squares[row][col].get();
+    eng::Node* anchor = squares[row][col].get();
+    if (!anchor) {
+        eng::Node* box = BoxParent.get();
+        if (!box) throw BoardError("the board has no anchor container \"-Box\"");
+        anchor = eng::Node::Create("Box", box);
+        anchor->SetLocalPosition(eng::Vec3(GetPosByRowAndCol(row, col), 0));
+        squares[row][col] = anchor;
+        BubbleFlyArray[row][col] = anchor;
+    }
+    return anchor;
+}
+
+eng::Vec3 BubbleSpawner::GetSquarePosition(int row, int col) const {
+    if (row < 0 || row >= rows || col < 0 || col >= cols) {
+        throw BoardError("cell (" + std::to_string(row) + ", " + std::to_string(col) +
+                         ") is outside the grid");
+    }
+    if (eng::Node* anchor = squares[row][col].get()) return anchor->position();
+    eng::Node* box = BoxParent.get();
+    if (!box) throw BoardError("the board has no anchor container \"-Box\"");
+    const eng::Vec2 p = box->TransformPoint(GetPosByRowAndCol(row, col));
+    return {p.x, p.y, box->worldZ()};
 }
 
 BubbleObj* BubbleSpawner::GetBubble(int row, int col) const {

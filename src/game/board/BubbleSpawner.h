@@ -119,7 +119,10 @@ public:
 
     // --- cells -------------------------------------------------------------------------------
     // The anchor of a cell (inside the 150 x 11 array), the only source of cell positions.
+    // Anchors are made on first use: most cells of a board are never asked for as nodes.
     eng::Node* GetSquare(int row, int col) const;
+    // The world position of a cell's anchor, without making the anchor.
+    eng::Vec3 GetSquarePosition(int row, int col) const;
     // The bubble in a cell, or null (for any row and col).
     BubbleObj* GetBubble(int row, int col) const;
     void SetBubbleAt(int row, int col, BubbleObj* bubble);
@@ -193,9 +196,9 @@ public:
     std::string GetKey(int index) const;
 
     // --- grid state ---------------------------------------------------------------------------
-    Grid<eng::Ref<eng::Node>> squares;
+    mutable Grid<eng::Ref<eng::Node>> squares;
     Grid<eng::Ref<BubbleObj>> BubbleArray;
-    Grid<eng::Ref<eng::Node>> BubbleFlyArray;
+    mutable Grid<eng::Ref<eng::Node>> BubbleFlyArray;
     std::vector<eng::Ref<BubbleObj>> Bubbles;
     eng::Ref<BubbleObj> BubbleFlyObj;
     // The board's sprite list: the "img" column is a 1-based index into it.

@@ -121,14 +121,12 @@ void BubbleSpawner::FindContainers() {
 }
 
 void BubbleSpawner::createBox() {
-    eng::Node* box = BoxParent.get();
+    // The anchors themselves are made on first use (GetSquare).
     for (int row = 0; row < rows; ++row) {
         for (int col = 0; col < cols; ++col) {
             BubbleArray[row][col].reset();
-            eng::Node* anchor = eng::Node::Create("Box", box);
-            anchor->SetLocalPosition(eng::Vec3(GetPosByRowAndCol(row, col), 0));
-            squares[row][col] = anchor;
-            BubbleFlyArray[row][col] = anchor;
+            squares[row][col].reset();
+            BubbleFlyArray[row][col].reset();
         }
         lastRow = row;
     }
@@ -198,16 +196,15 @@ std::string BubbleSpawner::ResolveKey(const std::string& key) const {
 }
 
 void BubbleSpawner::SpawnerInitData(BUBBLEDATA data, bool bBoss) {
-    eng::Node* square = GetSquare(data.row, data.col);
+    const eng::Vec3 at = GetSquarePosition(data.row, data.col);
     data.key = ResolveKey(data.key);
-    BubbleObj* b = createBall(square->position(), false, data.row);
+    BubbleObj* b = createBall(at, false, data.row);
     BubbleArray[data.row][data.col] = b;
     b->InitData(data, false, LevelManager::Instance().bBossHuang);
 }
 
 void BubbleSpawner::SpawnerInitDataFly(BUBBLEDATA data, bool bBoss) {
-    eng::Node* square = GetSquare(data.row, data.col);
-    BubbleObj* b = createBallFly(square->position(), false, data.row);
+    BubbleObj* b = createBallFly(GetSquarePosition(data.row, data.col), false, data.row);
     BubbleFlyObj = b;
     data.key = "JY";
     b->InitDataFly(data);

@@ -102,7 +102,7 @@ eng::Task BubbleSpawner::HitAnim(BubbleObj* obj, BUBBLEDATA data, eng::Vec3 endp
     BubbleObj* b = shot.get();
     if (!b || b->node()->IsDestroying() || b->isFall || !key.empty()) co_return;
 
-    const eng::Vec3 s = GetSquare(data.row, data.col)->position();
+    const eng::Vec3 s = GetSquarePosition(data.row, data.col);
     eng::Node* n = b->node();
     eng::NewSequence()
         ->Append(eng::DOMove(n, endpos, kLandOvershootSeconds))
@@ -131,7 +131,7 @@ void BubbleSpawner::PlayHitAnim(BubbleObj* obj1, BubbleObj* obj2, float elastici
     const float a = std::atan2(p1.y - p2.y, p1.x - p2.x);
     const BUBBLEDATA& d = obj2->mBubbleData;
     if (!IsValidPos(d.row, d.col)) return;
-    const eng::Vec3 s = GetSquare(d.row, d.col)->position();
+    const eng::Vec3 s = GetSquarePosition(d.row, d.col);
     eng::Node* n = obj2->node();
     const float push = kNudge * elasticity;
     eng::NewSequence()

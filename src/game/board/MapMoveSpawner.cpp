@@ -53,7 +53,7 @@ void MapMoveSpawner::MoveMap(bool isFallBubble) {
             if (!b || n->position().y >= lineY) continue;
             const BUBBLEDATA& d = b->mBubbleData;
             if (!BubbleSpawner::IsValidPos(d.row, d.col)) continue;
-            lineY = board->GetSquare(d.row, d.col)->position().y;
+            lineY = board->GetSquarePosition(d.row, d.col).y;
             if (d.row > lowrow) lowrow = d.row;
         }
     }
@@ -61,7 +61,7 @@ void MapMoveSpawner::MoveMap(bool isFallBubble) {
     if (flyLevel) {
         if (BubbleFlyObjrow != -1 && lowrow > BubbleFlyObjrow + kElfRows &&
             BubbleSpawner::IsValidPos(BubbleFlyObjrow + kElfRows, BubbleFlyObjcol)) {
-            lineY = board->GetSquare(BubbleFlyObjrow + kElfRows, BubbleFlyObjcol)->position().y;
+            lineY = board->GetSquarePosition(BubbleFlyObjrow + kElfRows, BubbleFlyObjcol).y;
         }
         if (BubbleFlyObjrow != -1 && BubbleFlyObjrow <= kElfRows) lineY = kTopY;
     } else if (lowrow <= kTopRows) {

@@ -222,7 +222,7 @@ void BubbleObj::ResetPos() {
     eng::KillTweens(node());
     BubbleSpawner* s = BubbleSpawner::Instance;
     if (!s || !BubbleSpawner::IsValidPos(mBubbleData.row, mBubbleData.col)) return;
-    const eng::Vec3 p = s->GetSquare(mBubbleData.row, mBubbleData.col)->position();
+    const eng::Vec3 p = s->GetSquarePosition(mBubbleData.row, mBubbleData.col);
     node()->SetPosition({p.x, p.y, BubbleSpawner::kBubbleZ});
 }
 

@@ -42,7 +42,7 @@ eng::Task PlayTask(eng::Ref<BubbleObj> bubble, eng::Ref<eng::Node> fx, std::stri
             at.z += kArrivalBehind;
         } else {
             if (b && s && BubbleSpawner::IsValidPos(b->mBubbleData.row, b->mBubbleData.col)) {
-                at = s->GetSquare(b->mBubbleData.row, b->mBubbleData.col)->position();
+                at = s->GetSquarePosition(b->mBubbleData.row, b->mBubbleData.col);
             }
             at.z = kFxZ;
             // The lightning sweep crosses the whole row.

@@ -237,7 +237,7 @@ void DrawLine::PlaceTip(const BubbleSpawner& board, const BubbleObj* ref, eng::V
         tip->SetActive(false);
         return;
     }
-    endpos = board.GetSquare(cell.row, cell.col)->position();
+    endpos = board.GetSquarePosition(cell.row, cell.col);
     tip->SetActive(true);
     tip->SetPosition({endpos.x, endpos.y, node()->position().z});
 }

@@ -207,13 +207,13 @@ void ReadyBubble::FixedUpdate() {
     endpos = ShotMarch::Fold(nowPos).xy();
     eng::Node* n = node();
     if (_row == -1) {
-        if (endpos.y > board->GetSquare(0, 0)->position().y) {
+        if (endpos.y > board->GetSquarePosition(0, 0).y) {
             isMoveEnd = true;
         } else {
             n->SetPosition({endpos.x, endpos.y, kFlightZ});
         }
     } else {
-        const eng::Vec2 t = board->GetSquare(_row, _col)->position().xy();
+        const eng::Vec2 t = board->GetSquarePosition(_row, _col).xy();
         // The march touched the bubble at plan_.p, so the flight ends there at the latest, even
         // where a fixed step would jump over the arrival circle beside a wall.
         const bool passed = nowPos.y >= plan_.p.y;

@@ -14,7 +14,7 @@ namespace {
 constexpr const char* kTakeableKey = "G";
 
 eng::Vec2 Anchor(const BubbleSpawner& board, Cell c) {
-    return board.GetSquare(c.row, c.col)->position().xy();
+    return board.GetSquarePosition(c.row, c.col).xy();
 }
 
 // The ray's touch search over the index.
