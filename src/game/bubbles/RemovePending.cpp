@@ -40,6 +40,7 @@ bool RemoveController::CheckSkillBing(BubbleObj* shot) {
     if (s.skillBingCount < 3) {
         if (s.skillBingCount >= 1) s.skillBingsquares[s.skillBingCount - 1] = shot;
         s.skillBingCount += 1;
+        s.createReadyBubbleBing();
         checkFall(true);
         return false;
     }
