@@ -22,4 +22,9 @@ int RunLevels(int argc, char** argv);
 // `sounds` plays every sound of the game in turn; `sounds --write DIR` renders them to WAV files.
 int RunSounds(int argc, char** argv);
 
+// `sim`: plays a level headless from a script and prints its state as JSON lines.
+int RunSim(int argc, char** argv);
+// `replay FILE`: plays a recorded game back and reports the first frame that differs.
+int RunReplay(int argc, char** argv);
+
 }  // namespace app

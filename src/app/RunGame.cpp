@@ -19,6 +19,7 @@
 #include "game/data/LevelManager.h"
 #include "game/platform/HostUpdater.h"
 #include "game/play/GameScene.h"
+#include "game/play/LevelRecorder.h"
 #include "game/profile/TestScript.h"
 #include "game/ui/GameScenes.h"
 
@@ -114,6 +115,8 @@ int RunGame(const RunOptions& o) {
         if (!hexpop::HostUpdater::Start(o.host, o.hostScript)) return 1;
         hexpop::GameScenes::Register();
         hexpop::GameScene::Register();
+        // Levels played in a window are kept as replays.
+        hexpop::LevelRecorder::bRecord = platform->realTime();
         if (o.level > 0) {
             // Straight into a level: the tables the board reads, then the game scene.
             try {

@@ -11,6 +11,8 @@ const app::Command kCommands[] = {
     {"profile", "show or check the player's profile database", &app::RunProfile},
     {"levels", "check the level documents and tables (levels check)", &app::RunLevels},
     {"sounds", "play every sound of the game, or write them to WAV files", &app::RunSounds},
+    {"sim", "play a level headless from a script and print its state as JSON", &app::RunSim},
+    {"replay", "play a recorded game back and report the first frame that differs", &app::RunReplay},
 };
 
 }  // namespace

@@ -55,6 +55,9 @@ public:
     using Grid = std::array<std::array<T, cols>, rows>;
 
     static inline BubbleSpawner* Instance = nullptr;
+    // Tools (hexpop sim --rotation): 0..4 is the colour rotation every board takes instead of a
+    // draw; -1 draws it.
+    static inline int iForcedRandomIndex = -1;
     // Cleared when the board is enabled, set when it is disabled and once the shooter is in
     // place at the start of play.
     static inline bool IsWait = false;
@@ -194,6 +197,24 @@ public:
     std::string GetBubbleRandomKeyStep2(const std::string& _key);
     // A prescribed opening colour number (1..5) to its key, following the colour rotation.
     std::string GetKey(int index) const;
+
+    // --- the end of a won level (level play, src/game/play/BubbleSpawnerWin.cpp) ----------------
+    // The win bonus, once per attempt: every bubble left pops for 100 points and the board is
+    // cleared, then the fireworks (ordinary levels) or the challenge chain's step.
+    void WinFallBubble();
+    // The fireworks: the bubbles shown in the queue, then one per remaining shot.
+    eng::Task GameOverShootBubble();
+    // Deals one firework into the front slot and launches it.
+    void moveani();
+    // Shots left when the fireworks started; the sweep index of the launches and its direction.
+    int iOverShootBubbleCount = 0;
+    static inline int iiOverShootBubbleCountIndex = -5;
+    int iOverShootSweepDir = 1;
+    // The previous firework has left the queue.
+    bool bmoveaniState = true;
+    bool bWinFallStarted = false;
+    // Every firework has been launched and has burst.
+    bool bFireworksDone = false;
 
     // --- grid state ---------------------------------------------------------------------------
     mutable Grid<eng::Ref<eng::Node>> squares;

@@ -135,7 +135,7 @@ void BubbleSpawner::createBox() {
 void BubbleSpawner::createBubble() {
     LevelManager& lm = LevelManager::Instance();
     const BubbleObjKinds& kinds = BubbleObjKinds::Instance();
-    randomindex = static_cast<int>(eng::Random::Game().Below(5));
+    randomindex = iForcedRandomIndex >= 0 ? iForcedRandomIndex : static_cast<int>(eng::Random::Game().Below(5));
 
     for (size_t k = 0; k < lm.gemSpawnChance.size(); ++k) {
         LevelManager::LevelObject& o = lm.gemSpawnChance[k];

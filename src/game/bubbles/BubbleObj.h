@@ -169,14 +169,14 @@ public:
     void AddScore(int score);
     // Leaves the grid and falls under physics towards the barrels.
     void FallBubble(bool bisFlyLevel);
-    // A leftover shot of a won level: launched upwards, it bursts after a moment and scores.
-    void GameOverShootBubble(int ivelocity, int ivelocityCount);
     // Sends the energy of a removed underlay of kind iDownType to its barrel; runs on after
     // the bubble is gone.
     void AddMofaball(int iDownType);
     // Magic arrow: its fading trail while it flies, and the removal of its light effect.
     void addfx_mofajian_remove();
     void DelG_fx_mofa_light();
+    // A leftover shot of a won level: launched upwards, it bursts after a moment and scores.
+    void GameOverShootBubble(int ivelocity, int ivelocityCount);
 
     // --- rules of other bubble kinds that the removal calls -----------------------------------
     // Fires this bubble's own effect (fire, lightning, ice, wood, bomb, laser, element mixes).

@@ -1,7 +1,7 @@
 // Operations the removal rules call whose own rules are not built yet: the effects of special
-// bubbles, the obstacles, the boss, the flying elf, the boosters, the level flow's goal and
-// mood hooks and the HUD's popups. Each stands in here, doing the least that keeps a level
-// playable, until its owner's file defines it (and deletes it here).
+// bubbles, the obstacles, the boss, the flying elf, the boosters and the fill bubbles' tokens.
+// Each stands in here, doing the least that keeps a level playable, until its owner's file
+// defines it (and deletes it here).
 #include <algorithm>
 
 #include "game/board/BubbleSpawner.h"
@@ -15,13 +15,6 @@
 #include "game/play/PassLevel.h"
 
 namespace hexpop {
-
-namespace {
-
-// Score popups show at most this much.
-constexpr int kMaxShownScore = 9999;
-
-}  // namespace
 
 // --- effects of special bubbles ------------------------------------------------------------
 
@@ -99,32 +92,8 @@ void GameGuide::SkillOk() {}
 void GameGuide::useSkill() {}
 void GameGuide::OpenSkillUI() {}
 
-// --- level flow and HUD -----------------------------------------------------------------------
+// --- level flow ---------------------------------------------------------------------------------
 
-void GameUI::AddScore(int iScore) {
-    iSkillCountText += iScore;
-    LevelManager::Instance().iNowScore = iSkillCountText;
-}
-void GameUI::ShowScore(int iScore, eng::Node* obj, bool isMuTong, bool bShow, float dtime, bool bPos) {
-    iScore = std::min(iScore, kMaxShownScore);
-    if (LevelManager::Instance().bBossHuang && bShow) return;
-    AddScore(iScore);
-}
-void GameUI::ShowGameText(int iType, float x, float y, float z, int score) {
-    AddScore(score);
-}
-void GameUI::BubbleCombo(int iCombo) {}
-void GameUI::CutHp(int iHp) {}
-
-void PassLevel::SaveKillBubble() {
-    iKillBubbleCount += 1;
-}
-void PassLevel::CreateFlyBubbleObj(eng::Node* obj, int attributes) {}
-void PassLevel::AddBushu(eng::Node* obj) {}
-void PassLevel::UseBushu(eng::Node* obj) {}
 void PassLevel::playTianChong(BubbleObj* obj, int index) {}
-void PassLevel::GirlAni_lively1(bool b) {}
-void PassLevel::GirlAni_happy2(bool b) {}
-void PassLevel::GirlAni_fault(bool b) {}
 
 }  // namespace hexpop

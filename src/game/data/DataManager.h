@@ -132,6 +132,10 @@ public:
     // Level play: a shot was resolved since the spiders last acted; the magic elf is working.
     bool bPlayzhizhuOne = false;
     bool byaping = false;
+    // Level play: chances (percent) of the elf-rescue and cheer voices.
+    int ivo_role_save = 50;
+    int ivo_role_cheers = 30;
+    bool StarGameFlage = false;
 
     // Window and scene flow (src/game/ui): the open-window gate, the scene being entered and the
     // follow-up requests that screens leave for each other.

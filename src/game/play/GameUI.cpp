@@ -1,26 +1,395 @@
 #include "game/play/GameUI.h"
 
+#include <algorithm>
+#include <string>
+
+#include "engine/core/Button.h"
+#include "engine/core/Camera.h"
+#include "engine/core/Canvas.h"
+#include "engine/core/Image.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SpriteRenderer.h"
+#include "engine/core/Template.h"
+#include "engine/core/Text.h"
+#include "engine/core/Tween.h"
+#include "engine/core/World.h"
+#include "game/audio/SoundController.h"
+#include "game/board/BubbleSpawner.h"
+#include "game/data/BaseUIAnimation.h"
+#include "game/data/DataManager.h"
+#include "game/data/LevelManager.h"
+#include "game/play/LevelRecorder.h"
+#include "game/play/PassLevel.h"
+#include "game/play/PlayComponents.h"
+#include "game/profile/ProfileHooks.h"
+#include "game/profile/TestScript.h"
+#include "game/ui/InitGame.h"
+#include "game/ui/UI.h"
 #include "game/ui/Util.h"
 
 namespace hexpop {
 
+namespace {
+
+constexpr float kFadeSeconds = 1.0f;
+// The combo glow rides with the camera, between the background and the board.
+constexpr float kGlowZ = 50.0f;
+// Domestic edition: levels above this count as a play of this login.
+constexpr int kLoginPlayLevel = 20;
+// The pause button's press.
+constexpr float kPressScale = 0.9f, kPressSeconds = 0.08f;
+
+// In-game windows by name: the window template, and the stand-in used while the result
+// windows are not built (an empty stand-in means there is none).
+struct NamedWindow {
+    const char* name;
+    const char* path;
+    const char* standIn;
+};
+constexpr NamedWindow kWindows[] = {
+    {"ReadyGoWindow", "Windows/ReadyGoCanvas", ""},
+    {"GuideWindow", "Windows/GuideCanvas", ""},
+    {"PauseWindow", "Windows/PauseCanvas", ""},
+    {"WinWindow", "Windows/winCanvas", "Windows/Plain_winCanvas"},
+    {"NoMoreBubbles", "Windows/NoMoreMovesWindow", ""},
+    {"LoseWindow", "Windows/LoseCanvas", "Windows/Plain_LoseCanvas"},
+};
+
+bool TemplateExists(const std::string& path) {
+    return eng::Resources::Resolve(path, {".json"}).has_value();
+}
+
+template <class T>
+eng::Ref<T> Bind(eng::Node* root, const char* path) {
+    eng::Node* n = root ? root->Find(path) : nullptr;
+    return n ? eng::Ref<T>(n->GetComponent<T>()) : eng::Ref<T>();
+}
+
+}  // namespace
+
 void GameUI::Awake() {
     instance = this;
+    // First, so that the level's seed is fixed before anything of the level draws.
+    if (!node()->GetComponent<LevelRecorder>()) node()->AddComponent<LevelRecorder>();
+    PlayComponents::Register();
+    eng::World& world = eng::World::Current();
+    if (!canvas) canvas = eng::Instantiate(kHudTemplate, world.sceneRoot());
+    BindHud();
+    InstallHooks();
+}
+
+void GameUI::BindHud() {
+    eng::World& world = eng::World::Current();
+    eng::Node* c = canvas.get();
+    auto find = [c](const char* path) { return c ? c->Find(path) : nullptr; };
+    fade = find("fade");
+    TopBg = find("TopBg");
+    TopBgBoss = find("TopBgBoss");
+    LevelGameBossHp = Bind<eng::Image>(c, "TopBgBoss/LevelGameBossHp");
+    mubiaoiCon1 = find("top/goal/mubiaoiCon1");
+    mubiaoiCon2 = find("top/goal/mubiaoiCon2");
+    levelTxt = Bind<eng::Text>(c, "levelTxt");
+    BubbleCountText = Bind<eng::Text>(c, "top/shots/BubbleCountText");
+    ballsCounter = Bind<eng::Text>(c, "ballsCounter");
+    BallsContainer = find("BallsContainer");
+    scoreTxt = Bind<eng::Text>(c, "top/scoreTxt");
+    ScoreImgBG = find("top/ScoreImgBG");
+    ScoreImg = Bind<eng::Image>(c, "top/ScoreImgBG/ScoreImg");
+    for (int k = 0; k < 3; ++k)
+        emptyStar[k] = find(("top/ScoreImgBG/emptyStar" + std::to_string(k + 1)).c_str());
+    ComboViewObj = find("ComboViewObj");
+    ComboText = Bind<eng::Text>(c, "ComboViewObj/ComboText");
+    ComboNumbText = Bind<eng::Text>(c, "ComboViewObj/ComboNumbText");
+    PauseBtnObj = find("PauseBtn");
+    TipBubbleObj = find("TipBubbleObj");
+    TipBubbleObjNumber = find("TipBubbleObj/TipBubbleObjNumber");
+    ShowGameTextObj = find("gameTexts");
+    windowsKeeper = find("windowsKeeper");
+    FlyBg = find("FlyBg");
+    if (!windowsKeeper) windowsKeeper = c ? c : node();
+
+    mainCamera = world.Find("Main Camera");
+    if (eng::Node* cam = mainCamera.get()) {
+        QiuPos = cam->FindChild("moveObj");
+        gameBG = cam->FindChild("gameBG");
+        if (eng::Node* bg = gameBG.get()) bgImage = bg->GetComponent<eng::SpriteRenderer>();
+        eng::Node* father = eng::Node::Create("fx_combleObj_Father", cam);
+        father->SetLocalPosition({0, 0, kGlowZ});
+        fx_combleObj_Father = father;
+    }
+    if (eng::Node* pause = PauseBtnObj.get())
+        if (auto* btn = pause->GetComponent<eng::Button>()) {
+            eng::Ref<GameUI> self(this);
+            btn->onClick.AddListener([self] {
+                if (GameUI* ui = self.get()) ui->showWindow("PauseWindow");
+            });
+        }
+}
+
+void GameUI::InstallHooks() {
+    eng::Ref<GameUI> self(this);
+    LevelManager::Hooks.CheckBossLevel = [self] {
+        if (GameUI* ui = self.get()) ui->CheckBossLevel();
+    };
+    LevelManager::Hooks.GoalIcons = [self](bool fly) {
+        if (GameUI* ui = self.get()) ui->ShowGoalIcon(fly);
+    };
+    LevelManager::Hooks.InitStarData = [self] {
+        if (GameUI* ui = self.get()) ui->InitStarData();
+    };
+    // Shots bought or rewarded: the level goes on with them.
+    ProfileHooks::Get().AddShots = [self](int shots) {
+        GameUI* ui = self.get();
+        if (!ui) return;
+        LevelManager& lm = LevelManager::Instance();
+        lm.iBubbleCount = std::max(0, lm.iBubbleCount) + shots;
+        lm.iBubbleUseCount = 0;
+        if (PassLevel* flow = PassLevel::action) flow->KillLiuhan();
+        if (BubbleSpawner* board = BubbleSpawner::Instance) board->initReadyBubble(true, false);
+        ui->LoadBubbleCount();
+        ui->KillNowBuyBubble();
+    };
+}
+
+void GameUI::ClearHooks() {
+    LevelManager::Hooks.CheckBossLevel = nullptr;
+    LevelManager::Hooks.GoalIcons = nullptr;
+    LevelManager::Hooks.InitStarData = nullptr;
+    ProfileHooks::Get().AddShots = nullptr;
 }
 
 void GameUI::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    if (instance == this) {
+        instance = nullptr;
+        ClearHooks();
+    }
 }
 
-// The HUD's widgets and windows are built with level play; the requests are recorded.
+void GameUI::Start() {
+    instance = this;
+    if (eng::Node* f = fade.get()) {
+        f->SetActive(true);
+        if (auto* img = f->GetComponent<eng::Image>()) {
+            img->SetAlpha(1);
+            eng::Ref<eng::Node> ref(f);
+            eng::DOFade(img, 0, kFadeSeconds)->SetTarget(f)->OnComplete([ref] {
+                if (eng::Node* n = ref.get()) n->SetActive(false);
+            });
+        }
+    }
+    if (UI::Instance().GetPanelCount() > 0) UI::Instance().ClosePanel();
+
+    LevelManager& lm = LevelManager::Instance();
+    DataManager& dm = DataManager::Instance();
+    ShowGoalIcon(lm.bflylevel);
+    CheckBossLevel();
+    FitCamera();
+    if (!(dm.bChinaIos && !dm.bGooglePay)) AutoShipei();
+
+    dm.StarGameFlage = false;
+    dm.isUpdateWinData = false;
+    if (eng::Image* bar = ScoreImg.get()) bar->SetFillAmount(0);
+    const bool challenge = LevelManager::IsChallengeLevel(lm.iNowSelectLevelIndex);
+    if (eng::Node* frame = ScoreImgBG.get()) frame->SetActive(!challenge);
+    iSkillCountText = challenge ? dm.iDareScore : 0;
+    InitStarData();
+    for (auto& mark : emptyStar)
+        if (eng::Node* m = mark.get(); m && m->ChildCount() > 0) m->Child(0)->SetActive(false);
+    SetScoreText(iSkillCountText);
+    LoadBubbleCount();
+    if (eng::Node* combo = ComboViewObj.get()) combo->SetActive(false);
+
+    if (eng::Text* t = levelTxt.get()) t->SetText(kTitlePrefix + std::to_string(lm.iNowSelectLevelIndex));
+    if (InitGame::bChinaVersion && lm.iNowSelectLevelIndex > kLoginPlayLevel &&
+        TestScript::Instance().IsOpen()) {
+        dm.SaveUserDate("DB_ThisLoginPlay", 0);
+        dm.SaveUserDate("DB_ThisLoginEnterGame", dm.GetUserDataI("DB_ThisLoginEnterGame") + 1);
+    }
+    lm.RBubbleSum = 0;
+    buyBuShuCount = 0;
+    buyBuyBuShu = 0;
+    isZhiJieBoFang = false;
+    setBg();
+    RotateMusic();
+}
+
+void GameUI::RotateMusic() {
+    TestScript& prefs = TestScript::Instance();
+    if (!prefs.IsOpen()) return;
+    int m = (prefs.GetInt(kMusicKey, 0) + 1) % kMusicTracks;
+    if (m == 0) m = 1;
+    if (SoundController* s = SoundController::instance) s->playMusic(m);
+    prefs.SetInt(kMusicKey, m);
+}
+
+void GameUI::ShowGoalIcon(bool flyLevel) {
+    if (eng::Node* a = mubiaoiCon1.get()) a->SetActive(!flyLevel);
+    if (eng::Node* b2 = mubiaoiCon2.get()) b2->SetActive(flyLevel);
+}
+
+void GameUI::CheckBossLevel() {
+    if (eng::Node* t = TopBg.get()) t->SetActive(false);
+    if (eng::Node* t = TopBgBoss.get()) t->SetActive(false);
+    const bool boss = LevelManager::IsBossLevel(LevelManager::Instance().iNowSelectLevelIndex);
+    eng::Node* shown = boss ? TopBgBoss.get() : TopBg.get();
+    if (shown) shown->SetActive(true);
+    if (boss) bossHpInit();
+    if (DataManager::Instance().bLiuhai && shown && !notchApplied_) {
+        notchApplied_ = true;
+        constexpr float kNotchDrop = 65;
+        eng::Vec3 p = shown->localPosition();
+        shown->SetLocalPosition({p.x, p.y - kNotchDrop, p.z});
+    }
+}
+
+void GameUI::FitCamera() {
+    eng::Camera* cam = eng::Camera::main();
+    if (!cam) return;
+    const float a = eng::Screen::width() / eng::Screen::height();
+    if (devWidth > 2 * cam->orthographicSize() * a) cam->SetOrthographicSize(devWidth / (2 * a));
+}
+
+void GameUI::AutoShipei() {
+    if (eng::Screen::height() <= kReferenceHeight) return;
+    const float a = eng::Screen::width() / eng::Screen::height();
+    const float d = kDesignAspect - a;
+    canvasReferenceHeight = d * kTallReferencePerAspect + kReferenceHeight;
+    if (eng::Camera* cam = eng::Camera::main())
+        cam->SetOrthographicSize(d * kTallOrthoPerAspect + kDesignOrthoSize);
+    if (eng::Node* q = QiuPos.get()) {
+        eng::Vec3 p = q->localPosition();
+        q->SetLocalPosition({p.x, p.y + d * kTallOrthoPerAspect, p.z});
+    }
+}
+
+void GameUI::setBg() {
+    eng::SpriteRenderer* bg = bgImage.get();
+    eng::Camera* cam = eng::Camera::main();
+    if (!bg || !cam || !bg->sprite()) return;
+    const float h = bg->LocalBounds().h;
+    if (h <= 0) return;
+    const float s = 2 * cam->orthographicSize() / h;
+    bg->node()->SetLocalScale(eng::Vec3{s, s, 0});
+}
+
+void GameUI::Update() {
+    if (!gameIsWin) ResultRequest();
+    BackKey();
+    DevKeys();
+}
+
+int GameUI::GoalPieceCount() const {
+    const eng::Node* box = BallsContainer.get();
+    if (!box) return -1;
+    int n = 0;
+    for (size_t i = 0; i < box->ChildCount(); ++i)
+        if (box->Child(i)->activeSelf()) ++n;
+    return n;
+}
+
+void GameUI::ResultRequest() {
+    const int left = GoalPieceCount();
+    if (left < 0) return;
+    if (eng::Text* t = ballsCounter.get()) t->SetText(std::to_string(left));
+    if (left <= 0) {
+        showWindow("WinWindow");
+        gameIsWin = true;
+    }
+}
+
+void GameUI::BackKey() {
+    if (!eng::Input::GetKeyDown(eng::Key::Escape)) return;
+    UI& ui = UI::Instance();
+    if (ui.GetPanelCount() > 0) ui.ClosePanel();
+}
+
+void GameUI::DevKeys() {
+    if (b && eng::Input::GetKeyDown(eng::Key::L)) {
+        b = false;
+        PassLevel::bWin = true;
+        if (PassLevel* flow = PassLevel::action) flow->FlyOver();
+    }
+    if (bl && eng::Input::GetKeyDown(eng::Key::U)) {
+        bl = false;
+        UI& ui = UI::Instance();
+        if (ui.GetPanelCount() > 0) ui.ClosePanel();
+    }
+}
+
+bool GameUI::CheckOpenUI() {
+    return Util::GetNowOpenUI();
+}
+
+bool GameUI::CheckOpenPauseUI() {
+    const eng::Node* keeper = windowsKeeper.get();
+    const bool window = keeper && keeper != canvas.get() && keeper->ChildCount() > 0;
+    return Util::GetNowOpenUI() || UI::Instance().GetPanelCount() > 0 || window;
+}
+
+bool GameUI::PauseAllowed() const {
+    // Not during the start banner: its end starts the shooting, which a pause must not do.
+    const PassLevel* flow = PassLevel::action;
+    if (flow && !flow->bGameStart) return false;
+    return BubbleSpawner::IsWait && UI::Instance().GetPanelCount() == 0 && !gameIsWin && !PassLevel::bWin &&
+           !DataManager::Instance().bUiIsOpen && BaseUIAnimation::bClickButton;
+}
+
+void GameUI::ShowFlyBg(bool show) {
+    if (eng::Node* f = FlyBg.get()) f->SetActive(show);
+}
+
+void GameUI::InitUserSkillAni() {
+    if (ProfileHooks::Get().LoadSkill) ProfileHooks::Get().LoadSkill(100);
+}
+
 void GameUI::showWindow(const std::string& wd) {
     lastWindow_ = wd;
+    const NamedWindow* w = nullptr;
+    for (const NamedWindow& k : kWindows)
+        if (wd == k.name) w = &k;
+    if (!w) return;
+    std::string path = w->path;
+    if (*w->standIn && !TemplateExists(path)) path = w->standIn;
+
+    if (wd == "PauseWindow") {
+        if (!PauseAllowed()) return;
+        PassLevel* flow = PassLevel::action;
+        const bool wasStarted = flow && flow->bGameStart;
+        if (flow) flow->bGameStart = false;
+        if (eng::Node* btn = PauseBtnObj.get()) {
+            eng::KillTweens(btn);
+            btn->SetLocalScale(1.0f);
+            eng::NewSequence()
+                ->Append(eng::DOScale(btn, kPressScale, kPressSeconds))
+                ->Append(eng::DOScale(btn, 1.0f, kPressSeconds))
+                ->SetTarget(btn);
+        }
+        LevelManager::Instance().bRstart = true;
+        isZhiJieBoFang = false;
+        // Without a pause window the level must not stay stopped.
+        if (!OpenNamedWindow(wd, path) && flow) flow->bGameStart = wasStarted;
+        return;
+    }
+    if (wd == "LoseWindow") {
+        if (gameIsWin) return;
+        if (PassLevel* flow = PassLevel::action; flow && !flow->AllowLose()) return;
+        loseShown_ = true;
+    }
+    if (wd == "WinWindow")
+        if (BubbleSpawner* board = BubbleSpawner::Instance) board->WinFallBubble();
+    OpenNamedWindow(wd, path);
+    if (wd == "WinWindow" || wd == "LoseWindow")
+        if (LevelRecorder* rec = LevelRecorder::instance) rec->Save();
 }
 
-void GameUI::ShowBubbleCountText() {}
-
-bool GameUI::CheckOpenUI() { return Util::GetNowOpenUI(); }
-
-void GameUI::ShowFlyBg(bool show) {}
+eng::Node* GameUI::OpenNamedWindow(const std::string& wd, const std::string& path) {
+    eng::Node* keeper = windowsKeeper.get();
+    if (!keeper) keeper = node();
+    eng::Node* w = eng::Instantiate(path, keeper);
+    if (!w) eng::Log::Error("GameUI: the window " + wd + " (" + path + ") cannot be opened");
+    return w;
+}
 
 }  // namespace hexpop

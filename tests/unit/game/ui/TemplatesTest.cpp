@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/core/Template.h"
+#include "game/play/PlayComponents.h"
 #include "game/ui/BasePanel.h"
 #include "game/ui/BaseUI.h"
 #include "game/ui/UIComponents.h"
@@ -19,6 +20,7 @@ protected:
     void SetUp() override {
         UiFixture::SetUp();
         UIComponents::Register();
+        PlayComponents::Register();
     }
 };
 

@@ -1,0 +1,152 @@
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <optional>
+
+#include "app/Commands.h"
+#include "app/RunGame.h"
+#include "engine/core/App.h"
+#include "engine/core/Audio.h"
+#include "engine/core/GameTime.h"
+#include "engine/core/Platform.h"
+#include "engine/core/World.h"
+#include "engine/null/NullAudioDevice.h"
+#include "engine/sdl/OpenAlAudioDevice.h"
+#include "game/play/LevelRecorder.h"
+#include "game/play/LevelSession.h"
+#include "game/play/ReplayFile.h"
+#include "game/profile/TestScript.h"
+
+namespace app {
+namespace {
+
+std::string OneLine(std::string s) {
+    for (char& c : s)
+        if (c == '\n' || c == '\r') c = ' ';
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    return s;
+}
+
+struct ReplayScope {
+    ~ReplayScope() {
+        hexpop::LevelRecorder::Expected = nullptr;
+        eng::Audio::Uninstall();
+        if (auto* t = hexpop::TestScript::Existing()) t->Close();
+    }
+};
+
+// Frames the playback runs past the last recorded one, so that the last shot settles.
+constexpr int64_t kTailFrames = 10 * 60;
+
+}  // namespace
+
+int RunReplay(int argc, char** argv) {
+    CLI::App cli{"hexpop replay: plays a recorded game back and reports the first frame that differs",
+                 "hexpop replay"};
+    std::string file, content, window = "450x800", renderer = "auto";
+    bool headless = false;
+    cli.add_option("FILE", file, "the replay")->required();
+    cli.add_flag("--headless", headless, "no window: as fast as possible");
+    cli.add_option("--content", content, "content root (default: content next to the program)");
+    cli.add_option("--renderer", renderer, "auto, software or opengl")
+        ->check(CLI::IsMember({"auto", "software", "opengl"}));
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return cli.exit(e);
+    } catch (const CLI::ParseError& e) {
+        std::fprintf(stderr, "hexpop replay: %s (try --help)\n", OneLine(e.what()).c_str());
+        return 2;
+    }
+    hexpop::ReplayFile replay;
+    try {
+        replay = hexpop::ReplayFile::Load(file);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "hexpop replay: %s\n", OneLine(e.what()).c_str());
+        return 2;
+    }
+
+    RunOptions ro;
+    ro.content = content;
+    ro.headless = headless;
+    ro.renderer = renderer;
+    ReplayScope scope;
+    hexpop::LevelSession session;
+    hexpop::LevelSession::Options so;
+    so.content = ContentRoot(ro);
+    so.seed = replay.seed;
+    so.seedAtScene = true;
+    so.level = replay.level;
+    so.profileEntries = replay.profile;
+    std::string error;
+    if (session.Open(so, error) != hexpop::LevelSession::Result::Ok) {
+        std::fprintf(stderr, "hexpop replay: %s\n", OneLine(error).c_str());
+        return 1;
+    }
+    if (hexpop::ReplayFile::ContentVersion(replay.level) != replay.content)
+        std::fprintf(stderr,
+                     "hexpop replay: %s was recorded with other content (the tables or level %d changed)\n",
+                     file.c_str(), replay.level);
+
+    std::unique_ptr<eng::Platform> platform = MakePlatform(ro, error);
+    if (!platform) {
+        std::fprintf(stderr, "hexpop replay: %s (try --headless)\n", error.c_str());
+        return 1;
+    }
+    if (platform->realTime())
+        eng::Audio::Install(eng::OpenAlAudioDevice::OpenOrSilent());
+    else
+        eng::Audio::Install(std::make_unique<eng::NullAudioDevice>());
+
+    eng::World world;
+    eng::App loop(world, *platform);
+    // The level must start at the fixed-step phase it was recorded at.
+    while ((world.time().scaledTicks() + eng::GameTime::kFrameTicks) % eng::GameTime::kFixedTicks !=
+           replay.phase)
+        loop.RunFrame();
+    hexpop::LevelRecorder::Expected = &replay.checksums;
+    session.Enter(world);
+    loop.RunFrame();
+    hexpop::LevelRecorder* rec = hexpop::LevelRecorder::instance;
+    if (!rec) {
+        std::fprintf(stderr, "hexpop replay: the level scene did not start\n");
+        return 1;
+    }
+    eng::InputRecording input;
+    for (const eng::InputRecording::Frame& f : replay.input.frames())
+        input.Add({rec->StartFrame() + f.frame, f.events});
+    loop.SetReplay(&input);
+
+    const int64_t end =
+        std::max(replay.lastFrame, replay.checksums.empty() ? 0 : replay.checksums.back().first) +
+        kTailFrames;
+    // The recorder goes with its scene; what it found is kept frame by frame.
+    int64_t seen = rec->Frame();
+    std::optional<hexpop::LevelRecorder::Mismatch> mismatch;
+    int compared = 0;
+    while (hexpop::LevelRecorder::instance == rec && seen < end && !mismatch) {
+        const bool go = platform->realTime() ? loop.Run(1) == 1 && !world.quitRequested() : loop.RunFrame();
+        if (hexpop::LevelRecorder::instance != rec) break;
+        seen = rec->Frame();
+        mismatch = rec->FirstMismatch();
+        compared = rec->ChecksumsCompared();
+        if (!go) break;
+    }
+    if (mismatch) {
+        std::printf("replay %s: frame %lld differs: board checksum %016llx, recorded %016llx\n", file.c_str(),
+                    static_cast<long long>(mismatch->frame),
+                    static_cast<unsigned long long>(mismatch->actual),
+                    static_cast<unsigned long long>(mismatch->expected));
+        return 1;
+    }
+    // A recorded game that left its scene (a replay button) ends the same way.
+    if (compared < static_cast<int>(replay.checksums.size())) {
+        std::printf("replay %s: stopped at frame %lld after %d of %zu checksums\n", file.c_str(),
+                    static_cast<long long>(seen), compared, replay.checksums.size());
+        return 1;
+    }
+    std::printf("replay %s: level %d, %lld frames, %d checksums match\n", file.c_str(), replay.level,
+                static_cast<long long>(seen), compared);
+    return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace hexpop {
+
+// Registers the level play's behaviours under the names its templates use ("BallFlyObj",
+// "ReadyGoWindow", "PlainResultWindow"). Idempotent; the HUD calls it when it wakes.
+class PlayComponents {
+public:
+    static void Register();
+};
+
+}  // namespace hexpop
