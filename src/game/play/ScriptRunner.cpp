@@ -12,6 +12,7 @@
 #include "game/data/LevelManager.h"
 #include "game/play/GameUI.h"
 #include "game/play/PassLevel.h"
+#include "game/shooting/ReadyBubble.h"
 #include "game/ui/UI.h"
 
 namespace hexpop {
@@ -146,25 +147,32 @@ void ScriptRunner::Shoot(const PlayScript::Command& c, std::string& note) {
     BubbleSpawner* board = BubbleSpawner::Instance;
     LevelManager& lm = LevelManager::Instance();
     BubbleObj* front = board->ready_1.get();
-    if (!c.key.empty()) {
-        BUBBLEDATA data = front->mBubbleData;
-        data.key = c.key;
-        front->InitData(data, true, lm.bBossHuang);
+    if (!c.key.empty()) front = board->SetReadyKey(c.key);
+    if (!front) {
+        note = "there is no bubble to shoot";
+        return;
     }
     const double rad = c.degrees * 3.14159265358979323846 / 180.0;
     const eng::Vec2 dir{static_cast<float>(std::cos(rad)), static_cast<float>(std::sin(rad))};
     const eng::Vec3 at = front->node()->position();
+    // The launcher aims exactly along the asked direction; the release point lies on it too.
+    ReadyBubble::forcedAim = eng::Vec3{dir.x, dir.y, 0};
     const eng::Vec2 release = ReleasePoint(ToScreen(at), dir);
 
     const int shotsBefore = lm.iBubbleCount;
     eng::Ref<BubbleObj> shot(front);
+    eng::Ref<ReadyBubble> launcher(front->node()->GetComponent<ReadyBubble>());
     popped_.clear();
     fell_.clear();
     tracking_ = true;
     Tap(release);
-    const bool fired =
-        RunUntil([&] { return lm.iBubbleCount < shotsBefore || board->ready_1.get() != shot.get() || !shot; },
-                 kFireFrames);
+    const bool fired = RunUntil(
+        [&] {
+            const ReadyBubble* r = launcher.get();
+            return (r && r->move) || lm.iBubbleCount < shotsBefore || !shot;
+        },
+        kFireFrames);
+    ReadyBubble::forcedAim.reset();
     if (!fired) {
         tracking_ = false;
         note = "the shot at " + std::to_string(c.degrees) + " degrees was not fired";
@@ -173,14 +181,17 @@ void ScriptRunner::Shoot(const PlayScript::Command& c, std::string& note) {
     launcher_ = at.xy();
     ShotReport r;
     r.dir = dir;
-    // The landing cell is the shot's once it is entered into the grid; the wait ends once the
-    // shot is resolved and the board has stayed settled for a few frames.
+    if (const ReadyBubble* rb = launcher.get()) {
+        const ShotPlan& plan = rb->Plan();
+        if (plan.hasCell) r.landed = std::make_pair(plan.cell.row, plan.cell.col);
+        if (plan.touched.row >= 0) r.touched = std::make_pair(plan.touched.row, plan.touched.col);
+    }
+    // The wait ends once the shot is resolved and the board has stayed settled for a few frames.
     int calm = 0;
     for (int i = 0; i < kSettleFrames && !quit_; ++i) {
         const BubbleObj* b = shot.get();
-        if (b && !r.landed && b->mBubbleData.row >= 0)
-            r.landed = std::make_pair(b->mBubbleData.row, b->mBubbleData.col);
-        const bool resolved = !b || b->mBubbleData.row >= 0 || b->isRemove || b->isFall;
+        const ReadyBubble* rb = launcher.get();
+        const bool resolved = !b || !rb || rb->checkCollision() || b->mBubbleData.row >= 0 || b->isRemove || b->isFall;
         calm = resolved && Settled() ? calm + 1 : 0;
         if (calm >= kSettledFrames) break;
         Step();
