@@ -29,6 +29,8 @@ std::string OneLine(std::string s) {
 struct ReplayScope {
     ~ReplayScope() {
         hexpop::LevelRecorder::Expected = nullptr;
+        hexpop::LevelRecorder::bRecord = false;
+        hexpop::LevelRecorder::OutputPath.clear();
         eng::Audio::Uninstall();
         if (auto* t = hexpop::TestScript::Existing()) t->Close();
     }
@@ -42,11 +44,12 @@ constexpr int64_t kTailFrames = 10 * 60;
 int RunReplay(int argc, char** argv) {
     CLI::App cli{"hexpop replay: plays a recorded game back and reports the first frame that differs",
                  "hexpop replay"};
-    std::string file, content, window = "450x800", renderer = "auto";
+    std::string file, content, window = "450x800", renderer = "auto", write;
     bool headless = false;
     cli.add_option("FILE", file, "the replay")->required();
     cli.add_flag("--headless", headless, "no window: as fast as possible");
     cli.add_option("--content", content, "content root (default: content next to the program)");
+    cli.add_option("--write", write, "record the played game anew into this file (after a rule change)");
     cli.add_option("--renderer", renderer, "auto, software or opengl")
         ->check(CLI::IsMember({"auto", "software", "opengl"}));
     try {
@@ -103,7 +106,12 @@ int RunReplay(int argc, char** argv) {
     while ((world.time().scaledTicks() + eng::GameTime::kFrameTicks) % eng::GameTime::kFixedTicks !=
            replay.phase)
         loop.RunFrame();
-    hexpop::LevelRecorder::Expected = &replay.checksums;
+    if (write.empty()) {
+        hexpop::LevelRecorder::Expected = &replay.checksums;
+    } else {
+        hexpop::LevelRecorder::bRecord = true;
+        hexpop::LevelRecorder::OutputPath = write;
+    }
     session.Enter(world);
     loop.RunFrame();
     hexpop::LevelRecorder* rec = hexpop::LevelRecorder::instance;
@@ -116,9 +124,12 @@ int RunReplay(int argc, char** argv) {
         input.Add({rec->StartFrame() + f.frame, f.events});
     loop.SetReplay(&input);
 
+    // A new recording ends where the old one did; a check runs on until the last shot settled.
     const int64_t end =
-        std::max(replay.lastFrame, replay.checksums.empty() ? 0 : replay.checksums.back().first) +
-        kTailFrames;
+        write.empty()
+            ? std::max(replay.lastFrame, replay.checksums.empty() ? 0 : replay.checksums.back().first) +
+                  kTailFrames
+            : replay.lastFrame;
     // The recorder goes with its scene; what it found is kept frame by frame.
     int64_t seen = rec->Frame();
     std::optional<hexpop::LevelRecorder::Mismatch> mismatch;
@@ -130,6 +141,12 @@ int RunReplay(int argc, char** argv) {
         mismatch = rec->FirstMismatch();
         compared = rec->ChecksumsCompared();
         if (!go) break;
+    }
+    if (!write.empty()) {
+        if (hexpop::LevelRecorder::instance == rec) rec->Save();
+        std::printf("replay %s: recorded anew into %s (%lld frames)\n", file.c_str(), write.c_str(),
+                    static_cast<long long>(seen));
+        return 0;
     }
     if (mismatch) {
         std::printf("replay %s: frame %lld differs: board checksum %016llx, recorded %016llx\n", file.c_str(),

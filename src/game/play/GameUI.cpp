@@ -194,6 +194,8 @@ void GameUI::Start() {
     const bool challenge = LevelManager::IsChallengeLevel(lm.iNowSelectLevelIndex);
     if (eng::Node* frame = ScoreImgBG.get()) frame->SetActive(!challenge);
     iSkillCountText = challenge ? dm.iDareScore : 0;
+    // The level's score starts with the HUD, not with the last level's (the result screens read it).
+    lm.iNowScore = iSkillCountText;
     InitStarData();
     for (auto& mark : emptyStar)
         if (eng::Node* m = mark.get(); m && m->ChildCount() > 0) m->Child(0)->SetActive(false);

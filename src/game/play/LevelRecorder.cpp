@@ -85,13 +85,14 @@ std::string LevelRecorder::ReplayPath() const {
 void LevelRecorder::Save() {
     if (!bRecord || !TestScript::Instance().IsOpen()) return;
     data_.lastFrame = Frame();
-    if (path_.empty()) path_ = ReplayPath();
+    if (path_.empty()) path_ = OutputPath.empty() ? ReplayPath() : OutputPath;
     std::string error;
     if (!data_.Save(path_, error)) {
         eng::Log::Error("replay: " + error);
         return;
     }
     // Only the newest replays are kept.
+    if (!OutputPath.empty()) return;
     std::error_code ec;
     const std::filesystem::path dir = std::filesystem::path(path_).parent_path();
     std::vector<std::filesystem::directory_entry> files;

@@ -29,6 +29,8 @@ public:
     // Playback: the checksums the frames must give.
     static inline const std::vector<std::pair<int64_t, uint64_t>>* Expected = nullptr;
     static inline LevelRecorder* instance = nullptr;
+    // Where the next recording is written (empty: under "replays/" beside the profile).
+    static inline std::string OutputPath;
 
     void Awake() override;
     void Update() override;

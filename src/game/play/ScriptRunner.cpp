@@ -191,7 +191,8 @@ void ScriptRunner::Shoot(const PlayScript::Command& c, std::string& note) {
     for (int i = 0; i < kSettleFrames && !quit_; ++i) {
         const BubbleObj* b = shot.get();
         const ReadyBubble* rb = launcher.get();
-        const bool resolved = !b || !rb || rb->checkCollision() || b->mBubbleData.row >= 0 || b->isRemove || b->isFall;
+        const bool resolved =
+            !b || !rb || rb->checkCollision() || b->mBubbleData.row >= 0 || b->isRemove || b->isFall;
         calm = resolved && Settled() ? calm + 1 : 0;
         if (calm >= kSettledFrames) break;
         Step();
