@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/WallClock.h"
 #include "game/data/DataManager.h"
-#include "game/platform/HostDispatch.h"
+#include "game/platform/HostInbox.h"
 
 namespace hexpop {
 
@@ -97,19 +97,20 @@ void DesktopHost::ShowRewardedVideo(VideoPlacement placement) {
 
 void DesktopHost::Update(int64_t frame) {
     frame_ = frame;
+    HostInbox& inbox = HostInbox::Instance();
     if (!started_) {
         started_ = true;
         char now[24];
         std::snprintf(now, sizeof now, "%010lld", static_cast<long long>(eng::WallClock::NowSeconds()));
-        HostDispatch::Deliver({"InitGame.InitTimeChina", {now}, 0, "host clock"});
+        inbox.Post({"InitGame.InitTimeChina", {now}, 0, "host clock"});
     }
     while (!answers_.empty()) {
         HostReport r = std::move(answers_.front());
         answers_.pop_front();
-        HostDispatch::Deliver(r);
+        inbox.Post(std::move(r));
     }
     if (script_)
-        for (const HostReport& r : script_->Poll(frame)) HostDispatch::Deliver(r);
+        for (HostReport& r : script_->Poll(frame)) inbox.Post(std::move(r));
 }
 
 }  // namespace hexpop

@@ -37,7 +37,9 @@ public:
 
     void Pay(const PayRequest& request) override;
     void ShowRewardedVideo(VideoPlacement placement) override;
-    // Delivers the reports that are due on this frame. Called once per frame by the main loop.
+    // Hands the reports that are due on this frame to the HostInbox, which delivers them at
+    // once or, while the boot holds it, when the boot is ready. Called once per frame by the
+    // main loop.
     void Update(int64_t frame);
 
     // "Buy <product> for <price>?" with the store's displayed price when the store sent one.

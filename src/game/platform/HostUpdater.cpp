@@ -4,6 +4,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
 #include "game/platform/HostDialog.h"
+#include "game/platform/HostInbox.h"
 #include "game/profile/PersistentComponent.h"
 
 namespace hexpop {
@@ -13,12 +14,20 @@ void HostUpdater::Awake() {
 }
 
 void HostUpdater::Update() {
-    host_->Update(node()->world()->time().frame());
+    eng::World* world = node()->world();
+    // The host starts once the run's first scene is built, so that a boot in it holds the
+    // reports from their first frame on.
+    if (world->sceneName().empty()) return;
+    host_->Update(world->time().frame());
 }
 
 void HostUpdater::OnDestroy() {
     if (instance != this) return;
     instance = nullptr;
+    if (const HostInbox* inbox = HostInbox::Existing(); inbox && inbox->Held())
+        for (const HostReport& r : inbox->Waiting())
+            eng::Log::Warning("host report " + r.Describe() +
+                              ": not delivered, the run ended before the boot was ready");
     if (Host::Current() == host_.get()) Host::Install(nullptr);
 }
 

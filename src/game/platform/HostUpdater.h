@@ -8,7 +8,7 @@
 namespace hexpop {
 
 // Runs the desktop host of the program on a persistent node: installs it as the run's host and
-// delivers its due reports once a frame.
+// hands its due reports to the HostInbox once a frame, from the first frame that has a scene.
 class HostUpdater : public eng::Behaviour {
 public:
     static inline HostUpdater* instance = nullptr;

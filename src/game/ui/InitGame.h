@@ -14,9 +14,11 @@ namespace hexpop {
 
 // The boot component: brings up the long-lived managers, loads the tables, prepares the
 // profile and lives, waits until the store manager, the sound player and the host bridge are
-// ready, and then marks the start as finished (bStartFlag). It survives scene changes; a
-// second copy destroys itself. It also keeps the online-time bookkeeping of pause, resume and
-// quit, and receives the host's date and per-level reports.
+// ready, and then marks the start as finished (bStartFlag). From its creation until then it
+// holds the host's reports (HostInbox), since they need the tables, the profile and lives;
+// setting bStartFlag releases them. It survives scene changes; a second copy destroys itself.
+// It also keeps the online-time bookkeeping of pause, resume and quit, and receives the host's
+// date and per-level reports.
 class InitGame : public eng::Behaviour {
 public:
     static inline InitGame* Action = nullptr;

@@ -10,6 +10,7 @@
 #include "game/data/BaseUIAnimation.h"
 #include "game/data/DataManager.h"
 #include "game/data/LevelManager.h"
+#include "game/platform/HostInbox.h"
 #include "game/platform/InitAndroid.h"
 #include "game/profile/PayManager.h"
 #include "game/profile/TestScript.h"
@@ -44,6 +45,7 @@ void InitGame::Awake() {
     }
     Action = this;
     if (node()->parent() == node()->world()->sceneRoot()) node()->world()->DontDestroyOnLoad(node());
+    HostInbox::Instance().Hold();
     RecordResume();
 }
 
@@ -128,6 +130,7 @@ eng::Task InitGame::IEInit() {
     }
     FirstLoginGame();
     bStartFlag = true;
+    HostInbox::Instance().Release();
 }
 
 void InitGame::OpenSkill() {

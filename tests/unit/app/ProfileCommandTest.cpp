@@ -144,6 +144,55 @@ std::map<std::string, std::string> Keys(const std::string& show) {
     return keys;
 }
 
+// Reports scripted for the first frames come before the boot has loaded the tables: they wait
+// for it and are then credited once; a host that sends the pending purchase again at the next
+// start gets it refused as already credited.
+TEST_F(ProfileCommand, ReportsOfTheFirstFramesWaitForTheBootAndAreCreditedOnce) {
+    const std::string script = (dir_ / "early.jsonl").string();
+    std::ofstream(script)
+        << R"({"op": "onPaySuccessChina", "args": ["Bubble_GOLD1", "tx-early"], "frame": 0})"
+           "\n"
+           R"({"op": "InitAndroid.voidvideoReward", "args": [], "frame": 0})"
+           "\n"
+           R"({"op": "SetLevelBubble", "args": ["12,30"], "frame": 1})"
+           "\n"
+           R"({"op": "onPaySuccessChina", "args": ["Bubble_GOLD1", "tx-early"], "frame": 3})"
+           "\n";
+    const std::string run =
+        "--headless --frames 30 --seed 7 --host auto --host-script " + script + " --profile " + file_;
+    CmdResult r = Hexpop(run);
+    ASSERT_EQ(r.code, 0) << r.out;
+    EXPECT_EQ(r.out.find("error"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("not delivered"), std::string::npos) << r.out;
+    const size_t again = r.out.find("transaction already credited");
+    EXPECT_NE(again, std::string::npos) << "the frame-3 copy" << r.out;
+    EXPECT_EQ(r.out.find("transaction already credited", again + 1), std::string::npos) << r.out;
+    auto keys = Keys(Hexpop("profile show --profile " + file_).out);
+    EXPECT_EQ(keys["168DB_GOLD"], "int\t60");
+    EXPECT_EQ(keys["168DB_PayTransaction_tx-early"], "int\t1");
+    EXPECT_EQ(keys["168DB_GB"], "int\t100") << "the shop's video, once";
+    EXPECT_EQ(keys["168DB_Level12"], "int\t30");
+    EXPECT_EQ(keys["168DB_LoveCount"], "int\t5") << "the boot prepared the lives";
+
+    std::ofstream(script, std::ios::trunc)
+        << R"({"op": "onPaySuccessChina", "args": ["Bubble_GOLD1", "tx-early"], "frame": 0})"
+           "\n";
+    r = Hexpop(run);
+    ASSERT_EQ(r.code, 0) << r.out;
+    EXPECT_NE(r.out.find("transaction already credited"), std::string::npos) << r.out;
+    keys = Keys(Hexpop("profile show --profile " + file_).out);
+    EXPECT_EQ(keys["168DB_GOLD"], "int\t60");
+
+    // A run that ends before the boot is ready names what it did not deliver.
+    r = Hexpop("--headless --frames 2 --host auto --host-script " + script + " --profile " +
+               (dir_ / "short.db").string());
+    ASSERT_EQ(r.code, 0) << r.out;
+    EXPECT_NE(
+        r.out.find("onPaySuccessChina(\"Bubble_GOLD1\", \"tx-early\") from " + script + ":1: not delivered"),
+        std::string::npos)
+        << r.out;
+}
+
 // A whole boot of the program on a fresh profile: the server date, a purchase reported twice, the
 // shop's rewarded video and the one before a level each reach the profile once.
 TEST_F(ProfileCommand, HostReportsOfABootedRunAreEachCreditedOnce) {

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "game/platform/HostDispatch.h"
+#include "game/platform/HostInbox.h"
 #include "game/platform/HostReceivers.h"
 #include "game/platform/InitAndroid.h"
 #include "game/profile/PayManager.h"
@@ -76,6 +77,35 @@ TEST_F(DesktopHostTest, TheFirstUpdateReportsTheClocksDate) {
     host.Update(0);
     EXPECT_EQ(InitGame::netTime, "20260104");
     EXPECT_EQ(InitGame::resultTime, 1);
+}
+
+// While the boot holds the inbox the script is still read at its frames; what is due waits in
+// the inbox, and a report for a later frame still waits for that frame.
+TEST_F(DesktopHostTest, HeldReportsWaitForTheBootAndLaterOnesForTheirFrames) {
+    DesktopHost host(DesktopHost::Mode::Auto);
+    ASSERT_TRUE(
+        host.AddScript(Script(R"({"op": "onPaySuccessChina", "args": ["Bubble_GOLD1", "tx-1"]})"
+                              "\n"
+                              R"({"op": "SetLevelBubble", "args": ["12,30"], "frame": 1})"
+                              "\n"
+                              R"({"op": "onPaySuccessChina", "args": ["Bubble_GOLD1", "tx-2"], "frame": 5})"
+                              "\n")));
+    HostInbox& inbox = HostInbox::Instance();
+    inbox.Hold();
+    for (int frame = 0; frame <= 3; ++frame) host.Update(frame);
+    EXPECT_EQ(I("DB_GOLD"), 0);
+    EXPECT_EQ(InitGame::resultTime, 0);
+    ASSERT_EQ(inbox.Waiting().size(), 3u) << "the clock's date, tx-1 and the level values";
+    EXPECT_EQ(inbox.Waiting()[0].source, "host clock");
+
+    inbox.Release();
+    EXPECT_EQ(InitGame::resultTime, 1);
+    EXPECT_EQ(I("DB_GOLD"), 60);
+    EXPECT_EQ(I("DB_Level12"), 30);
+    host.Update(4);
+    EXPECT_EQ(I("DB_GOLD"), 60);
+    host.Update(5);
+    EXPECT_EQ(I("DB_GOLD"), 120);
 }
 
 TEST_F(DesktopHostTest, AutoApprovesPurchasesAndVideos) {
