@@ -189,6 +189,15 @@ public:
     void diandian();
     // Dyes this bubble and the cells around it (a random colour for an empty key).
     void Ranse(const std::string& changeKey);
+    // The dye splash of colour type 1..5 on this bubble, and this bubble's own dye finish.
+    void PlayRanse(int type);
+    void PlayRanseRemove();
+    // Removes this bubble's lock only (the bubble stays).
+    void removesuo();
+    // Puts a spider web on this bubble (nothing when it has one).
+    void AddTop();
+    // From this spider, sends a web to obj.
+    void PlayZhiZhuSi(BubbleObj* obj);
     // A boss next to this bubble loses iNumber health.
     void CheckBoosCutHp(int iNumber);
     // The boss figure plays AniName (once, then its idle loop; "idle" loops at once).

@@ -54,18 +54,6 @@ void RemoveController::RemoveJingling(BubbleObj* shot, const std::string& mkey) 
     shot->RemoveBubble(false, 1.0f, false, true);
 }
 
-// --- obstacles -----------------------------------------------------------------------------
-
-void BubbleObj::PlayRemoveCloud() {}
-void BubbleObj::PlayRemoveGanran() {}
-void BubbleObj::PlayRemoveGround(float time) {}
-void BubbleObj::diandian() {}
-void BubbleObj::Ranse(const std::string& changeKey) {}
-void RemoveController::Playzhizhu() {}
-eng::Task RemoveController::FindSuo() {
-    co_return;
-}
-
 // --- boss and flying elf ----------------------------------------------------------------------
 
 void BubbleObj::CheckBoosCutHp(int iNumber) {}
@@ -91,9 +79,5 @@ void MuTong2::OpenBuyGangUI() {}
 void GameGuide::SkillOk() {}
 void GameGuide::useSkill() {}
 void GameGuide::OpenSkillUI() {}
-
-// --- level flow ---------------------------------------------------------------------------------
-
-void PassLevel::playTianChong(BubbleObj* obj, int index) {}
 
 }  // namespace hexpop
