@@ -5,6 +5,7 @@
 #include "engine/core/Button.h"
 #include "engine/core/Node.h"
 #include "engine/core/Text.h"
+#include "engine/core/Tween.h"
 #include "engine/core/World.h"
 #include "game/board/BubbleSpawner.h"
 #include "game/data/LevelManager.h"
@@ -20,6 +21,7 @@ namespace hexpop {
 namespace {
 
 constexpr int kSoundOpen = 4, kSoundClose = 5;
+constexpr float kRevealFrom = 0.6f, kRevealSeconds = 0.25f;
 
 void OnClick(eng::Node* root, const char* path, std::function<void()> fn) {
     eng::Node* n = root->Find(path);
@@ -30,9 +32,14 @@ void OnClick(eng::Node* root, const char* path, std::function<void()> fn) {
 }  // namespace
 
 void PlainResultWindow::Start() {
-    PlaySound::Numbered(kSoundOpen);
-    PlaySound::Effect(won ? "ui_win" : "ui_lose");
     eng::Node* root = node();
+    // A won level's window waits for the fireworks, so that they are seen.
+    if (won && !FireworksOver()) {
+        for (size_t i = 0; i < root->ChildCount(); ++i) root->Child(i)->SetActive(false);
+        hidden_ = true;
+    } else {
+        Reveal();
+    }
     if (eng::Node* t = root->Find("panel/title"))
         if (auto* text = t->GetComponent<eng::Text>()) text->SetText(won ? kWonTitle : kLostTitle);
     if (eng::Node* t = root->Find("panel/level"))
@@ -55,11 +62,29 @@ void PlainResultWindow::Start() {
     ShowScore();
 }
 
+bool PlainResultWindow::FireworksOver() const {
+    const BubbleSpawner* board = BubbleSpawner::Instance;
+    return !board || board->bFireworksDone;
+}
+
+void PlainResultWindow::Reveal() {
+    hidden_ = false;
+    eng::Node* root = node();
+    for (size_t i = 0; i < root->ChildCount(); ++i) root->Child(i)->SetActive(true);
+    if (eng::Node* next = root->Find("panel/next")) next->SetActive(won);
+    PlaySound::Numbered(kSoundOpen);
+    PlaySound::Effect(won ? "ui_win" : "ui_lose");
+    if (eng::Node* panel = root->FindChild("panel")) {
+        panel->SetLocalScale(kRevealFrom);
+        eng::DOScale(panel, 1.0f, kRevealSeconds)->SetEase(eng::Ease::OutBack)->SetTarget(panel);
+    }
+}
+
 void PlainResultWindow::Update() {
     ShowScore();
-    if (won && !recorded_) {
-        BubbleSpawner* board = BubbleSpawner::Instance;
-        if (!board || board->bFireworksDone) Record();
+    if (won && FireworksOver()) {
+        if (!recorded_) Record();
+        if (hidden_) Reveal();
     }
 }
 

@@ -10,8 +10,8 @@ class Text;
 namespace hexpop {
 
 // The level's result while the result windows are not built: a plain window that says whether
-// the level was won or lost, shows the score and stars (the score keeps counting while the
-// fireworks burst), and offers to play the level again (and, after a win, the next level).
+// the level was won or lost, shows the score and stars, and offers to play the level again (and,
+// after a win, the next level). A won level's window shows once its fireworks are over.
 // It records the result once: a win when the fireworks are over (stars, score and the attempt's
 // counters, the life back), a loss when it opens.
 class PlainResultWindow : public eng::Behaviour {
@@ -33,12 +33,15 @@ public:
 private:
     void Record();
     void ShowScore();
+    bool FireworksOver() const;
+    void Reveal();
 
     eng::Ref<eng::Text> score_;
     eng::Ref<eng::Node> stars_;
     int shownScore_ = -1;
     int shownStars_ = -1;
     bool recorded_ = false;
+    bool hidden_ = false;
 };
 
 }  // namespace hexpop
