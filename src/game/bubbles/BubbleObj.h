@@ -181,6 +181,24 @@ public:
     // --- rules of other bubble kinds that the removal calls -----------------------------------
     // Fires this bubble's own effect (fire, lightning, ice, wood, bomb, laser, element mixes).
     void checkSkill();
+    // The area removals of fire, lightning, ice, wood, bomb and laser, centred on this
+    // bubble's cell; each computes its area once, when it is called.
+    void RemoveHuo();
+    void RemoveShandian();
+    void RemoveBing();
+    void RemoveMu();
+    void RemoveZhadan();
+    void RemoveBongbongbong();
+    // One wood removal of obj after fdelay; a boss only takes damage the first time this wood
+    // bubble reaches it.
+    void RemoveBoss5mu(BubbleObj* obj, float fdelay);
+    // The clears of a bubble carrying three and four elements.
+    void Remove3Skill();
+    void Remove4Skill();
+    // The bubble and its element and laser markers vanish at once.
+    void scaleFX();
+    // The magic elf's selection marker on this bubble.
+    void fx_mofa_elf_selectFunc();
     // Clears this bubble's cloud / spider web; both after `time` seconds.
     void PlayRemoveCloud();
     void PlayRemoveGanran();

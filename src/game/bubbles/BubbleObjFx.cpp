@@ -8,6 +8,7 @@
 #include "engine/core/TaskRunner.h"
 #include "engine/core/Template.h"
 #include "game/board/BubbleSpawner.h"
+#include "game/board/MapMoveSpawner.h"
 #include "game/bubbles/BubbleObj.h"
 
 namespace hexpop {
@@ -30,6 +31,13 @@ bool IsArrival(const std::string& tmpl) {
            Named(tmpl, "fx_4skill_ball");
 }
 
+// The three- and four-element backgrounds and sweeps fill the view: they stand at its centre
+// line, at the bubble's depth.
+bool IsWide(const std::string& tmpl) {
+    return Named(tmpl, "fx_3skill_bg") || Named(tmpl, "fx_4skill_bg") || Named(tmpl, "fx_4skill_remove") ||
+           Named(tmpl, "fx_4skill_remove2");
+}
+
 eng::Task PlayTask(eng::Ref<BubbleObj> bubble, eng::Ref<eng::Node> fx, std::string tmpl, float fxtime,
                    bool isRemove) {
     co_await eng::Wait(kPlaceDelay);
@@ -40,6 +48,9 @@ eng::Task PlayTask(eng::Ref<BubbleObj> bubble, eng::Ref<eng::Node> fx, std::stri
         if (b) at = b->node()->position();
         if (IsArrival(tmpl)) {
             at.z += kArrivalBehind;
+        } else if (IsWide(tmpl)) {
+            at.x = 0;
+            if (MapMoveSpawner* view = MapMoveSpawner::Instance) at.y = view->node()->position().y;
         } else {
             if (b && s && BubbleSpawner::IsValidPos(b->mBubbleData.row, b->mBubbleData.col)) {
                 at = s->GetSquarePosition(b->mBubbleData.row, b->mBubbleData.col);
