@@ -75,8 +75,10 @@ void RemoveController::RemoveJingling(BubbleObj* shot, const std::string& mkey) 
 // The first two ice-booster shots wait on the board; the third sets all three off.
 bool RemoveController::CheckSkillBing(BubbleObj* shot) {
     BubbleSpawner& s = *BubbleSpawner::Instance;
+    // An ice shot that did not come through the booster's change counts as its first.
+    s.skillBingCount = std::max(s.skillBingCount, 1);
     if (s.skillBingCount < 3) {
-        if (s.skillBingCount >= 1) s.skillBingsquares[s.skillBingCount - 1] = shot;
+        s.skillBingsquares[s.skillBingCount - 1] = shot;
         s.skillBingCount += 1;
         s.createReadyBubbleBing();
         checkFall(true);

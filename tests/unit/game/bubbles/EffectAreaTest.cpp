@@ -145,8 +145,8 @@ INSTANTIATE_TEST_SUITE_P(
             x x x x x x x x x x x
              F F F F F F F F F F
         )"},
-        AreaCase{"lightning: the ten cells of an odd row", "F F F F F F F F F F F\n F F F F F F F F F Dian\n", 1,
-                 9, "F F F F F F F F F F F\n x x x x x x x x x x"},
+        AreaCase{"lightning: the ten cells of an odd row", "F F F F F F F F F F F\n F F F F F F F F F Dian\n",
+                 1, 9, "F F F F F F F F F F F\n x x x x x x x x x x"},
         AreaCase{"ice: one ring", kIceBlock.c_str(), 4, 5, kRing1},
         AreaCase{"bomb: one ring", kBombBlock.c_str(), 4, 5, kRing1},
         AreaCase{"laser: one ring", kLaserBlock.c_str(), 4, 5, kRing1},
@@ -167,8 +167,9 @@ INSTANTIATE_TEST_SUITE_P(
              x
             x F
         )"},
-        AreaCase{"wood at the right end of an odd row", "F F F F F F F F F F F\n F F F F F F F F F F\n"
-                                                        "F F F F F F F F F F F\n F F F F F F F F F Mu",
+        AreaCase{"wood at the right end of an odd row",
+                 "F F F F F F F F F F F\n F F F F F F F F F F\n"
+                 "F F F F F F F F F F F\n F F F F F F F F F Mu",
                  3, 9, R"(
             F F F F F F F F F x x
              F F F F F F F F F x
@@ -238,17 +239,17 @@ constexpr const char* kFireArea = R"(
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, EffectRuleTest,
-    ::testing::Values(
-        RuleCase{"a fire bubble of the board fires without its flag", "Huo", false, false, false, false, false,
-                 kFireArea},
-        RuleCase{"a fire shot fires", "Huo", true, false, false, false, false, kFireArea},
-        RuleCase{"the fire flag on a bubble that is not fire fires nothing", "F", true, false, false, false, false,
-                 kNothing},
-        RuleCase{"the fire flag on a lightning bubble fires nothing", "Dian", true, false, false, false, false,
-                 kNothing},
-        RuleCase{"the bomb flag on a bubble that is not a bomb fires nothing", "Huo", false, false, false, false,
-                 true, kNothing},
-        RuleCase{"a bomb fires with its flag", "Zha", false, false, false, false, true, kRing1}),
+    ::testing::Values(RuleCase{"a fire bubble of the board fires without its flag", "Huo", false, false,
+                               false, false, false, kFireArea},
+                      RuleCase{"a fire shot fires", "Huo", true, false, false, false, false, kFireArea},
+                      RuleCase{"the fire flag on a bubble that is not fire fires nothing", "F", true, false,
+                               false, false, false, kNothing},
+                      RuleCase{"the fire flag on a lightning bubble fires nothing", "Dian", true, false,
+                               false, false, false, kNothing},
+                      RuleCase{"the bomb flag on a bubble that is not a bomb fires nothing", "Huo", false,
+                               false, false, false, true, kNothing},
+                      RuleCase{"a bomb fires with its flag", "Zha", false, false, false, false, true,
+                               kRing1}),
     [](const auto& info) { return "case_" + std::to_string(info.index); });
 
 // --- two elements -------------------------------------------------------------------------------
@@ -344,11 +345,13 @@ INSTANTIATE_TEST_SUITE_P(
     Mixes, EffectMixTest,
     ::testing::Values(
         MixCase{"fire and ice: only fire", true, false, false, true, kFireArea, 0, nullptr, 1.52f},
-        MixCase{"fire then lightning", true, false, true, false, kFireArea, 1.52f, kFireThenZap, 1.52f + 0.733f},
+        MixCase{"fire then lightning", true, false, true, false, kFireArea, 1.52f, kFireThenZap,
+                1.52f + 0.733f},
         MixCase{"fire then wood", true, true, false, false, kFireArea, 1.52f, kFireThenWood, 1.52f + 1.2f},
         MixCase{"ice then lightning", false, false, true, true, kRing1, 1.44f, kIceThenZap, 1.44f + 0.733f},
         MixCase{"ice then wood", false, true, false, true, kRing1, 1.44f, kIceThenWood, 1.44f + 1.2f},
-        MixCase{"lightning then wood", false, true, true, false, kZapRow, 0.733f, kZapThenWood, 0.733f + 1.2f}),
+        MixCase{"lightning then wood", false, true, true, false, kZapRow, 0.733f, kZapThenWood,
+                0.733f + 1.2f}),
     [](const auto& info) { return "case_" + std::to_string(info.index); });
 
 // --- three and four elements ---------------------------------------------------------------------
@@ -372,7 +375,8 @@ TEST_F(EffectTest, ThreeElementsClearSevenWholeRows) {
          x x x x x x x x x x
         x x x x x x x x x x x
          F F F F F F F F F F
-    )", "rows 2 to 8");
+    )",
+               "rows 2 to 8");
     EXPECT_TRUE(At(5, 3) == nullptr);
     for (int c = 0; c < 11; ++c) EXPECT_TRUE(snap_[2][c]->isRemoveBy3he);
     EXPECT_FLOAT_EQ(MapMoveSpawner::Instance->delayTime, 2.1f);
@@ -396,7 +400,8 @@ TEST_F(EffectTest, FourElementsClearFromTheLowestRowUpwards) {
             const eng::Ref<BubbleObj>& b = snap_[r][c];
             if (!b || (r == 13 && c == 4)) continue;
             EXPECT_EQ(b->isRemove, cleared) << r << ", " << c;
-            if (cleared) EXPECT_EQ(b->iRemoveIndex, 16 - r + 1) << "row " << r << " is visited " << 16 - r + 1;
+            if (cleared)
+                EXPECT_EQ(b->iRemoveIndex, 16 - r + 1) << "row " << r << " is visited " << 16 - r + 1;
         }
     }
     // Row g vanishes 1 s into its removal and pops 0.05 g s after its glow.
@@ -490,18 +495,19 @@ TEST_P(EffectBossTest, OnlyTheFirstBossCellAnEffectReachesHurtsTheBoss) {
     EXPECT_EQ(hp - ui().iBossHp, c.hp) << c.name;
     for (int r = 1; r <= 3; ++r)
         for (int col = 4; col <= 6; ++col)
-            if (keys_[r][col] == "HBoss") EXPECT_FALSE(snap_[r][col]->isRemove) << "never removed before the win";
+            if (keys_[r][col] == "HBoss")
+                EXPECT_FALSE(snap_[r][col]->isRemove) << "never removed before the win";
 }
 
-INSTANTIATE_TEST_SUITE_P(Boss, EffectBossTest,
-                         ::testing::Values(BossCase{"fire", "Huo", 0, 4, 5, 5}, BossCase{"ice", "Bing", 0, 4, 5, 5},
-                                           BossCase{"bomb", "Zha", 0, 4, 5, 5},
-                                           BossCase{"lightning along a row of two boss cells", "Dian", 0, 3, 0, 5},
-                                           BossCase{"wood reaching four boss cells", "Mu", 0, 5, 4, 5},
-                                           BossCase{"laser never", "BBB", 0, 4, 5, 0},
-                                           BossCase{"three elements", "F", 3, 5, 4, 0},
-                                           BossCase{"four elements", "F", 4, 6, 4, 0}),
-                         [](const auto& info) { return "case_" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(
+    Boss, EffectBossTest,
+    ::testing::Values(BossCase{"fire", "Huo", 0, 4, 5, 5}, BossCase{"ice", "Bing", 0, 4, 5, 5},
+                      BossCase{"bomb", "Zha", 0, 4, 5, 5},
+                      BossCase{"lightning along a row of two boss cells", "Dian", 0, 3, 0, 5},
+                      BossCase{"wood reaching four boss cells", "Mu", 0, 5, 4, 5},
+                      BossCase{"laser never", "BBB", 0, 4, 5, 0}, BossCase{"three elements", "F", 3, 5, 4, 0},
+                      BossCase{"four elements", "F", 4, 6, 4, 0}),
+    [](const auto& info) { return "case_" + std::to_string(info.index); });
 
 // A wood bubble hurts the boss the first time it reaches it and never again.
 TEST_F(EffectTest, AWoodBubbleHurtsTheBossOnce) {

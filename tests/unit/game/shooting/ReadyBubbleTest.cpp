@@ -274,32 +274,35 @@ TEST_F(LauncherTest, PlainShotsPopOnlyTouchPopBubblesOnTheirWay) {
 
 TEST_F(LauncherTest, MagicElfTakesTheColourOfTheBubbleItTouches) {
     Play(LevelSpec{.bubble = One(10, 5, "B")});
+    // Level colours are rotated when the board is built: compare with the key the board has.
+    // The elf clears that colour, so the key is read before the shot.
+    const std::string key = board().GetBubble(10, 5)->mBubbleData.key;
     ReadyBubble* rb = Load(KeyWith(15));
     Release(Toward(rb, 90));
     ASSERT_TRUE(Land(rb, 2));
-    // Level colours are rotated when the board is built: compare with the key the board has.
-    EXPECT_EQ(rb->ElfKey(), board().GetBubble(10, 5)->mBubbleData.key);
+    EXPECT_EQ(rb->ElfKey(), key);
 }
 
 TEST_F(LauncherTest, MagicElfOnANonColourBubbleTakesANeighbourOfItsCell) {
     // It touches the stone at (10, 5) from below and lands below left, at (11, 4), next to C.
     const std::string stone = KeyWith(-1, 8);
     Play(LevelSpec{.bubble = Empty(10) + ". . . . . " + stone + "\n . . . C\n"});
+    const std::string key = board().GetBubble(11, 3)->mBubbleData.key;
     ReadyBubble* rb = Load(KeyWith(15));
     Release(Toward(rb, 90));
     ASSERT_TRUE(Land(rb, 2));
     ASSERT_EQ(rb->Plan().cell, (Cell{11, 4}));
-    EXPECT_EQ(rb->ElfKey(), board().GetBubble(11, 3)->mBubbleData.key);
+    EXPECT_EQ(rb->ElfKey(), key);
 }
 
 TEST_F(LauncherTest, MagicElfInTheTopRowTakesTheNearestBubble) {
     Play(LevelSpec{.bubble = "D . . . . . . . . . E\n"});
+    const std::string key = board().GetBubble(0, 0)->mBubbleData.key;
     ReadyBubble* rb = Load(KeyWith(15));
     Release(Toward(rb, 90));
     ASSERT_TRUE(Land(rb, 2));
     EXPECT_EQ(rb->_row, 0);
-    EXPECT_EQ(rb->ElfKey(), board().GetBubble(0, 0)->mBubbleData.key)
-        << "equal distances keep the earlier bubble";
+    EXPECT_EQ(rb->ElfKey(), key) << "equal distances keep the earlier bubble";
 }
 
 }  // namespace
