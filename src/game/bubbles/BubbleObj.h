@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,14 @@ public:
     void InitData(const BUBBLEDATA& data, bool isReadyBubble, bool bBossHuang);
     // Becomes the flying elf of a flying-elf level.
     void InitDataFly(const BUBBLEDATA& data);
+    // The flying elf's figure (fx_flyobj_): gets ready to fly ("elfin_ready" once; false, and
+    // onEnd never runs, when the figure cannot play it), flies ("elfin_Fly"), lands
+    // ("elfin_hit" once, then "elfin_Static"), idles or keeps flying (both looped).
+    bool FlyReady(std::function<void()> onEnd);
+    void Fly2();
+    void BubbleFlyAnimationFlyStop();
+    void BubbleFlyAnimationStatic();
+    void BubbleFlyAnimationflying();
     // Puts the overlay named by a top-layer key on this bubble ("S", "L", "Suo", "YunDian",
     // "Men", "Men1"); other keys put nothing.
     void InitTop(const BUBBLEDATA& data);

@@ -98,9 +98,9 @@ void BubbleObjFx::Loop(eng::Node* obj, const std::string& clip) {
     if (eng::Animator* a = obj ? obj->GetComponent<eng::Animator>() : nullptr) a->Play(clip, true);
 }
 
-void BubbleObjFx::PlayOnce(eng::Node* obj, const std::string& clip, std::function<void()> onEnd) {
-    if (eng::Animator* a = obj ? obj->GetComponent<eng::Animator>() : nullptr)
-        a->Play(clip, false, std::move(onEnd));
+bool BubbleObjFx::PlayOnce(eng::Node* obj, const std::string& clip, std::function<void()> onEnd) {
+    eng::Animator* a = obj ? obj->GetComponent<eng::Animator>() : nullptr;
+    return a && a->Play(clip, false, std::move(onEnd));
 }
 
 void BubbleObjFx::SetSkin(eng::Node* obj, const std::string& part, const std::string& skin) {

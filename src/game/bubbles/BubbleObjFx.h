@@ -18,10 +18,11 @@ public:
     static std::string SpritePath(int index);
     static void SetSprite(eng::Node* render, const std::string& path);
     // Animations of a template instance: queue a clip after the current one, loop a clip now,
-    // or play a clip once now and call onEnd when it ends.
+    // or play a clip once now and call onEnd when it ends (false, and onEnd never runs, when
+    // the instance has no animator or no such clip).
     static void Queue(eng::Node* obj, const std::string& clip, bool loop);
     static void Loop(eng::Node* obj, const std::string& clip);
-    static void PlayOnce(eng::Node* obj, const std::string& clip, std::function<void()> onEnd);
+    static bool PlayOnce(eng::Node* obj, const std::string& clip, std::function<void()> onEnd);
     // Shows skin `skin` on the part `part` of an instance (the whole instance when part is empty).
     static void SetSkin(eng::Node* obj, const std::string& part, const std::string& skin);
     // One effect at a bubble: placed after 0.02 s under the board's effect layer, destroyed

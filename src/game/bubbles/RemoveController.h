@@ -26,6 +26,13 @@ public:
     // Flying-elf levels: play has begun (the elf's checks and the deadline zone run).
     static inline bool bwhileturestart = false;
 
+    // The flying elf's checks: the first one this long after play begins, then one each period.
+    static constexpr double kElfFirstCheck = 0.1;
+    static constexpr double kElfCheckPeriod = 0.5;
+    // The columns the elf's target search tries in a row, from the middle out; column 10 only
+    // exists on even rows.
+    static constexpr int kTargetColumns[11] = {5, 4, 6, 3, 7, 2, 8, 1, 9, 10, 0};
+
     // Smallest matched group, the shot included.
     static constexpr int kMinGroup = 3;
     // An effect higher than this above the view makes the view travel to it first.
@@ -105,6 +112,16 @@ public:
     eng::Task IEBossHuangChange3();
     // Starts the flying elf's periodic check, once per level.
     void MoveNextBubble();
+    // The periodic check: a first check 0.1 s after the start, then one every 0.5 s, each
+    // followed by the elf's take-off when it stored a flight.
+    eng::Task IEMoveNextBubble();
+    // One check: while no flight is pending and the level is not won, a snapshot of the board;
+    // when it changed (or on the first check), the elf's target and the way there.
+    void MoveNextBubbleSSS();
+    // The elf's target: from the row below it upwards, the first free cell of each row (in
+    // the order of kTargetColumns) that the elf can reach, as long as each row offers one; a
+    // row of -1 when the row below the elf offers none.
+    Cell FindOverPos();
     // An ice-booster shot (ice with at most two other elements): false while it is one of the
     // first two, which wait on the board; the third releases all three and the check goes on.
     bool CheckSkillBing(BubbleObj* shot);

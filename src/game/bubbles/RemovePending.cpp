@@ -24,9 +24,6 @@ eng::Task RemoveController::IEBossHuangChange3() {
     bBoss3Change = false;
     co_return;
 }
-void RemoveController::MoveNextBubble() {
-    bMoveNextBubble = false;
-}
 
 // --- boosters and the tutorial ----------------------------------------------------------------
 

@@ -7,6 +7,8 @@
 #include "game/board/BubbleSpawner.h"
 #include "game/board/ChangeBubble.h"
 #include "game/board/MapMoveSpawner.h"
+#include "game/bubbles/FindPath.h"
+#include "game/bubbles/Grid.h"
 #include "game/bubbles/MuTong.h"
 #include "game/bubbles/RemoveController.h"
 #include "game/play/GameUI.h"
@@ -84,6 +86,9 @@ void GameScene::Build(eng::World& world) {
     flow->AddAndCutObj = eng::Node::Create("AddAndCutObj", hud);
 
     boardNode->AddComponent<RemoveController>();
+    eng::Node* path = eng::Node::Create("Grid", boardNode);
+    path->AddComponent<Grid>();
+    path->AddComponent<FindPath>();
     BubbleSpawner* board = boardNode->AddComponent<BubbleSpawner>();
     board->ReadyBubbleParent = readyParent;
     board->moveObj = block;

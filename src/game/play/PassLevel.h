@@ -147,8 +147,9 @@ public:
     void SwitchoverElfAni(const std::string& name);
     void ResetIdle() { iIdleTime = 0; }
 
-    // The lose request of the settle check: deferred while rescued elves are still flying (one
-    // of them may complete the goal) and dropped once the goal is met.
+    // The lose request of the settle check: deferred while rescued elves are still flying or
+    // the flying elf has a way to fly (either may complete the goal), and dropped once the
+    // goal is met.
     bool AllowLose();
 
 private:

@@ -6,6 +6,7 @@
 #include "engine/core/Tween.h"
 #include "engine/core/World.h"
 #include "game/board/BubbleSpawner.h"
+#include "game/bubbles/FindPath.h"
 #include "game/data/DataManager.h"
 #include "game/data/LevelManager.h"
 #include "game/play/GameScene.h"
@@ -137,7 +138,7 @@ void PassLevel::SaveUserTask() {
 
 bool PassLevel::AllowLose() {
     if (goalMet_ || bWin) return false;
-    if (elvesInFlight_ > 0) {
+    if (elvesInFlight_ > 0 || FindPath::HoldsLose()) {
         if (!loseDeferred_) {
             loseDeferred_ = true;
             StartCoroutine(DeferredLose());
@@ -148,7 +149,7 @@ bool PassLevel::AllowLose() {
 }
 
 eng::Task PassLevel::DeferredLose() {
-    while (elvesInFlight_ > 0) co_await eng::NextFrame();
+    while (elvesInFlight_ > 0 || (!bWin && (FindPath::bpath || FindPath::bpath2))) co_await eng::NextFrame();
     loseDeferred_ = false;
     GameUI* hud = GameUI::instance;
     if (!hud || hud->gameIsWin || goalMet_ || bWin) co_return;

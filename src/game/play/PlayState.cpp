@@ -112,6 +112,8 @@ nlohmann::ordered_json PlayState::Json(uint64_t seed, std::optional<eng::Vec2> l
         done = flow && flow->GoalMet() ? 1 : 0;
     }
     j["goal"] = {{"done", done}, {"target", target}};
+    if (const BubbleObj* elf = lm.bflylevel && board ? board->BubbleFlyObj.get() : nullptr)
+        j["elf"] = {elf->mBubbleData.row, elf->mBubbleData.col};
     j["queue"] = Queue();
     j["launcher"] = launcher ? nlohmann::ordered_json::array({launcher->x, launcher->y})
                              : nlohmann::ordered_json(nullptr);

@@ -38,7 +38,8 @@ public:
     static bool Lost();
 
     // The report of the headless game (fields: level, seed, shots_left, score, stars, combo,
-    // nokill, won, lost, goal, queue, launcher, board, last_shot).
+    // nokill, won, lost, goal, elf (its cell, flying-elf levels only), queue, launcher, board,
+    // last_shot).
     static nlohmann::ordered_json Json(uint64_t seed, std::optional<eng::Vec2> launcher,
                                        const std::optional<ShotReport>& last);
     // A 64-bit hash of the board, the queue, the shots left and the score.

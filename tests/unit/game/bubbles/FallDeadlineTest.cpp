@@ -14,7 +14,9 @@ protected:
     BubbleSpawner& StartFlyLevel() {
         LevelSpec spec;
         for (int r = 0; r < 20; ++r) spec.bubble += (r & 1) ? " . . . . . B\n" : ". . . . . B\n";
-        spec.jysub = ".\n.\n.\n.\n.\nJY";
+        // The elf sits in the bottom row, where it has nowhere to fly.
+        for (int r = 0; r < BubbleSpawner::rows - 1; ++r) spec.jysub += ".\n";
+        spec.jysub += "JY";
         BubbleSpawner& s = Start(spec);
         EXPECT_TRUE(LevelManager::Instance().bflylevel);
         EXPECT_TRUE(RemoveController::bwhileturestart);
