@@ -245,6 +245,17 @@ public:
     bool isCanUseSkill();
     bool isCanUseGanSkill(int i);
     void ChangeToSkill(int i, eng::Node* fx);
+    // No queued shot carries an element, a bomb, an arrow or a magic elf yet.
+    bool isCanUseDownSkill();
+    // Each waits until the queue is ready (tested every 0.1 s), then acts once: the long aim
+    // line (useSkill1) and the third queue slot (useSkill2) for the rest of the level; the front
+    // shot becomes a bomb (useSkill3), a magic arrow (useSkill1_in) or a magic elf
+    // (useSkill3_in) when there is one.
+    void useSkill1();
+    void useSkill2();
+    void useSkill3();
+    void useSkill1_in();
+    void useSkill3_in();
     // The barrel whose booster is being bought.
     eng::Ref<eng::Node> buyskillGang;
 

@@ -7,7 +7,6 @@
 #include "game/board/BubbleSpawner.h"
 #include "game/bubbles/BubbleObj.h"
 #include "game/bubbles/BubbleObjRemove.h"
-#include "game/bubbles/MuTong2.h"
 #include "game/bubbles/RemoveController.h"
 #include "game/data/LevelManager.h"
 #include "game/features/GameGuide.h"
@@ -25,16 +24,8 @@ eng::Task RemoveController::IEBossHuangChange3() {
     co_return;
 }
 
-// --- boosters and the tutorial ----------------------------------------------------------------
+// --- the tutorial ----------------------------------------------------------------
 
-bool BubbleSpawner::isCanUseSkill() {
-    return static_cast<bool>(ready_1);
-}
-bool BubbleSpawner::isCanUseGanSkill(int i) {
-    return false;
-}
-void BubbleSpawner::ChangeToSkill(int i, eng::Node* fx) {}
-void MuTong2::OpenBuyGangUI() {}
 void GameGuide::SkillOk() {}
 void GameGuide::useSkill() {}
 void GameGuide::OpenSkillUI() {}

@@ -132,6 +132,11 @@ public:
     // Level play: a shot was resolved since the spiders last acted; the magic elf is working.
     bool bPlayzhizhuOne = false;
     bool byaping = false;
+    // Boosters: the booster type the purchase panel about to open is for; the diamond shop opens
+    // on its diamonds page (not its items page) when a booster purchase lacks diamonds.
+    static inline int iSkillOpenType = 0;
+    bool ChinaShopOpenZuanshi = false;
+    bool ChinaShopOpendaoju = false;
     // Level play: chances (percent) of the elf-rescue and cheer voices.
     int ivo_role_save = 50;
     int ivo_role_cheers = 30;

@@ -158,6 +158,8 @@ void GameUI::ClearHooks() {
     LevelManager::Hooks.GoalIcons = nullptr;
     LevelManager::Hooks.InitStarData = nullptr;
     ProfileHooks::Get().AddShots = nullptr;
+    ProfileHooks::Get().LoadSkill = nullptr;
+    ProfileHooks::Get().ChargeBucket = nullptr;
 }
 
 void GameUI::OnDestroy() {
@@ -201,6 +203,7 @@ void GameUI::Start() {
         if (eng::Node* m = mark.get(); m && m->ChildCount() > 0) m->Child(0)->SetActive(false);
     SetScoreText(iSkillCountText);
     LoadBubbleCount();
+    LoadSkill();
     if (eng::Node* combo = ComboViewObj.get()) combo->SetActive(false);
 
     if (eng::Text* t = levelTxt.get()) t->SetText(kTitlePrefix + std::to_string(lm.iNowSelectLevelIndex));
@@ -340,10 +343,6 @@ bool GameUI::PauseAllowed() const {
 
 void GameUI::ShowFlyBg(bool show) {
     if (eng::Node* f = FlyBg.get()) f->SetActive(show);
-}
-
-void GameUI::InitUserSkillAni() {
-    if (ProfileHooks::Get().LoadSkill) ProfileHooks::Get().LoadSkill(100);
 }
 
 void GameUI::showWindow(const std::string& wd) {

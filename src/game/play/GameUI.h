@@ -84,6 +84,14 @@ public:
     // Barrel whose purchase panel is open; the barrel charge's draw (boosters).
     int iGangType = 0;
     int skilliRand = 0;
+    // Pre-level boosters 0, 1, 2 and 3 taken for this level.
+    bool bGangSkill = false, bMaxLine = false, bBubble3 = false, bAddBubble = false;
+    // Booster templates: the in-level button, the pre-level banner and presentation effects.
+    static constexpr const char* SkillObj = "Prefabs/GameUI/SkillView";
+    static constexpr const char* SkillImgObj = "Prefabs/GameUI/Skill/SkillImgObj";
+    static constexpr const char* fx_prop1_MaxLine = "Prefabs/GameUI/Skill/fx_prop1_MaxLine";
+    static constexpr const char* fx_prop2_Bubble3 = "Prefabs/GameUI/Skill/fx_prop2_Bubble3";
+    static constexpr const char* fx_prop3_addBubble = "Prefabs/GameUI/Skill/fx_prop3_addBubble";
     // The canvas height the tall-screen adaptation asks for (layout pixels).
     float canvasReferenceHeight = kReferenceHeight;
 
@@ -115,6 +123,10 @@ public:
     eng::Ref<eng::Node> FlyBg;
     eng::Ref<eng::Node> fx_combleObj_Father, _fx_combleObj;
     eng::Ref<eng::SpriteRenderer> bgImage;
+    // The in-level booster buttons and their parent; the shooter's base on the HUD, the target of
+    // the pre-level presentations (they are placed under its parent).
+    std::array<eng::Ref<eng::Node>, 3> LSelectSkillObj;
+    eng::Ref<eng::Node> SkillFather, DownBgObj;
 
     // --- set-up -------------------------------------------------------------------------------
     void Awake() override;
@@ -190,8 +202,26 @@ public:
     bool CheckOpenPauseUI();
     // Shows or hides the flying-layer background of flying-elf levels.
     void ShowFlyBg(bool show);
-    // Applies the boosters chosen before the level (boosters install the application).
+
+    // --- boosters (GameUISkill.cpp) --------------------------------------------------------------
+    // The three in-level booster buttons under SkillFather, and the booster-stock hooks of the
+    // profile (refresh, charge a bought barrel) while the HUD exists.
+    void LoadSkill();
+    // Refreshes in-level button i (1..3; 4..6 name the same buttons; 100 all three).
+    void ResSkillCount(int i);
+    // At the start banner's opening: the barrel charge's draw, then the free boosters that
+    // failure assistance granted.
+    void UseFreeSkill();
+    // At the start banner's end: takes the chosen pre-level boosters and starts their
+    // presentations, one at a time in the order 1, 2, 3, 0.
     void InitUserSkillAni();
+    void GameOutUseSkill();
+    // Presentations of pre-level boosters 1 (long aim line), 2 (third slot), 3 (ten shots) and
+    // 0 (barrel charge); each starts the next one taken when it ends.
+    void Skill1();
+    void Skill2();
+    void Skill3();
+    void Skill4();
 
     // Name of the last window asked for (empty when none).
     const std::string& LastWindow() const { return lastWindow_; }

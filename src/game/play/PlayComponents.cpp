@@ -3,6 +3,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/TemplateProps.h"
 #include "game/play/BallFlyObj.h"
+#include "game/play/BoosterComponents.h"
 #include "game/play/PlainResultWindow.h"
 #include "game/play/ReadyGoWindow.h"
 
@@ -12,6 +13,7 @@ void PlayComponents::Register() {
     static bool done = false;
     if (done) return;
     done = true;
+    BoosterComponents::Register();
     eng::ComponentRegistry::Register<BallFlyObj>("BallFlyObj");
     eng::ComponentRegistry::Register<ReadyGoWindow>("ReadyGoWindow");
     eng::ComponentRegistry::Register<PlainResultWindow>(

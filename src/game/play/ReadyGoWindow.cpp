@@ -30,6 +30,7 @@ void ReadyGoWindow::Start() {
     eng::Node* popup = popup_.get();
     img_ = popup ? popup->FindChild("img") : nullptr;
     PlaySound::Numbered(kSoundOpen);
+    if (GameUI* ui = GameUI::instance) ui->UseFreeSkill();
     if (!popup || !img_) {
         Finish();
         return;

@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "game/audio/SoundController.h"
 #include "game/board/BubbleSpawner.h"
+#include "game/play/BoosterComponents.h"
 #include "game/platform/HostReceivers.h"
 #include "game/platform/InitAndroid.h"
 #include "game/profile/PayManager.h"
@@ -64,6 +65,7 @@ void GameScenes::Register() {
     if (done) return;
     done = true;
     UIComponents::Register();
+    BoosterComponents::Register();
     eng::World::RegisterScene("InitGame", &BuildInitGame);
     eng::World::RegisterScene("LoadingScene", &BuildLoadingScene);
     eng::World::RegisterScene("MapScene", &BuildMapScene);

@@ -19,6 +19,7 @@
 #include "engine/core/World.h"
 #include "game/data/DataManager.h"
 #include "game/data/LevelManager.h"
+#include "game/play/Booster.h"
 #include "game/profile/TestScript.h"
 #include "game/ui/Leftdown.h"
 #include "game/ui/MapBackKey.h"
@@ -66,6 +67,8 @@ void MenuManager::Start() {
     content_ = b.Node("List/Content");
     cover_ = b.Image("cover");
     reach_ = std::max(1, TestScript::Instance().GetInt("ReachLevel", 1));
+    // Boosters chosen for a level that was not started are not kept.
+    Booster::ClearSelections();
     if (eng::Text* t = b.Text("TopBar/Coins/Text"))
         t->SetText(std::to_string(TestScript::Instance().GetInt("Coins")));
     if (eng::Text* t = b.Text("TopBar/Gems/Text"))
@@ -189,7 +192,9 @@ void MenuManager::OnLevelButton(int level) {
         SettingPanelUI::bSettingPanelUIOpen)
         return;
     LevelManager::Instance().iNowSelectLevelIndex = level;
-    SceneManagers::Instance().ChangeScene(EnumSceneType::GameScene);
+    // The pre-level panel starts the level; without it the level starts at once.
+    UI::Instance().OpenPanel(UIPanelType::Play);
+    if (!UI::Instance().IsPanelOpen(UIPanelType::Play)) SceneManagers::Instance().ChangeScene(EnumSceneType::GameScene);
 }
 
 void MenuManager::Update() {

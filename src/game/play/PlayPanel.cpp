@@ -1,0 +1,121 @@
+#include "game/play/PlayPanel.h"
+
+#include <string>
+
+#include "engine/core/Image.h"
+#include "engine/core/Node.h"
+#include "engine/core/Template.h"
+#include "game/data/LevelManager.h"
+#include "game/play/Booster.h"
+#include "game/play/PlaySkillSelect.h"
+#include "game/profile/ProfileHooks.h"
+#include "game/profile/TestScript.h"
+#include "game/profile/UserManager.h"
+#include "game/ui/PanelBind.h"
+#include "game/ui/SceneManagers.h"
+#include "game/ui/UI.h"
+
+namespace hexpop {
+
+int PlayPanel::ArrowTile(int level) {
+    for (int k = 0; k < Booster::kPreLevelTypes; ++k)
+        if (Booster::IsGift(k, level)) return k;
+    return -1;
+}
+
+void PlayPanel::Awake() {
+    panel = this;
+}
+
+void PlayPanel::OnDestroy() {
+    if (panel == this) {
+        panel = nullptr;
+        ProfileHooks::Get().PreSelectBooster = nullptr;
+    }
+}
+
+void PlayPanel::Start() {
+    const PanelBind b(node(), UIPanelTypeName(UIPanelType::Play));
+    PowerUpsParents = b.Node("bg/PowerUpsParents");
+    ArrowGuide = b.Node("bg/ArrowGuide");
+    b.Button("bg/btnPlay", [this] { OnPlay(); });
+    b.Button("bg/btnClose", [this] {
+        if (!starting_) UI::Instance().ClosePanel(true, false);
+    });
+    InitUI();
+    eng::Ref<PlayPanel> self(this);
+    // A rewarded video chose a booster (and credited it) while the panel is open.
+    ProfileHooks::Get().PreSelectBooster = [self](int type) {
+        PlayPanel* p = self.get();
+        if (!p || type < 0 || type >= Booster::kPreLevelTypes) return;
+        PlaySkillSelect* t = p->tiles[type].get();
+        if (!t) return;
+        t->LoadSKillCount();
+        if (!t->bSelect) t->LoadSelect();
+    };
+}
+
+void PlayPanel::InitUI() {
+    Booster::ClearSelections();
+    const int level = LevelManager::Instance().iNowSelectLevelIndex;
+    const PanelBind b(node(), UIPanelTypeName(UIPanelType::Play));
+    b.Label("bg/title", "PlayUITitle", std::to_string(level));
+    b.Label("bg/remark", "PlayUIBoosters");
+    b.Label("bg/btnPlay/Text", "PlayUIStart");
+
+    const int stars = TestScript::Instance().IsOpen() ? UserManager::Instance().GetLevelStar(level) : 0;
+    for (int k = 1; k <= 3; ++k) {
+        eng::Node* star = node()->Find("bg/stars/star" + std::to_string(k));
+        if (!star) continue;
+        if (auto* img = star->GetComponent<eng::Image>()) img->SetSprite(std::string(k <= stars ? kStarFull : kStarEmpty));
+        star->SetLocalScale(0.0f);
+        eng::DOScale(star, kStarGrow, kStarSeconds)->SetDelay(kStarStep * (k - 1))->SetTarget(star);
+    }
+
+    if (eng::Node* parent = PowerUpsParents.get()) {
+        for (int k = 0; k < Booster::kPreLevelTypes; ++k) {
+            eng::Node* n = eng::Instantiate(kTileTemplate, parent);
+            if (!n) continue;
+            n->SetName("PlaySkillSelect" + std::to_string(k));
+            n->SetLocalPosition({(k - 1.5f) * kTilePitch, 0, 0});
+            PlaySkillSelect* tile = n->GetComponent<PlaySkillSelect>();
+            if (!tile) continue;
+            tile->SetType(k);
+            tiles[k] = tile;
+        }
+    }
+
+    arrowTile_ = ArrowTile(level);
+    if (eng::Node* arrow = ArrowGuide.get()) {
+        arrow->SetActive(arrowTile_ >= 0 && tiles[arrowTile_]);
+        if (arrowTile_ >= 0 && tiles[arrowTile_]) {
+            const eng::Node* tile = tiles[arrowTile_]->node();
+            const eng::Vec3 at = tile->localPosition() + PowerUpsParents->localPosition();
+            arrow->SetLocalPosition({at.x, at.y + kArrowAbove, at.z});
+            eng::DOLocalMoveY(arrow, at.y + kArrowAbove + kArrowBob, kArrowBobSeconds)
+                ->SetEase(eng::Ease::InOutSine)
+                ->SetLoops(-1, eng::LoopType::Yoyo)
+                ->SetTarget(arrow);
+        }
+    }
+}
+
+void PlayPanel::RefreshArrow() {
+    eng::Node* arrow = ArrowGuide.get();
+    if (!arrow || arrowTile_ < 0) return;
+    const PlaySkillSelect* t = tiles[arrowTile_].get();
+    arrow->SetActive(t && !t->bSelect);
+}
+
+void PlayPanel::OnPlay() {
+    if (starting_) return;
+    if (eng::Node* arrow = ArrowGuide.get(); arrow && arrow->activeSelf()) return;
+    starting_ = true;
+    UI::Instance().ClosePanel(true, false);
+}
+
+void PlayPanel::OnExit() {
+    if (starting_) SceneManagers::Instance().ChangeScene(EnumSceneType::GameScene);
+}
+
+}  // namespace hexpop

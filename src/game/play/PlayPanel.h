@@ -1,0 +1,56 @@
+#pragma once
+#include <array>
+
+#include "engine/core/Object.h"
+#include "engine/core/Tween.h"
+#include "game/ui/BasePanel.h"
+
+namespace eng {
+class Node;
+}
+
+namespace hexpop {
+
+class PlaySkillSelect;
+
+// The pre-level panel (panel Play) of the chosen level (LevelManager::iNowSelectLevelIndex):
+// title, stars reached, the four pre-level booster tiles and the play button, which starts the
+// level (the lives are not asked for here). Opening it clears the boosters chosen before. On the
+// levels that give a pre-level booster as a gift an arrow points at its tile, and play waits
+// until that tile is chosen.
+class PlayPanel : public BasePanel {
+public:
+    static inline PlayPanel* panel = nullptr;
+    static constexpr const char* kTileTemplate = "Prefabs/UI/Parts/PlaySkillSelect";
+    static constexpr const char* kStarFull = "Img/ui/star_full";
+    static constexpr const char* kStarEmpty = "Img/ui/star_empty";
+    // Tiles along the row (layout pixels apart); the arrow bobs this far, this fast.
+    static constexpr float kTilePitch = 132;
+    static constexpr float kArrowBob = 50, kArrowBobSeconds = 0.6f;
+    static constexpr float kArrowAbove = 110;
+    static constexpr float kStarGrow = 1.1f, kStarSeconds = 0.25f, kStarStep = 0.2f;
+
+    std::array<eng::Ref<PlaySkillSelect>, 4> tiles;
+    eng::Ref<eng::Node> ArrowGuide, PowerUpsParents;
+
+    // The tile the arrow marks on this level (the tile of the level's gift: levels 16, 28, 61,
+    // 81), or -1.
+    static int ArrowTile(int level);
+    // The arrow shows while its tile is not chosen.
+    void RefreshArrow();
+    // Play: starts the level unless the arrow still asks for its tile.
+    void OnPlay();
+
+    UIPanelType GetUIPanelType() override { return UIPanelType::Play; }
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+    void OnExit() override;
+    void InitUI();
+
+private:
+    int arrowTile_ = -1;
+    bool starting_ = false;
+};
+
+}  // namespace hexpop
