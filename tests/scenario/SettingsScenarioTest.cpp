@@ -91,6 +91,7 @@ TEST_F(SettingsScenario, BootSettingsAndALevelAndBack) {
     EXPECT_FALSE(world_->Find("Canvas/Mask")->activeSelf());
 
     Tap("Canvas/List/Content/Level1");
+    Tap("Canvas/Play/bg/btnPlay");
     ASSERT_TRUE(RunUntil([&] { return world_->sceneName() == "GameScene"; }, 2));
     EXPECT_EQ(LevelManager::Instance().iNowSelectLevelIndex, 1);
 

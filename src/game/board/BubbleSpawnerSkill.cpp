@@ -68,8 +68,8 @@ bool BubbleSpawner::isCanUseGanSkill(int i) {
     if (!front) return true;
     // A shot on its way is no longer the next shot.
     if (Fired(front)) return false;
-    const bool has = (i == 1 && front->skilldian) || (i == 2 && front->skillhuo) || (i == 4 && front->skillmu) ||
-                     (i == 5 && front->skillbing);
+    const bool has = (i == 1 && front->skilldian) || (i == 2 && front->skillhuo) ||
+                     (i == 4 && front->skillmu) || (i == 5 && front->skillbing);
     return !has && !front->skillzhadan && !front->skilljiang && !front->skilljingling;
 }
 

@@ -41,7 +41,9 @@ public:
     // The stock type of in-level button n (1..3), and the button of a stock type (0 for none).
     static constexpr int ButtonType(int n) { return n + 3; }
     static constexpr int TypeButton(int type) { return type >= 4 && type <= 6 ? type - 3 : 0; }
-    static bool IsGift(int type, int level) { return type >= 0 && type < kTypes && kGiftLevel[type] == level; }
+    static bool IsGift(int type, int level) {
+        return type >= 0 && type < kTypes && kGiftLevel[type] == level;
+    }
 
     // Profile state (the profile must be open): the type is unlocked ("DB_SkillOpen_" + type);
     // pre-level booster k is chosen for the next start ("DB_Skill_Select_" + k); failure

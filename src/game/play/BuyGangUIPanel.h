@@ -13,8 +13,8 @@ public:
     // Icons by icon number 1..4: the booster shot and its barrel.
     static constexpr const char* LGangSprite[4] = {"Img/bubble/47", "Img/bubble/46", "Img/bubble/49",
                                                    "Img/bubble/48"};
-    static constexpr const char* LGangSprite2[4] = {"Img/game/mutong_1", "Img/game/mutong_2", "Img/game/mutong_4",
-                                                    "Img/game/mutong_5"};
+    static constexpr const char* LGangSprite2[4] = {"Img/game/mutong_1", "Img/game/mutong_2",
+                                                    "Img/game/mutong_4", "Img/game/mutong_5"};
 
     // The barrel (1..5) and its icon number (1..4).
     int iGangType = 1;

@@ -150,12 +150,17 @@ eng::Task PlayHit(eng::Ref<eng::Node> fx) {
     eng::Animator* a = fx ? fx->GetComponent<eng::Animator>() : nullptr;
     auto done = std::make_shared<bool>(false);
     if (!a || !a->Play("hit", false, [done] { *done = true; })) co_return;
-    co_await eng::Until([done, fx] { return *done || !fx; });
+    // Polled by frame: a capturing predicate in a co_await expression is destroyed twice by g++ 12.
+    while (!*done && fx) co_await eng::NextFrame();
 }
 
 eng::Task FlyToBase(eng::Ref<eng::Node> fx, eng::Vec3 to) {
     co_await eng::Wait(kFlyDelay);
-    if (eng::Node* n = fx.get()) co_await eng::TweenDone(eng::DOLocalMove(n, to, kFlySeconds)->SetTarget(n));
+    eng::Node* n = fx.get();
+    if (!n) co_return;
+    auto move = eng::DOLocalMove(n, to, kFlySeconds);
+    move->SetTarget(n);
+    co_await eng::TweenDone(move);
 }
 
 void Finish(GameUI& ui, eng::Ref<eng::Node> fx, float after) {
@@ -232,7 +237,8 @@ void GameUI::LoadSkill() {
             b->SetName("SkillView" + std::to_string(n));
             b->SetLocalPosition({0, -(n - 1) * kSkillPitch, 0});
             LSelectSkillObj[n - 1] = b;
-            if (SkillView* v = b->GetComponent<SkillView>(); v && TestScript::Instance().IsOpen()) v->LoadSkillType(n);
+            if (SkillView* v = b->GetComponent<SkillView>(); v && TestScript::Instance().IsOpen())
+                v->LoadSkillType(n);
         }
     }
     eng::Ref<GameUI> self(this);
@@ -263,7 +269,8 @@ void GameUI::ResSkillCount(int i) {
 
 void GameUI::UseFreeSkill() {
     if (!TestScript::Instance().IsOpen()) return;
-    if (Booster::Selected(Booster::BarrelCharge)) skilliRand = eng::Random::Game().RangeInclusive(1, Booster::kChargeDraws);
+    if (Booster::Selected(Booster::BarrelCharge))
+        skilliRand = eng::Random::Game().RangeInclusive(1, Booster::kChargeDraws);
     BubbleSpawner* board = BubbleSpawner::Instance;
     TestScript::Operation([&] {
         for (int k = 0; k < Booster::kPreLevelTypes; ++k) {

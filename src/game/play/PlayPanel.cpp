@@ -67,7 +67,8 @@ void PlayPanel::InitUI() {
     for (int k = 1; k <= 3; ++k) {
         eng::Node* star = node()->Find("bg/stars/star" + std::to_string(k));
         if (!star) continue;
-        if (auto* img = star->GetComponent<eng::Image>()) img->SetSprite(std::string(k <= stars ? kStarFull : kStarEmpty));
+        if (auto* img = star->GetComponent<eng::Image>())
+            img->SetSprite(std::string(k <= stars ? kStarFull : kStarEmpty));
         star->SetLocalScale(0.0f);
         eng::DOScale(star, kStarGrow, kStarSeconds)->SetDelay(kStarStep * (k - 1))->SetTarget(star);
     }

@@ -21,9 +21,8 @@ namespace hexpop {
 // (the tick) and "bag_icon_timelimit".
 class PlaySkillSelect : public eng::Behaviour {
 public:
-    static constexpr std::array<const char*, 5> LSkillSprite = {"Img/ui/booster_0", "Img/ui/booster_1",
-                                                                "Img/ui/booster_2", "Img/ui/booster_3",
-                                                                "Img/ui/icon_lock"};
+    static constexpr std::array<const char*, 5> LSkillSprite = {
+        "Img/ui/booster_0", "Img/ui/booster_1", "Img/ui/booster_2", "Img/ui/booster_3", "Img/ui/icon_lock"};
     static constexpr int kCountFontSize = 25;
 
     int iSkillType = 0;

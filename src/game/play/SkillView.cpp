@@ -5,6 +5,7 @@
 #include "engine/core/Button.h"
 #include "engine/core/Image.h"
 #include "engine/core/Node.h"
+#include "engine/core/Template.h"
 #include "engine/core/Text.h"
 #include "game/board/BubbleSpawner.h"
 #include "game/data/DataManager.h"
@@ -79,7 +80,8 @@ void SkillView::LoadSkillType(int n) {
     }
     SetSkillCount(PayManager::GetSkillCount(SkillDBID));
     if (InitGame::bChinaVersion)
-        if (eng::Node* b = bag_icon_timelimit.get()) b->SetActive(PayManager::GetSkillTimeCount(SkillDBID) > 0);
+        if (eng::Node* b = bag_icon_timelimit.get())
+            b->SetActive(PayManager::GetSkillTimeCount(SkillDBID) > 0);
 }
 
 void SkillView::SetSkillCount(int count) {
@@ -90,7 +92,8 @@ void SkillView::SetSkillCount(int count) {
     iSkillCount = count + indexyindaoSkillCount;
     const bool some = iSkillCount >= 1;
     if (eng::Node* badge = ViewCountObj.get())
-        if (auto* img = badge->GetComponent<eng::Image>()) img->SetSprite(std::string(some ? SpriteCountBg : NullSpriteBg));
+        if (auto* img = badge->GetComponent<eng::Image>())
+            img->SetSprite(std::string(some ? SpriteCountBg : NullSpriteBg));
     if (eng::Text* t = SkillCountText.get()) {
         t->node()->SetActive(some);
         t->SetText(std::to_string(iSkillCount));
@@ -108,7 +111,8 @@ void SkillView::SkillClick() {
 
     if (iSkillCount < 1 && indexyindaoSkillCount == 0) {
         DataManager::iSkillOpenType = SkillType;
-        UI::Instance().OpenPanel(InitGame::bChinaVersion ? UIPanelType::BuySkillUIChina : UIPanelType::BuySkillUI);
+        UI::Instance().OpenPanel(InitGame::bChinaVersion ? UIPanelType::BuySkillUIChina
+                                                         : UIPanelType::BuySkillUI);
         return;
     }
     // A queued shot already carries an effect.

@@ -19,7 +19,6 @@
 #include "engine/core/World.h"
 #include "game/data/DataManager.h"
 #include "game/data/LevelManager.h"
-#include "game/play/Booster.h"
 #include "game/profile/TestScript.h"
 #include "game/ui/Leftdown.h"
 #include "game/ui/MapBackKey.h"
@@ -67,8 +66,6 @@ void MenuManager::Start() {
     content_ = b.Node("List/Content");
     cover_ = b.Image("cover");
     reach_ = std::max(1, TestScript::Instance().GetInt("ReachLevel", 1));
-    // Boosters chosen for a level that was not started are not kept.
-    Booster::ClearSelections();
     if (eng::Text* t = b.Text("TopBar/Coins/Text"))
         t->SetText(std::to_string(TestScript::Instance().GetInt("Coins")));
     if (eng::Text* t = b.Text("TopBar/Gems/Text"))

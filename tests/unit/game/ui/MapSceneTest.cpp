@@ -126,7 +126,11 @@ TEST_F(MapScene, OpenLevelStartsItAndLockedOrDraggedOnesDoNot) {
     EXPECT_NE(MenuManager::instance->Scroll(), before);
     EXPECT_EQ(dm().ChangeSceneType, EnumSceneType::None);
     Seconds(1);
-    Tap("Canvas/List/Content/Level2", 0);
+    // A level opens its pre-level panel; its play button starts the level.
+    Tap("Canvas/List/Content/Level2");
+    EXPECT_EQ(Top(), UIPanelType::Play);
+    EXPECT_EQ(dm().ChangeSceneType, EnumSceneType::None);
+    Tap("Canvas/Play/bg/btnPlay");
     EXPECT_EQ(dm().ChangeSceneType, EnumSceneType::GameScene);
     EXPECT_EQ(LevelManager::Instance().iNowSelectLevelIndex, 2);
 }
