@@ -3,6 +3,7 @@
 // through the board's landing sequence, and the game run until the board has settled. Keys in
 // the texts are written as in a level document; the board's colour rotation applies to them
 // and to the shots alike, so tests read and compare keys through Key().
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -36,8 +37,10 @@ protected:
     std::string Key(const std::string& levelKey) { return board().ResolveKey(levelKey); }
 
     // A shot of levelKey that has snapped into (row, col): entered in the grid and handed to
-    // the board's landing sequence, which starts the removal check.
-    BubbleObj* Land(int row, int col, const std::string& levelKey) {
+    // the board's landing sequence, which starts the removal check (with the magic elf's colour
+    // mkey). `prepare` changes the shot before it enters the grid.
+    BubbleObj* Land(int row, int col, const std::string& levelKey, const std::string& mkey = "",
+                    const std::function<void(BubbleObj&)>& prepare = nullptr) {
         BubbleSpawner& s = board();
         const eng::Vec3 at = s.GetSquare(row, col)->position();
         BubbleObj* shot = s.createBall({at.x, at.y, BubbleSpawner::kBubbleZ}, true, row);
@@ -45,8 +48,9 @@ protected:
         d.key = Key(levelKey);
         d.row = d.col = -1;
         shot->InitData(d, true, false);
+        if (prepare) prepare(*shot);
         shot->SetBubble(row, col);
-        s.StartCoroutine(s.HitAnim(shot, shot->mBubbleData, at, ""));
+        s.StartCoroutine(s.HitAnim(shot, shot->mBubbleData, at, mkey));
         return shot;
     }
 
