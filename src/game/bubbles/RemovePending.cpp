@@ -29,5 +29,6 @@ eng::Task RemoveController::IEBossHuangChange3() {
 void GameGuide::SkillOk() {}
 void GameGuide::useSkill() {}
 void GameGuide::OpenSkillUI() {}
+void GameGuide::usedownSkill() {}
 
 }  // namespace hexpop

@@ -18,6 +18,8 @@ public:
     void SkillOk();
     void useSkill();
     void OpenSkillUI();
+    // A tap on an in-level booster button.
+    void usedownSkill();
 
     void Awake() override;
     void OnDestroy() override;

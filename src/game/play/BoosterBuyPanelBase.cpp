@@ -20,7 +20,6 @@ void BoosterBuyPanelBase::Start() {
     detail.title = b.Text("bg/title");
     detail.remark = b.Text("bg/remark");
     detail.icon = b.Image("bg/icon");
-    detail.icon2 = b.Image("bg/icon2");
     detail.coins = b.Text("bg/coins/Text");
     detail.gems = b.Text("bg/gems/Text");
     detail.coinsButton = b.Text("bg/btnCoins/Text");
@@ -103,14 +102,18 @@ void BoosterBuyPanelBase::OnCloseButton() {
 
 void BoosterBuyPanelBase::FadeClose() {
     closing_ = true;
-    eng::CanvasGroup* group = node()->GetComponent<eng::CanvasGroup>();
+    FadeOutAndClose(*this);
+}
+
+void BoosterBuyPanelBase::FadeOutAndClose(BasePanel& panel) {
+    eng::CanvasGroup* group = panel.node()->GetComponent<eng::CanvasGroup>();
     if (!group) {
         UI::Instance().ClosePanel(false, false);
         return;
     }
     group->SetBlocksRaycasts(false);
-    eng::Ref<BoosterBuyPanelBase> self(this);
-    eng::DOFade(group, 0, kFadeSeconds)->SetTarget(node())->OnComplete([self] {
+    eng::Ref<BasePanel> self(&panel);
+    eng::DOFade(group, 0, kFadeSeconds)->SetTarget(panel.node())->OnComplete([self] {
         if (self) UI::Instance().ClosePanel(false, false);
     });
 }

@@ -40,6 +40,9 @@ public:
     void OnCloseButton();
     // Shows the coins and gems held.
     void ShowBalances();
+    // A purchase panel (top of the stack) fades out in kFadeSeconds, taking no input, then
+    // leaves the stack.
+    static void FadeOutAndClose(BasePanel& panel);
 
 protected:
     // The panel fades out, then leaves the stack.

@@ -3,6 +3,9 @@
 #include "engine/core/ComponentRegistry.h"
 #include "game/play/BuyGangUIPanel.h"
 #include "game/play/BuySkillUIChinaPanel.h"
+#include "game/play/BuySkillUIPanel.h"
+#include "game/play/PackSkillIcon.h"
+#include "game/play/PackSkillIconUIPanel.h"
 #include "game/play/PlayPanel.h"
 #include "game/play/PlaySkillSelect.h"
 #include "game/play/SkillView.h"
@@ -18,6 +21,9 @@ void BoosterComponents::Register() {
     eng::ComponentRegistry::Register<PlayPanel>("PlayPanel");
     eng::ComponentRegistry::Register<BuySkillUIChinaPanel>("BuySkillUIChinaPanel");
     eng::ComponentRegistry::Register<BuyGangUIPanel>("BuyGangUIPanel");
+    eng::ComponentRegistry::Register<BuySkillUIPanel>("BuySkillUIPanel");
+    eng::ComponentRegistry::Register<PackSkillIcon>("PackSkillIcon");
+    eng::ComponentRegistry::Register<PackSkillIconUIPanel>("PackSkillIconUIPanel");
 }
 
 }  // namespace hexpop

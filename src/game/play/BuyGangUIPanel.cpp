@@ -54,6 +54,7 @@ void BuyGangUIPanel::InitUI() {
     // Barrel 3 has no booster of its own and repeats barrel 1's texts.
     const std::string n = std::to_string(iGangType == 3 ? 1 : iGangType);
     const PanelBind b(node(), UIPanelTypeName(UIPanelType::BuyGangUI));
+    detail.icon2 = b.Image("bg/icon2");
     b.Label("bg/title", "BuyGangTitle" + n);
     b.Label("bg/remark", "BuyGangRemark" + n);
     if (eng::Image* icon = detail.icon.get()) icon->SetSprite(std::string(LGangSprite[iIcon - 1]));

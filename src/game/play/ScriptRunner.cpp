@@ -23,6 +23,9 @@ namespace {
 constexpr float kEdge = 2.0f;
 constexpr float kTopShare = 0.94f;
 constexpr float kMaxReach = 4000.0f;
+// Release points on a HUD button move toward the launcher by this share, at most this often.
+constexpr float kButtonStepBack = 0.8f;
+constexpr int kButtonSteps = 20;
 // Frames within which a released shot shows that it left.
 constexpr int kFireFrames = 6;
 
@@ -157,7 +160,11 @@ void ScriptRunner::Shoot(const PlayScript::Command& c, std::string& note) {
     const eng::Vec3 at = front->node()->position();
     // The launcher aims exactly along the asked direction; the release point lies on it too.
     ReadyBubble::forcedAim = eng::Vec3{dir.x, dir.y, 0};
-    const eng::Vec2 release = ReleasePoint(ToScreen(at), dir);
+    const eng::Vec2 from = ToScreen(at);
+    eng::Vec2 release = ReleasePoint(from, dir);
+    // A release on a HUD button would be the button's: come nearer along the same line.
+    for (int i = 0; i < kButtonSteps && ReadyBubble::OnUiButton(release); ++i)
+        release = from + (release - from) * kButtonStepBack;
 
     const int shotsBefore = lm.iBubbleCount;
     eng::Ref<BubbleObj> shot(front);

@@ -10,6 +10,7 @@
 #include "game/board/BubbleSpawner.h"
 #include "game/data/DataManager.h"
 #include "game/data/LevelManager.h"
+#include "game/features/GameGuide.h"
 #include "game/play/Booster.h"
 #include "game/play/GameUI.h"
 #include "game/play/PassLevel.h"
@@ -102,6 +103,7 @@ void SkillView::SetSkillCount(int count) {
 
 void SkillView::SkillClick() {
     if (Won()) return;
+    if (GameGuide* guide = GameGuide::Instance) guide->usedownSkill();
     PassLevel* flow = PassLevel::action;
     BubbleSpawner* board = BubbleSpawner::Instance;
     if (!flow || !flow->bGameStart || !board || !board->isCanUseSkill()) return;

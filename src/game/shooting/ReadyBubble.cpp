@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Camera.h"
+#include "engine/core/EventSystem.h"
 #include "engine/core/Input.h"
 #include "engine/core/World.h"
 #include "game/audio/SoundController.h"
@@ -66,6 +67,11 @@ bool ReadyBubble::WindowBlocksShooting() {
     return ui.GetPanelCount() > 0 && ui.GetTopPanelType() != UIPanelType::GuideMinPanel;
 }
 
+bool ReadyBubble::OnUiButton(eng::Vec2 pointer) {
+    const eng::EventSystem* es = eng::EventSystem::current();
+    return es && eng::EventSystem::ButtonFor(es->Raycast(pointer));
+}
+
 BubbleObj* ReadyBubble::Shot() const {
     return node()->GetComponent<BubbleObj>();
 }
@@ -111,6 +117,7 @@ void ReadyBubble::Update() {
             isQuick = false;
         }
         if (GameGuide* guide = GameGuide::Instance; guide && !guide->isCanShoot) return;
+        if (OnUiButton(pointer)) return;
         Fire(pointer);
     }
     if (move && checkCollision()) disposeBubble();

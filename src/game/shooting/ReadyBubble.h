@@ -97,6 +97,9 @@ public:
     static bool AimCanFire(eng::Vec3 dir, eng::Vec2 pointer);
     // A window other than the small guide panel is open.
     static bool WindowBlocksShooting();
+    // The pointer (layout screen points) is on an enabled UI button, such as a booster button of
+    // the HUD: a release there is the button's, never a shot.
+    static bool OnUiButton(eng::Vec2 pointer);
 
     // What the flying shot does to one board bubble within reach.
     struct Contact {

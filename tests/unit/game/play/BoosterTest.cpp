@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Canvas.h"
 #include "game/bubbles/MuTong.h"
 #include "game/play/Booster.h"
 #include "game/play/BuyGangUIPanel.h"
@@ -187,6 +188,19 @@ TEST_F(Boosters, ButtonUseSpendsOneAndCountsIt) {
     EXPECT_EQ(Stock(6), 1) << "paid at the tap";
     EXPECT_EQ(Button(3).iSkillCount, 1);
     ASSERT_TRUE(RunUntil([&] { return Front().mBubbleData.key == "JL"; }, 1));
+}
+
+TEST_F(Boosters, ATapOnAButtonTurnsTheShotAndDoesNotFireIt) {
+    PayManager::AddSkill(4, 1);
+    Play(SmallLevel(20));
+    ASSERT_TRUE(QueueReady());
+    const eng::Vec2 at = eng::Canvas::CanvasToScreen(Hud().LSelectSkillObj[0]->position().xy());
+    world().Step({{eng::InputEvent::Type::PointerDown, at.x, at.y}});
+    world().Step({{eng::InputEvent::Type::PointerUp, at.x, at.y}});
+    RunSeconds(1);
+    EXPECT_EQ(Front().mBubbleData.key, "BB");
+    EXPECT_EQ(Level().iBubbleCount, 20) << "the release was the button's";
+    EXPECT_EQ(Stock(4), 0);
 }
 
 TEST_F(Boosters, ButtonOnAShotWithAnElementDoesNothingAndSpendsNothing) {
