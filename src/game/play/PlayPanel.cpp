@@ -39,6 +39,15 @@ void PlayPanel::Start() {
     PowerUpsParents = b.Node("bg/PowerUpsParents");
     ArrowGuide = b.Node("bg/ArrowGuide");
     b.Button("bg/btnPlay", [this] { OnPlay(); });
+    // The play button shakes once a second.
+    if (eng::Node* play = b.Node("bg/btnPlay"))
+        eng::NewSequence()
+            ->Append(eng::DOLocalRotate(play, kShakeDegrees, kShakeStep))
+            ->Append(eng::DOLocalRotate(play, -kShakeDegrees, 2 * kShakeStep))
+            ->Append(eng::DOLocalRotate(play, 0, kShakeStep))
+            ->AppendInterval(kShakePeriod - 4 * kShakeStep)
+            ->SetLoops(-1)
+            ->SetTarget(play);
     b.Button("bg/btnClose", [this] {
         if (!starting_) UI::Instance().ClosePanel(true, false);
     });

@@ -29,6 +29,7 @@ public:
     static constexpr float kArrowBob = 50, kArrowBobSeconds = 0.6f;
     static constexpr float kArrowAbove = 110;
     static constexpr float kStarGrow = 1.1f, kStarSeconds = 0.25f, kStarStep = 0.2f;
+    static constexpr float kShakeDegrees = 6, kShakeStep = 0.07f, kShakePeriod = 1.0f;
 
     std::array<eng::Ref<PlaySkillSelect>, 4> tiles;
     eng::Ref<eng::Node> ArrowGuide, PowerUpsParents;

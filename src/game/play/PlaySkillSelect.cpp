@@ -37,7 +37,11 @@ void PlaySkillSelect::Bind() {
     SkillSelect = n->Find("SkillSelect");
     bag_icon_timelimit = n->Find("bag_icon_timelimit");
     if (eng::Node* s = SkillSelect.get()) s->SetActive(false);
-    if (eng::Node* b = bag_icon_timelimit.get()) b->SetActive(false);
+    if (eng::Node* b = bag_icon_timelimit.get()) {
+        b->SetActive(false);
+        if (auto* img = b->GetComponent<eng::Image>(); img && InitGame::bEnios)
+            img->SetSprite(std::string(Sp_bag_icon_timelimit));
+    }
 }
 
 void PlaySkillSelect::SetType(int type) {

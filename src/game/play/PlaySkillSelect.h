@@ -24,6 +24,8 @@ public:
     static constexpr std::array<const char*, 5> LSkillSprite = {
         "Img/ui/booster_0", "Img/ui/booster_1", "Img/ui/booster_2", "Img/ui/booster_3", "Img/ui/icon_lock"};
     static constexpr int kCountFontSize = 25;
+    // The time-limited badge of the English iOS edition.
+    static constexpr const char* Sp_bag_icon_timelimit = "Img/gameui/booster_timelimit_en";
 
     int iSkillType = 0;
     bool bSelect = false;

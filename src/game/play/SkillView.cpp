@@ -55,7 +55,11 @@ void SkillView::Bind() {
     ViewCountObj = Part(n, "ViewCountObj");
     if (eng::Node* t = Part(n, "ViewCountObj/SkillCountText")) SkillCountText = t->GetComponent<eng::Text>();
     bag_icon_timelimit = Part(n, "bag_icon_timelimit");
-    if (eng::Node* b = bag_icon_timelimit.get()) b->SetActive(false);
+    if (eng::Node* b = bag_icon_timelimit.get()) {
+        b->SetActive(false);
+        if (auto* img = b->GetComponent<eng::Image>(); img && InitGame::bEnios)
+            img->SetSprite(std::string(SPen));
+    }
 }
 
 void SkillView::LoadSkillType(int n) {

@@ -24,6 +24,8 @@ public:
                                                               "Img/ui/booster_6", "Img/ui/icon_lock"};
     static constexpr const char* NullSpriteBg = "Img/gameui/booster_plus";
     static constexpr const char* SpriteCountBg = "Img/gameui/booster_count";
+    // The time-limited badge of the English iOS edition.
+    static constexpr const char* SPen = "Img/gameui/booster_timelimit_en";
     static constexpr std::array<const char*, 3> SkillFxObj = {
         "Prefabs/GameUI/Skill/SkillFx1", "Prefabs/GameUI/Skill/SkillFx2", "Prefabs/GameUI/Skill/SkillFx3"};
 
