@@ -69,10 +69,10 @@ inline nlohmann::json CellsJson(const std::vector<BUBBLEDATA>& cells) {
 
 // A level document with every mandatory key; the layers are board texts.
 struct LevelSpec {
-    std::string bubble;
-    std::string sub;
-    std::string down;
-    std::string jysub;
+    std::string bubble{};
+    std::string sub{};
+    std::string down{};
+    std::string jysub{};
     std::vector<std::pair<std::string, int>> colours{{"A", 1}, {"B", 1}, {"C", 1}, {"D", 1}, {"E", 1}};
     int ballNumber = 30;
     int gang[5] = {0, 0, 0, 0, 0};
