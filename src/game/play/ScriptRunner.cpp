@@ -9,6 +9,7 @@
 #include "game/board/BubbleSpawner.h"
 #include "game/board/MapMoveSpawner.h"
 #include "game/bubbles/BubbleObj.h"
+#include "game/bubbles/FindPath.h"
 #include "game/data/LevelManager.h"
 #include "game/play/GameUI.h"
 #include "game/play/PassLevel.h"
@@ -108,6 +109,7 @@ bool ScriptRunner::ReadyToShoot() const {
     const PassLevel* flow = PassLevel::action;
     if (!board || !flow || !flow->bGameStart || !board->ready_1) return false;
     if (board->isReadyMove || board->gameMove || !Empty(board->RemoveParent)) return false;
+    if (FindPath::bpath || FindPath::bpath2) return false;
     if (const MapMoveSpawner* view = MapMoveSpawner::Instance; view && !view->isMoveEnd) return false;
     UI& ui = UI::Instance();
     return ui.GetPanelCount() == 0 || ui.GetTopPanelType() == UIPanelType::GuideMinPanel;
@@ -119,6 +121,7 @@ bool ScriptRunner::Settled() const {
     if (!board) return true;
     if (!Empty(board->RemoveParent) || !Empty(board->FallParent) || board->isReadyMove || board->isCheckMove)
         return false;
+    if (!PassLevel::bWin && (FindPath::bpath || FindPath::bpath2)) return false;
     if (const MapMoveSpawner* view = MapMoveSpawner::Instance; view && !view->isMoveEnd) return false;
     if (const PassLevel* flow = PassLevel::action;
         flow && (!Empty(flow->AddAndCutObj) || flow->ElvesInFlight() > 0))
@@ -195,13 +198,14 @@ void ScriptRunner::Shoot(const PlayScript::Command& c, std::string& note) {
     }
     // The wait ends once the shot is resolved and the board has stayed settled for a few frames.
     int calm = 0;
+    const int calmNeeded = lm.bflylevel ? kElfSettledFrames : kSettledFrames;
     for (int i = 0; i < kSettleFrames && !quit_; ++i) {
         const BubbleObj* b = shot.get();
         const ReadyBubble* rb = launcher.get();
         const bool resolved =
             !b || !rb || rb->checkCollision() || b->mBubbleData.row >= 0 || b->isRemove || b->isFall;
         calm = resolved && Settled() ? calm + 1 : 0;
-        if (calm >= kSettledFrames) break;
+        if (calm >= calmNeeded) break;
         Step();
     }
     tracking_ = false;

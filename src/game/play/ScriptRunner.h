@@ -35,6 +35,9 @@ public:
     static constexpr int kEndFrames = 60 * 60;
     // Consecutive settled frames that end a shot's wait.
     static constexpr int kSettledFrames = 2;
+    // On flying-elf levels: a periodic check of the elf (every 0.5 s) must have seen the settled
+    // board, so that a flight it opened has started (and ended) before the next command.
+    static constexpr int kElfSettledFrames = 32;
 
     ScriptRunner(Loop loop, uint64_t seed) : loop_(std::move(loop)), seed_(seed) {}
 

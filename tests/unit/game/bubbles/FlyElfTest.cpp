@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Rng.h"
+#include "game/audio/SoundController.h"
 #include "game/bubbles/FindPath.h"
 #include "game/bubbles/Grid.h"
 #include "game/data/LevelManager.h"
@@ -342,6 +344,26 @@ TEST_F(FlyElf, AnUnchangedBoardAfterAShortFlightKeepsTheElf) {
     EXPECT_NEAR(figure->position().x, at.x, 1e-3);
     EXPECT_EQ(figure->rotation(), 0) << "upright while waiting";
     EXPECT_EQ(MapMoveSpawner::Instance->BubbleFlyObjrow, 3);
+}
+
+TEST_F(FlyElf, EveryLandingPlaysOneOfTheThreeVoices) {
+    std::set<std::string> heard;
+    for (uint64_t seed = 1; seed <= 12; ++seed) {
+        if (seed > 1) {
+            TearDown();
+            SetUp();
+        }
+        eng::Random::SeedAll(seed);
+        SoundController* sound = eng::Node::Create("SoundController")->AddComponent<SoundController>();
+        Start(Spec({7, Column(5, 3, 6), {5, 5}, {}}));
+        ASSERT_TRUE(AwaitLanding());
+        std::vector<std::string> voices;
+        for (const auto& [key, at] : sound->dPlayeTime)
+            if (key.rfind("vo_elf_save", 0) == 0) voices.push_back(key);
+        ASSERT_EQ(voices.size(), 1u) << "seed " << seed;
+        heard.insert(voices[0]);
+    }
+    EXPECT_EQ(heard, (std::set<std::string>{"vo_elf_save1", "vo_elf_save2", "vo_elf_save3"}));
 }
 
 TEST_F(FlyElf, TheLastShotOpeningTheWayWinsInsteadOfLosing) {
