@@ -102,7 +102,9 @@ void CountTask(const char* type) {
 eng::Task SweepFlash(float wait, float y) {
     co_await eng::Wait(wait);
     BubbleSpawner* board = BubbleSpawner::Instance;
-    eng::Node* fx = BubbleObjFx::Spawn(K::fx_3skill_remove2, board ? board->FXParent.get() : nullptr);
+    // The level may have ended meanwhile.
+    if (!board || !board->FXParent) co_return;
+    eng::Node* fx = BubbleObjFx::Spawn(K::fx_3skill_remove2, board->FXParent.get());
     fx->SetPosition({0, y, kFxZ});
     eng::Object::Destroy(fx, K::k3SkillFlashSeconds);
 }
