@@ -125,7 +125,12 @@ void PlayPanel::OnPlay() {
 }
 
 void PlayPanel::OnExit() {
-    if (starting_) SceneManagers::Instance().ChangeScene(EnumSceneType::GameScene);
+    if (starting_) {
+        SceneManagers::Instance().ChangeScene(EnumSceneType::GameScene);
+        return;
+    }
+    // Closed without playing: the choice must not reach a level started some other way.
+    if (TestScript::Instance().IsOpen()) Booster::ClearSelections();
 }
 
 }  // namespace hexpop

@@ -15,9 +15,9 @@ class PlaySkillSelect;
 
 // The pre-level panel (panel Play) of the chosen level (LevelManager::iNowSelectLevelIndex):
 // title, stars reached, the four pre-level booster tiles and the play button, which starts the
-// level (the lives are not asked for here). Opening it clears the boosters chosen before. On the
-// levels that give a pre-level booster as a gift an arrow points at its tile, and play waits
-// until that tile is chosen.
+// level (the lives are not asked for here). Opening it, and closing it without playing, clears
+// the boosters chosen. On the levels that give a pre-level booster as a gift an arrow points at
+// its tile, and play waits until that tile is chosen.
 class PlayPanel : public BasePanel {
 public:
     static inline PlayPanel* panel = nullptr;

@@ -99,6 +99,17 @@ TEST_F(BoosterScreens, PreLevelTilesToggleTheChoiceAndTheGiftArrowHoldsPlay) {
     EXPECT_TRUE(Booster::Selected(2));
 }
 
+TEST_F(BoosterScreens, ClosingThePreLevelPanelWithoutPlayingDropsTheChoice) {
+    LevelManager::Instance().iNowSelectLevelIndex = 3;
+    Open(UIPanelType::Play);
+    PlayPanel::panel->tiles[3]->ClickSelectSkill();
+    ASSERT_TRUE(Booster::Selected(3));
+    UI::Instance().ClosePanel(true, false);
+    Seconds(0.5);
+    EXPECT_FALSE(Booster::Selected(3));
+    EXPECT_EQ(dm().ChangeSceneType, EnumSceneType::None);
+}
+
 TEST_F(BoosterScreens, BagListsCountedAndTimedBoostersAndCountsTheTimeDown) {
     PayManager::AddSkill(0, 5);  // the bag shows types 1 to 6
     PayManager::AddSkill(2, 3);

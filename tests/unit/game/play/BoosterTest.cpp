@@ -8,6 +8,7 @@
 
 #include "engine/core/Canvas.h"
 #include "game/bubbles/MuTong.h"
+#include "game/bubbles/MuTong2.h"
 #include "game/play/Booster.h"
 #include "game/play/BuyGangUIPanel.h"
 #include "game/play/BuySkillUIChinaPanel.h"
@@ -348,6 +349,29 @@ TEST_F(Boosters, BarrelPanelFillsTheTappedBarrelAndCloses) {
     EXPECT_EQ(TestScript::Instance().GetInt(BoosterBuyPanelBase::kCoinsKey), 20);
     RunSeconds(0.5);
     EXPECT_FALSE(UI::Instance().IsPanelOpen(UIPanelType::BuyGangUI));
+}
+
+TEST_F(Boosters, BuyingABarrelThatIsNotFullThenTappingItTurnsTheShot) {
+    TestScript::Instance().SetInt(BoosterBuyPanelBase::kGemsKey, 5);
+    BubbleSpawner& b = Play(WithBarrels({0, 1, 0, 0, 0}));
+    ASSERT_TRUE(QueueReady());
+    MuTong& fire = *MuTong::PowerUp[1];
+    MuTong2* touch = fire.node()->FindChild("touch")->GetComponent<MuTong2>();
+    const eng::Vec3 at = fire.node()->position();
+    ASSERT_TRUE(touch->Tap({at.x, at.y}));
+    RunSeconds(0.5);
+    BuyGangUIPanel* p = BuyGangUIPanel::panel;
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(TextOf(p->detail.title), "Buy Fire Bubble");
+    p->OnGems();
+    EXPECT_TRUE(fire.IsFull());
+    RunSeconds(0.5);
+    ASSERT_EQ(UI::Instance().GetPanelCount(), 0);
+    ASSERT_TRUE(touch->Tap({at.x, at.y}));
+    EXPECT_EQ(Front().mBubbleData.key, "L");
+    EXPECT_TRUE(Front().skillhuo);
+    EXPECT_FALSE(fire.IsFull());
+    EXPECT_EQ(TestScript::Instance().GetInt(BoosterBuyPanelBase::kGemsKey), 3);
 }
 
 }  // namespace
