@@ -19,12 +19,13 @@ public:
 class PlayScript {
 public:
     struct Command {
-        enum class Type { Shoot, Swap, Barrel, Wait };
+        enum class Type { Shoot, Swap, Barrel, Booster, Wait };
         Type type = Type::Wait;
         int line = 0;
         double degrees = 0;
         std::string key;
         int barrel = 0;
+        int booster = 0;  // in-level booster button 1..3
         double seconds = 0;
     };
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Camera.h"
+#include "engine/core/Canvas.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
 #include "game/board/BubbleSpawner.h"
@@ -29,6 +30,8 @@ constexpr float kButtonStepBack = 0.8f;
 constexpr int kButtonSteps = 20;
 // Frames within which a released shot shows that it left.
 constexpr int kFireFrames = 6;
+// Frames after a booster button's tap for its conversion of the front shot.
+constexpr int kBoosterFrames = 12;
 
 eng::InputEvent Pointer(eng::InputEvent::Type t, eng::Vec2 p) {
     eng::InputEvent e;
@@ -243,6 +246,19 @@ void ScriptRunner::Run(const PlayScript::Command& c, std::string& note) {
             }
             Tap(ToScreen(barrel->position()));
             RunUntil([this] { return Settled(); }, kReadyFrames);
+            break;
+        }
+        case T::Booster: {
+            RunUntil([this] { return ReadyToShoot() || LevelOver(); }, kReadyFrames);
+            const GameUI* ui = GameUI::instance;
+            const eng::Node* button = ui ? ui->LSelectSkillObj[c.booster - 1].get() : nullptr;
+            if (!button) {
+                note = "the HUD has no booster button " + std::to_string(c.booster);
+                return;
+            }
+            Tap(eng::Canvas::CanvasToScreen(button->position().xy()));
+            // The conversion waits for the queue, testing it every 0.1 s.
+            RunFrames(kBoosterFrames);
             break;
         }
         case T::Wait:

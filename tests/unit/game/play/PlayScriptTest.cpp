@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, BadScripts,
                                            BadLine{"shoot 90 NOPE", "Bubble"},
                                            BadLine{"shoot nan", "not an angle"},
                                            BadLine{"barrel 6", "1 to 5"}, BadLine{"barrel 2.5", "1 to 5"},
-                                           BadLine{"wait -1", "wait SECONDS"},
+                                           BadLine{"booster 4", "1 to 3"}, BadLine{"wait -1", "wait SECONDS"},
                                            BadLine{"swap now", "no argument"}));
 
 TEST(ReleasePoint, KeepsTheAskedDirectionInsideTheScreen) {
