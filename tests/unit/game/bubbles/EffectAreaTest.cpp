@@ -4,6 +4,11 @@
 // board's expected hits are written as the board with "x" for every bubble that is removing.
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
+#include "engine/core/Animator.h"
+#include "engine/core/Template.h"
 #include "game/board/MapMoveSpawner.h"
 #include "game/bubbles/BubbleObjSkill.h"
 #include "game/profile/UserManager.h"
@@ -521,6 +526,37 @@ TEST_F(EffectTest, AWoodBubbleHurtsTheBossOnce) {
     EXPECT_FALSE(wood->bmuBoss5);
     At(5, 3)->RemoveBoss5mu(At(3, 4), 0);
     EXPECT_EQ(hp - ui().iBossHp, 10) << "another wood bubble hurts it again";
+}
+
+// --- presentations ---------------------------------------------------------------------------
+
+// The board waits exactly as long as each presentation lasts: a template whose clip runs
+// longer is cut off when the effect ends it, one that runs shorter leaves the board idle.
+TEST_F(EffectTest, EachEffectPresentationLastsItsEffectTime) {
+    Board("A\n");
+    using K = BubbleObjSkill;
+    const std::pair<const char*, float> cases[] = {
+        {K::fx_fire_remove, K::kFireSeconds},
+        {K::fx_zap_remove, K::kZapSeconds},
+        {K::fx_ice_remove, K::kIceSeconds},
+        {K::fx_wood_remove, K::kWoodSeconds},
+        {K::fx_bomb_remove, K::kBombSeconds},
+        {K::fx_fire_removejiguang, K::kLaserSeconds},
+        {K::fx_3skill_bg, At(0, 0)->skill3hebgTime},
+        {K::fx_3skill_remove, K::k3SkillSweepSeconds},
+        {K::fx_3skill_remove2, K::k3SkillFlashSeconds},
+        {K::fx_4skill_remove, K::k4SkillSeconds},
+    };
+    for (const auto& [path, seconds] : cases) {
+        const std::vector<std::string> errors = eng::Template::Check(path);
+        EXPECT_TRUE(errors.empty()) << path << ": " << (errors.empty() ? "" : errors.front());
+        eng::Node* n = eng::Instantiate(path, nullptr);
+        ASSERT_NE(n, nullptr) << path;
+        const eng::Animator* a = n->GetComponent<eng::Animator>();
+        ASSERT_TRUE(a && a->data() && a->data()->Clip("play")) << path << " has no clip \"play\"";
+        EXPECT_NEAR(a->data()->Clip("play")->duration, seconds, 1e-3) << path;
+        eng::Object::Destroy(n);
+    }
 }
 
 }  // namespace
