@@ -15,8 +15,8 @@ void BallFlyObj::SetType(int attributes) {
     if (small_) {
         n->SetLocalScale(kSmallStart);
         eng::NewSequence()
-            ->Append(eng::DOScale(n, kSmallGrow, kGrowSeconds))
-            ->Append(eng::DOScale(n, 1.0f, kSettleSeconds))
+            ->Append(eng::DOScale(n, kSmallGrow, kGrowSeconds)->SetEase(eng::Ease::OutSine))
+            ->Append(eng::DOScale(n, 1.0f, kSettleSeconds)->SetEase(eng::Ease::InSine))
             ->SetTarget(n);
     } else {
         n->SetLocalScale(kBigStart);
@@ -32,7 +32,11 @@ void BallFlyObj::Shake(std::function<void()> next) {
 }
 
 void BallFlyObj::PlayFly() {
-    if (auto* anim = node()->GetComponent<eng::Animator>()) anim->Play("fly", true);
+    SwitchAnimation("fly");
+}
+
+void BallFlyObj::SwitchAnimation(const std::string& sAniName) {
+    if (auto* anim = node()->GetComponent<eng::Animator>()) anim->Play(sAniName, true);
 }
 
 }  // namespace hexpop

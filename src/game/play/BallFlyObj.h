@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <string>
 
 #include "engine/core/Component.h"
 
@@ -21,6 +22,8 @@ public:
     void Shake(std::function<void()> next);
     // Loops the flight animation.
     void PlayFly();
+    // Loops the named animation on the elf.
+    void SwitchAnimation(const std::string& sAniName);
     bool IsSmall() const { return small_; }
 
 private:
