@@ -105,6 +105,23 @@ bool FindPath::generatePath(NodeItem* startNode, NodeItem* endNode, bool btest) 
     return false;
 }
 
+void FindPath::MarkReachable(int x, int y) {
+    Grid* g = TheGrid();
+    ++reachStamp_;
+    if (!g || x < 0 || x >= Grid::w || y < 0 || y >= Grid::h) return;
+    open_.clear();
+    open_.push_back(&g->getItemS(x, y));
+    reachMark_[Index(*open_.front())] = reachStamp_;
+    for (size_t i = 0; i < open_.size(); ++i) {
+        for (NodeItem* n : g->getNeibourhood(*open_[i])) {
+            if (n->isWall || reachMark_[Index(*n)] == reachStamp_) continue;
+            reachMark_[Index(*n)] = reachStamp_;
+            open_.push_back(n);
+        }
+    }
+    open_.clear();
+}
+
 void FindPath::MovePeople() {
     if (PassLevel::bWin || bpath2) return;
     Grid* g = TheGrid();

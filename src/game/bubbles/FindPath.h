@@ -37,6 +37,12 @@ public:
     bool generatePath(NodeItem* startNode, NodeItem* endNode, bool btest);
     // The estimate: 14 per diagonal step and 10 per straight one, rows and columns alike.
     static int getDistanceNodes(const NodeItem& a, const NodeItem& b);
+    // Marks every cell a path from (x, y) reaches through free cells ((x, y) itself is expanded
+    // even when it holds a bubble). For any other cell, Reachable answers what
+    // FindingPath(x, y, cell, true) answers: the search finds every reachable node, and costs
+    // left by earlier searches shift all costs of a search alike, so they never change a path.
+    void MarkReachable(int x, int y);
+    bool Reachable(int x, int y) const { return reachMark_[x * Grid::h + y] == reachStamp_; }
     // Starts the elf's take-off when a flight is stored, the level is not won and the elf is
     // not already flying.
     void MovePeople();
@@ -60,6 +66,8 @@ private:
     std::array<uint32_t, Grid::w * Grid::h> openMark_{};
     std::array<uint32_t, Grid::w * Grid::h> closedMark_{};
     uint32_t stamp_ = 0;
+    std::array<uint32_t, Grid::w * Grid::h> reachMark_{};
+    uint32_t reachStamp_ = 0;
     std::vector<NodeItem*> open_;
     std::vector<NodeItem*> path_;
 };

@@ -51,11 +51,16 @@ Cell RemoveController::FindOverPos() {
     if (!board || !elf || !finder) return kStay;
     const Cell from{elf->mBubbleData.row, elf->mBubbleData.col};
     Cell cur = from;
+    // A way exists from cur to a cell exactly when the cell lies in cur's region of free cells.
+    // The first step may leave the elf's own cell through a bubble that landed on it; every
+    // later cur is free and in the region of the one before, so one more marking serves them.
+    finder->MarkReachable(from.row, from.col);
     for (int row = from.row + 1; row >= 0 && row < Grid::w; --row) {
         bool found = false;
         for (int col : kTargetColumns) {
             if (!BubbleSpawner::IsValidPos(row, col) || board->GetBubble(row, col)) continue;
-            if (finder->FindingPath(cur.row, cur.col, row, col, true)) {
+            if (finder->Reachable(row, col)) {
+                if (cur == from) finder->MarkReachable(row, col);
                 cur = {row, col};
                 found = true;
                 break;

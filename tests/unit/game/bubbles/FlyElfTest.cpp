@@ -179,6 +179,53 @@ TEST_F(FlyElf, AnElfInTheBottomRowStays) {
     EXPECT_LT(rc().FindOverPos().row, 0);
 }
 
+// The target search reads reachability from one marking of the elf's region; it must answer
+// what a path search per tried cell answers, on boards with pockets, walls and a bubble that
+// landed on the elf's own cell.
+TEST_F(FlyElf, TargetMatchesAPathSearchPerTriedCell) {
+    eng::Rng rng(11);
+    int moved = 0;
+    for (int round = 0; round < 40; ++round) {
+        if (round > 0) {
+            TearDown();
+            SetUp();
+        }
+        const int rows = 14;
+        const Cell elf{rng.Range(3, rows), rng.Range(0, BubbleSpawner::cols - 1)};
+        LevelSpec spec;
+        for (int r = 0; r < rows; ++r) {
+            if (r & 1) spec.bubble += ' ';
+            for (int c = 0; c < BubbleSpawner::cols - (r & 1); ++c)
+                spec.bubble += rng.Chance(0.45) ? ". " : "A ";
+            spec.bubble += '\n';
+        }
+        for (int r = 0; r < elf.row; ++r) spec.jysub += ".\n";
+        for (int c = 0; c < elf.col; ++c) spec.jysub += ". ";
+        spec.jysub += "JY\n";
+        Build(spec);
+        TheGrid().IEUpdate();
+        // The climb as written: one path search from cur to each tried cell.
+        Cell cur = ElfCell();
+        for (int row = cur.row + 1; row >= 0 && row < Grid::w; --row) {
+            bool found = false;
+            for (int col : RemoveController::kTargetColumns) {
+                if (!BubbleSpawner::IsValidPos(row, col) || board().GetBubble(row, col)) continue;
+                if (Finder().FindingPath(cur.row, cur.col, row, col, true)) {
+                    cur = {row, col};
+                    found = true;
+                    break;
+                }
+            }
+            if (!found) break;
+        }
+        const Cell want = cur == ElfCell() ? Cell{-1, -1} : cur;
+        TheGrid().IEUpdate();
+        EXPECT_EQ(rc().FindOverPos(), want) << "round " << round << "\n" << Describe(board(), rows + 1);
+        moved += want.row >= 0;
+    }
+    EXPECT_GT(moved, 5) << "the boards should let the elf move now and then";
+}
+
 // --- the path search --------------------------------------------------------------------------
 
 TEST_F(FlyElf, PathWindsThroughFreeCellsAndAvoidsWalls) {
