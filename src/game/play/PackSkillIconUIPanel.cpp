@@ -85,6 +85,21 @@ void PackSkillIconUIPanel::Start() {
     eng::Node* grid = b.Node("bg/grid");
     if (!grid) return;
     const std::vector<BackPackSKILL> contents = Contents();
+    // Rows past the first two make the board taller, its parts keeping their place at the top.
+    const int rows = static_cast<int>(contents.size()) / kColumns;
+    if (eng::Node* bg = b.Node("bg"); bg && rows > kMinRows) {
+        const float grow = (rows - kMinRows) * kCellHeight;
+        for (size_t i = 0; i < bg->ChildCount(); ++i) {
+            eng::Node* part = bg->Child(i);
+            if (part->name() == "tapCatcher") {
+                part->SetSize({part->size().x, part->size().y + grow});
+                continue;
+            }
+            const eng::Vec3 at = part->localPosition();
+            part->SetLocalPosition({at.x, at.y + grow / 2, at.z});
+        }
+        bg->SetSize({bg->size().x, bg->size().y + grow});
+    }
     for (size_t i = 0; i < contents.size(); ++i) {
         eng::Node* n = eng::Instantiate(kCellTemplate, grid);
         if (!n) return;

@@ -152,6 +152,21 @@ TEST_F(BoosterScreens, BagListsCountedAndTimedBoostersAndCountsTheTimeDown) {
     EXPECT_FALSE(p.cells[1]->node()->Find("Remark")->activeSelf());
 }
 
+TEST_F(BoosterScreens, BagGrowsARowForEveryFourMoreBoosters) {
+    const int64_t later = Util::GetNowTime() + 3600;
+    std::string list;
+    for (int i = 0; i < 9; ++i) list += (i ? "," : "") + std::to_string(later + i);
+    dm().SaveUserDate("DB_Skill_Count_Time_6", list);
+    Open(UIPanelType::PackSkillIconUI);
+    PackSkillIconUIPanel& p = *PackSkillIconUIPanel::panel;
+    ASSERT_EQ(p.cells.size(), 12u);
+    eng::Node* bg = p.node()->Find("bg");
+    EXPECT_FLOAT_EQ(bg->size().y, 500 + PackSkillIconUIPanel::kCellHeight);
+    const eng::Node* last = p.cells.back()->node();
+    EXPECT_GT(last->position().y - last->size().y / 2, bg->position().y - bg->size().y / 2)
+        << "inside the board";
+}
+
 TEST(PackSkillIconText, TimeLeftIsHoursAndMinutes) {
     EXPECT_EQ(PackSkillIcon::TimeText(0), "00:00");
     EXPECT_EQ(PackSkillIcon::TimeText(59), "00:00");

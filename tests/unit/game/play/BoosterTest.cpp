@@ -114,6 +114,18 @@ TEST_F(Boosters, ThirdSlotFromTheChoiceAndFromAFreeGrantAppliesOnce) {
     EXPECT_EQ(queued, 3) << "three queued shots, no extra one";
 }
 
+TEST_F(Boosters, FreeBoostersOfFailureAssistanceApplyWhenTheBannerOpens) {
+    Booster::SetGranted(0, true);
+    Booster::SetGranted(1, true);
+    BubbleSpawner& b = Build(WithBarrels({0, 1, 0, 0, 0}), 20);
+    ASSERT_TRUE(RunUntil([] { return !Booster::Granted(0) && !Booster::Granted(1); }, 5));
+    EXPECT_FALSE(PassLevel::action->bGameStart) << "the banner is still showing";
+    EXPECT_TRUE(MuTong::PowerUp[1]->IsFull()) << "the only enabled barrel";
+    EXPECT_EQ(Hud().skilliRand, 0);
+    ASSERT_TRUE(RunUntil([&] { return b.useyanchangxian; }, 5));
+    EXPECT_FALSE(Hud().bUseSkill) << "free boosters have no presentation";
+}
+
 TEST_F(Boosters, BarrelChargeFillsItsBarrelAfterThreeSeconds) {
     Select(0);
     Play(WithBarrels({0, 1, 0, 0, 0}));
