@@ -7,11 +7,12 @@
 #include "engine/core/World.h"
 #include "game/audio/SoundController.h"
 #include "game/board/BubbleSpawner.h"
-#include "game/play/BoosterComponents.h"
 #include "game/platform/HostReceivers.h"
 #include "game/platform/InitAndroid.h"
+#include "game/play/BoosterComponents.h"
 #include "game/profile/PayManager.h"
 #include "game/profile/ProfileHooks.h"
+#include "game/ui/BuyLivesChinaUIPanel.h"
 #include "game/ui/InitGame.h"
 #include "game/ui/LoadingSceneUI.h"
 #include "game/ui/MenuManager.h"
@@ -57,6 +58,11 @@ void GameScenes::Register() {
     };
     hooks.TopPanel = [] { return UIPanelTypeName(UI::Instance().GetTopPanelType()); };
     hooks.CloseTopPanel = [] { UI::Instance().ClosePanel(true, false); };
+    // A change of lives shows on the map's counter and on an open lives panel.
+    hooks.LoadLove = [] {
+        if (MenuManager::instance) MenuManager::instance->RefreshLives();
+        if (BuyLivesChinaUIPanel::panel) BuyLivesChinaUIPanel::panel->Refresh();
+    };
     // The host's quit request opens the level-quit panel while the shooter is ready.
     HostReceivers::Get().OpenQuit = [] {
         if (BubbleSpawner::IsWait) UI::Instance().OpenPanel(UIPanelType::QuitUI);

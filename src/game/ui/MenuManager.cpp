@@ -17,9 +17,13 @@
 #include "engine/core/Text.h"
 #include "engine/core/Tween.h"
 #include "engine/core/World.h"
+#include "game/data/BaseUIAnimation.h"
 #include "game/data/DataManager.h"
 #include "game/data/LevelManager.h"
+#include "game/profile/Lives.h"
 #include "game/profile/TestScript.h"
+#include "game/profile/UserManager.h"
+#include "game/ui/InitGame.h"
 #include "game/ui/Leftdown.h"
 #include "game/ui/MapBackKey.h"
 #include "game/ui/PanelBind.h"
@@ -70,6 +74,16 @@ void MenuManager::Start() {
         t->SetText(std::to_string(TestScript::Instance().GetInt("Coins")));
     if (eng::Text* t = b.Text("TopBar/Gems/Text"))
         t->SetText(std::to_string(TestScript::Instance().GetInt("Gems")));
+    // The lives counter: the domestic edition opens its lives panel, the others the buy-lives window.
+    b.Button("TopBar/Lives", [] {
+        if (UI::Instance().GetPanelCount() > 0 || Util::GetNowOpenUI() || DataManager::Instance().bUiIsOpen)
+            return;
+        if (InitGame::bChinaVersion)
+            UI::Instance().OpenPanel(UIPanelType::BuyLivesChinaUI);
+        else
+            UIManager::Instance().OpenUI(EnumUIType::BuyLivesUI);
+    });
+    RefreshLives();
     BuildList();
     ScrollTo(reach_);
     StartCoroutine(FadeCover());
@@ -191,11 +205,34 @@ void MenuManager::OnLevelButton(int level) {
     LevelManager::Instance().iNowSelectLevelIndex = level;
     // The pre-level panel starts the level; without it the level starts at once.
     UI::Instance().OpenPanel(UIPanelType::Play);
-    if (!UI::Instance().IsPanelOpen(UIPanelType::Play)) SceneManagers::Instance().ChangeScene(EnumSceneType::GameScene);
+    if (!UI::Instance().IsPanelOpen(UIPanelType::Play))
+        SceneManagers::Instance().ChangeScene(EnumSceneType::GameScene);
+}
+
+void MenuManager::RefreshLives() {
+    const PanelBind b(node(), "MenuScene");
+    DataManager& dm = DataManager::Instance();
+    const int infinite = UserManager::Instance().getLoveInfinite();
+    const int toNext = Lives::CalcTime(dm.iLoveMaxAll);
+    if (eng::Text* t = b.Text("TopBar/Lives/Text")) t->SetText(std::to_string(Lives::Available()));
+    if (eng::Text* t = b.Text("TopBar/Lives/Time")) {
+        if (infinite > 0)
+            t->SetText(Lives::FormatInfinite(infinite));
+        else if (toNext > 0 || Lives::Available() < dm.iLoveMaxAll)
+            t->SetText(Lives::FormatNextLife(toNext));
+        else
+            t->SetText(BaseUIAnimation::GetLanguage("MapLivesFull"));
+    }
 }
 
 void MenuManager::Update() {
     if (MapBackKey::Handle()) return;
+    // The lives and their countdown, once a second (MapUI.CalcTime).
+    const double now = node()->world()->time().unscaledTime();
+    if (now >= nextLivesTick_) {
+        nextLivesTick_ = now + 1.0;
+        RefreshLives();
+    }
     const eng::Vec2 at = eng::Canvas::ScreenToCanvas(eng::Input::mousePosition());
     const bool blocked = UI::Instance().GetPanelCount() > 0 || SettingPanelUI::bSettingPanelUIOpen;
     if (eng::Input::GetMouseButtonDown() && !blocked) {

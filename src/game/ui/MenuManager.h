@@ -59,6 +59,9 @@ public:
     // Opens a level: its number is the label of the button pressed.
     void OnLevelButton(int level);
 
+    // The lives counter and the time to the next life (or the infinite time left).
+    void RefreshLives();
+
     // Levels with a level document, counted from 1.
     static int CountLevels();
 
@@ -77,6 +80,7 @@ private:
     bool pressed_ = false, dragging_ = false;
     eng::Vec2 pressAt_{}, lastAt_{};
     float velocity_ = 0;
+    double nextLivesTick_ = 0;
 };
 
 }  // namespace hexpop

@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "game/ui/BaseUI.h"
+#include "game/ui/BuyLivesChinaUIPanel.h"
 #include "game/ui/ExitUIPanel.h"
 #include "game/ui/LanguageUI.h"
 #include "game/ui/Leftdown.h"
@@ -41,6 +42,7 @@ void UIComponents::Register() {
     ComponentRegistry::Register<wanfaPanel>("wanfaPanel");
     ComponentRegistry::Register<playingScript>("playingScript");
     ComponentRegistry::Register<NoticePanel>("NoticePanel");
+    ComponentRegistry::Register<BuyLivesChinaUIPanel>("BuyLivesChinaUIPanel");
     ComponentRegistry::Register<QuitUIPanel>("QuitUIPanel");
     ComponentRegistry::Register<ExitUIPanel>("ExitUIPanel");
     ComponentRegistry::Register<BaseUI>("BaseUI");
