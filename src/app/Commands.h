@@ -24,6 +24,8 @@ int RunSounds(int argc, char** argv);
 
 // `sim`: plays a level headless from a script and prints its state as JSON lines.
 int RunSim(int argc, char** argv);
+// `autoplay`: a simple bot plays levels headless and prints one JSON line per game.
+int RunAutoplay(int argc, char** argv);
 // `replay FILE`: plays a recorded game back and reports the first frame that differs.
 int RunReplay(int argc, char** argv);
 

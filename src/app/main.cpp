@@ -12,6 +12,7 @@ const app::Command kCommands[] = {
     {"levels", "check the level documents and tables (levels check)", &app::RunLevels},
     {"sounds", "play every sound of the game, or write them to WAV files", &app::RunSounds},
     {"sim", "play a level headless from a script and print its state as JSON", &app::RunSim},
+    {"autoplay", "a bot plays levels headless and prints one JSON line per game", &app::RunAutoplay},
     {"replay", "play a recorded game back and report the first frame that differs", &app::RunReplay},
 };
 

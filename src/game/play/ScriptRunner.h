@@ -56,6 +56,11 @@ public:
     int64_t frames() const { return frames_; }
     bool quit() const { return quit_; }
     const std::optional<ShotReport>& lastShot() const { return last_; }
+    // A shot may be fired now (the launcher holds a bubble, nothing moves or is removed, no
+    // window is open).
+    bool ReadyToShoot() const;
+    // Nothing is being removed, falls or moves, or the level is over.
+    bool Settled() const;
 
     // The point a shot along `dir` is released at: from the launcher's screen point as far as
     // the screen allows, so that the aim is (to float precision) the asked direction.
@@ -73,8 +78,6 @@ private:
         }
         return pred();
     }
-    bool ReadyToShoot() const;
-    bool Settled() const;
     void Tap(eng::Vec2 screen);
     void Shoot(const PlayScript::Command& c, std::string& note);
     void TrackRemovals();

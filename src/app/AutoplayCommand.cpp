@@ -1,0 +1,178 @@
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <exception>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "app/Commands.h"
+#include "app/RunGame.h"
+#include "engine/core/App.h"
+#include "engine/core/Audio.h"
+#include "engine/core/Singleton.h"
+#include "engine/core/World.h"
+#include "engine/null/NullAudioDevice.h"
+#include "engine/null/NullPlatform.h"
+#include "game/play/AutoPlayer.h"
+#include "game/play/LevelSession.h"
+#include "game/play/ScriptRunner.h"
+#include "game/profile/TestScript.h"
+
+namespace app {
+namespace {
+
+std::string OneLine(std::string s) {
+    for (char& c : s)
+        if (c == '\n' || c == '\r') c = ' ';
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    return s;
+}
+
+// Releases one game's process-wide pieces however the game ends.
+struct GameScope {
+    GameScope() { eng::SingletonRegistry::ResetAll(); }
+    ~GameScope() {
+        eng::Audio::Uninstall();
+        if (auto* t = hexpop::TestScript::Existing()) t->Close();
+        eng::SingletonRegistry::ResetAll();
+    }
+};
+
+struct Game {
+    int level = 0;
+    uint64_t seed = 1;
+    hexpop::AutoPlayer::Mode mode = hexpop::AutoPlayer::Mode::Win;
+    std::string content, profile;
+};
+
+// Plays one game and describes it as one JSON object.
+nlohmann::ordered_json PlayGame(const Game& g, bool withScript) {
+    nlohmann::ordered_json j;
+    j["level"] = g.level;
+    j["seed"] = g.seed;
+    j["mode"] = g.mode == hexpop::AutoPlayer::Mode::Win ? "win" : "lose";
+    hexpop::AutoPlayer::Result r;
+    nlohmann::ordered_json state;
+    try {
+        GameScope scope;
+        hexpop::LevelSession session;
+        hexpop::LevelSession::Options so;
+        so.content = g.content;
+        so.profile = g.profile;
+        so.seed = g.seed;
+        so.level = g.level;
+        std::string error;
+        if (session.Open(so, error) != hexpop::LevelSession::Result::Ok) {
+            r.fault = "the level did not open: " + OneLine(error);
+        } else {
+            eng::Audio::Install(std::make_unique<eng::NullAudioDevice>());
+            eng::World world;
+            eng::NullPlatform platform;
+            eng::App loop(world, platform);
+            session.Enter(world);
+            hexpop::ScriptRunner runner(
+                {[&] { return loop.RunFrame(); }, [&](const eng::InputEvent& e) { loop.Inject(e); }}, g.seed);
+            std::string why;
+            if (!runner.WaitForPlay(why)) {
+                const std::string failure = hexpop::LevelSession::LoadFailure();
+                r.fault = "play did not start: " + OneLine(failure.empty() ? why : failure);
+            } else {
+                r = hexpop::AutoPlayer(g.mode).Play(runner);
+            }
+            state = runner.State();
+        }
+    } catch (const std::exception& e) {
+        r.fault = std::string("the game threw: ") + OneLine(e.what());
+    }
+    const bool ended = r.fault.empty() && (r.won != r.lost);
+    if (r.fault.empty() && !ended)
+        r.fault = r.won ? "the level is both won and lost" : "the level did not end";
+    j["won"] = r.won;
+    j["lost"] = r.lost;
+    j["shots"] = r.shots;
+    j["shots_left"] = state.is_object() ? state["shots_left"] : nlohmann::ordered_json(0);
+    j["score"] = state.is_object() ? state["score"] : nlohmann::ordered_json(0);
+    j["stars"] = state.is_object() ? state["stars"] : nlohmann::ordered_json(0);
+    j["goal"] = state.is_object() ? state["goal"] : nlohmann::ordered_json(nullptr);
+    j["game_seconds"] = static_cast<double>(r.frames) / 60.0;
+    j["mispredicted"] = r.mispredicted;
+    j["fault"] = r.fault.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(r.fault);
+    if (withScript || !r.fault.empty()) j["script"] = r.script;
+    return j;
+}
+
+bool ParseRange(const std::string& text, int& a, int& b) {
+    const size_t dash = text.find('-');
+    try {
+        size_t used = 0;
+        if (dash == std::string::npos) {
+            a = b = std::stoi(text, &used);
+            return used == text.size() && a >= 1;
+        }
+        a = std::stoi(text.substr(0, dash), &used);
+        if (used != dash) return false;
+        const std::string rest = text.substr(dash + 1);
+        b = std::stoi(rest, &used);
+        return used == rest.size() && a >= 1 && b >= a;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+}  // namespace
+
+int RunAutoplay(int argc, char** argv) {
+    CLI::App cli{"hexpop autoplay: a simple bot plays levels headless and prints one JSON line per game",
+                 "hexpop autoplay"};
+    int level = 0, seeds = 1;
+    uint64_t firstSeed = 1;
+    std::string levels, mode = "win", content, profile;
+    bool withScript = false;
+    auto* levelOpt = cli.add_option("--level", level, "the level to play")->check(CLI::Range(1, 99999));
+    auto* levelsOpt =
+        cli.add_option("--levels", levels, "levels A-B to play, each in turn")->excludes(levelOpt);
+    cli.add_option("--seeds", seeds, "games per level, seeds S..S+K-1 (default 1)")
+        ->check(CLI::Range(1, 100000));
+    cli.add_option("--seed", firstSeed, "the first seed (default 1)");
+    cli.add_option("--mode", mode, "win: play to win; lose: waste every shot")
+        ->check(CLI::IsMember({"win", "lose"}));
+    cli.add_flag("--script", withScript, "print every game's commands as a script of hexpop sim");
+    cli.add_option("--content", content, "content root (default: content next to the program)");
+    cli.add_option("--profile", profile, "the profile to play with (default: a temporary one per game)");
+    int from = 0, to = 0;
+    try {
+        cli.parse(argc, argv);
+        if (!*levelOpt && !*levelsOpt) throw CLI::RequiredError("--level or --levels");
+        if (*levelOpt) {
+            from = to = level;
+        } else if (!ParseRange(levels, from, to)) {
+            throw CLI::ValidationError("--levels", "expects A-B with 1 <= A <= B, got '" + levels + "'");
+        }
+    } catch (const CLI::CallForHelp& e) {
+        return cli.exit(e);
+    } catch (const CLI::ParseError& e) {
+        std::fprintf(stderr, "hexpop autoplay: %s (try --help)\n", OneLine(e.what()).c_str());
+        return 2;
+    }
+    RunOptions ro;
+    ro.content = content;
+    Game g;
+    g.content = ContentRoot(ro);
+    g.profile = profile;
+    g.mode = mode == "win" ? hexpop::AutoPlayer::Mode::Win : hexpop::AutoPlayer::Mode::Lose;
+    bool faults = false;
+    for (int l = from; l <= to; ++l) {
+        for (int k = 0; k < seeds; ++k) {
+            g.level = l;
+            g.seed = firstSeed + static_cast<uint64_t>(k);
+            const nlohmann::ordered_json line = PlayGame(g, withScript);
+            faults = faults || !line["fault"].is_null();
+            std::printf("%s\n", line.dump().c_str());
+            std::fflush(stdout);
+        }
+    }
+    return faults ? 1 : 0;
+}
+
+}  // namespace app

@@ -1,0 +1,71 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "game/board/Cell.h"
+#include "game/play/PlayScript.h"
+
+namespace hexpop {
+
+class ScriptRunner;
+
+// A simple player for development tools and tests. It plays the live level through a
+// ScriptRunner, so every shot goes through the launcher's own rules. Each shot is chosen
+// greedily: every candidate aim is marched with the game's own ray march, the landing cell is
+// scored on a copy of the board by the match rule, the contacts that pop, what drops and the
+// goal (trapped elves freed, the flying elf's way up), and the front or the next bubble is shot,
+// whichever scores better. The lose mode wastes shots instead: it takes the aim that does the
+// least. The player draws no random numbers, so a game depends only on the level and its seed.
+class AutoPlayer {
+public:
+    enum class Mode { Win, Lose };
+
+    // Candidate aims, in degrees from the right-hand x axis (90 straight up): from just above
+    // the launcher's lowest firing angle to its mirror image.
+    static constexpr double kMinDegrees = 18.0;
+    static constexpr double kMaxDegrees = 162.0;
+    static constexpr double kStepDegrees = 0.5;
+    // A level that has not ended after its shot budget plus this many shots is a fault.
+    static constexpr int kExtraShots = 60;
+    // Consecutive shots the game refuses before the game counts as stuck.
+    static constexpr int kRefusedShots = 5;
+    // Frames of game time (60 a second) the player waits for the launcher, or for the end of a
+    // level that has no shot left.
+    static constexpr int kReadyFrames = 30 * 60;
+    static constexpr int kEndFrames = 60 * 60;
+    // A game still going after this much game time is a fault, whatever it is doing.
+    static constexpr int64_t kGameFrames = 60 * 60 * 60;
+
+    // One aim and what the player expects of it.
+    struct Choice {
+        double degrees = 90;
+        bool swap = false;    // swap the front and next bubbles first
+        double value = 0;     // the score of the shot (higher is better for the win mode)
+        Cell landed{-1, -1};  // the landing cell the march predicts
+    };
+
+    // How one game went.
+    struct Result {
+        bool won = false;
+        bool lost = false;
+        int shots = 0;         // shots fired
+        int mispredicted = 0;  // shots that landed elsewhere than the march predicted
+        int64_t frames = 0;    // frames played (60 a second)
+        std::string fault;     // why the game could not be played to its end (empty: it ended)
+        std::string script;    // the commands played, as a script of the headless game
+    };
+
+    explicit AutoPlayer(Mode mode) : mode_(mode) {}
+
+    // The next shot on the live board; nothing when there is no bubble to shoot.
+    std::optional<Choice> Choose() const;
+    // Plays the level the runner's scene holds (after its start of play) to its end, the end
+    // of a won level's bonus included.
+    Result Play(ScriptRunner& runner) const;
+
+private:
+    Mode mode_;
+};
+
+}  // namespace hexpop
