@@ -97,8 +97,9 @@ nlohmann::ordered_json PlayGame(const Game& g, bool withScript) {
     j["goal"] = state.is_object() ? state["goal"] : nlohmann::ordered_json(nullptr);
     j["game_seconds"] = static_cast<double>(r.frames) / 60.0;
     j["mispredicted"] = r.mispredicted;
+    if (r.mispredicted > 0) j["first_misprediction"] = r.firstMisprediction;
     j["fault"] = r.fault.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(r.fault);
-    if (withScript || !r.fault.empty()) j["script"] = r.script;
+    if (withScript || !r.fault.empty() || r.mispredicted > 0) j["script"] = r.script;
     return j;
 }
 

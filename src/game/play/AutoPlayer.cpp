@@ -48,6 +48,8 @@ constexpr double kFlyEscape = 1000;
 constexpr double kNeighbourWeight = 0.4;
 constexpr double kElfDistanceWeight = 0.05;
 constexpr double kRowWeight = 0.01;
+// A bubble this near its cell (world units) is at rest.
+constexpr float kRestDistance = 0.001f;
 // A swap must gain at least this much.
 constexpr double kSwapGain = 0.5;
 
@@ -328,6 +330,22 @@ int FullBarrel() {
     return 0;
 }
 
+// Every board bubble sits on its cell: no bubble is still bouncing from the last landing, so the
+// march sees the board the next shot will meet.
+bool BubblesAtRest() {
+    const BubbleSpawner* spawner = BubbleSpawner::Instance;
+    const eng::Node* balls = spawner ? spawner->BallParent.get() : nullptr;
+    if (!balls) return true;
+    for (size_t i = 0; i < balls->ChildCount(); ++i) {
+        const eng::Node* n = balls->Child(i);
+        const BubbleObj* b = n->GetComponent<BubbleObj>();
+        if (!b || !Valid({b->mBubbleData.row, b->mBubbleData.col})) continue;
+        const eng::Vec2 cell = spawner->GetSquarePosition(b->mBubbleData.row, b->mBubbleData.col).xy();
+        if (eng::Vec2::Distance(n->position().xy(), cell) > kRestDistance) return false;
+    }
+    return true;
+}
+
 bool WinShown() {
     const BubbleSpawner* spawner = BubbleSpawner::Instance;
     const GameUI* ui = GameUI::instance;
@@ -345,7 +363,19 @@ AutoPlayer::Result AutoPlayer::Play(ScriptRunner& runner) const {
     // A full barrel is tapped once between two shots (the tap may be refused, e.g. while the
     // front bubble is already a booster shot).
     bool barrelTapped = false;
+    // The frames the player waited since its last command go into the script as one wait, so
+    // that the script plays the same game.
+    int waited = 0;
+    auto flushWait = [&] {
+        if (waited == 0) return;
+        char buf[48];
+        std::snprintf(buf, sizeof buf, "wait %.4f\n", waited / 60.0);
+        res.script += buf;
+        line++;
+        waited = 0;
+    };
     auto run = [&](PlayScript::Command c, const std::string& text, std::string& note) {
+        flushWait();
         c.line = ++line;
         res.script += text + "\n";
         runner.Run(c, note);
@@ -356,6 +386,7 @@ AutoPlayer::Result AutoPlayer::Play(ScriptRunner& runner) const {
         w.seconds = frames / 60.0;
         std::string note;
         runner.Run(w, note);
+        waited += frames;
     };
     while (!runner.LevelOver() && !runner.quit()) {
         if (runner.frames() - start > kGameFrames) {
@@ -366,11 +397,10 @@ AutoPlayer::Result AutoPlayer::Play(ScriptRunner& runner) const {
             res.fault = "the level has not ended after " + std::to_string(res.shots) + " shots";
             break;
         }
-        int waited = 0;
-        while (!runner.ReadyToShoot() && !runner.LevelOver() && !runner.quit() && waited < kEndFrames) {
+        for (int i = 0; i < kEndFrames && !runner.ReadyToShoot() && !runner.LevelOver() && !runner.quit();
+             ++i)
             wait(1);
-            ++waited;
-        }
+        for (int i = 0; i < kRestFrames && !BubblesAtRest(); ++i) wait(1);
         if (runner.LevelOver() || runner.quit()) break;
         if (!runner.ReadyToShoot()) {
             res.fault = LevelManager::Instance().iBubbleCount <= 0
@@ -438,9 +468,19 @@ AutoPlayer::Result AutoPlayer::Play(ScriptRunner& runner) const {
         const auto& last = runner.lastShot();
         if (last && Valid(choice->landed) &&
             (!last->landed || last->landed->first != choice->landed.row ||
-             last->landed->second != choice->landed.col))
-            ++res.mispredicted;
+             last->landed->second != choice->landed.col)) {
+            if (res.mispredicted++ == 0) {
+                const std::string landed = last->landed ? std::to_string(last->landed->first) + "," +
+                                                              std::to_string(last->landed->second)
+                                                        : "nowhere";
+                res.firstMisprediction = "shot " + std::to_string(res.shots) + " (line " +
+                                         std::to_string(line) + "): predicted " +
+                                         std::to_string(choice->landed.row) + "," +
+                                         std::to_string(choice->landed.col) + ", landed " + landed;
+            }
+        }
     }
+    flushWait();
     if (res.fault.empty() && !runner.quit()) {
         runner.Finish();
         if (PlayState::Won() && !WinShown())

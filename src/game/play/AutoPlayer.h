@@ -34,6 +34,8 @@ public:
     // level that has no shot left.
     static constexpr int kReadyFrames = 30 * 60;
     static constexpr int kEndFrames = 60 * 60;
+    // Frames the player waits at most for the bubbles that a landing pushed to come back.
+    static constexpr int kRestFrames = 60;
     // A game still going after this much game time is a fault, whatever it is doing.
     static constexpr int64_t kGameFrames = 60 * 60 * 60;
 
@@ -49,11 +51,12 @@ public:
     struct Result {
         bool won = false;
         bool lost = false;
-        int shots = 0;         // shots fired
-        int mispredicted = 0;  // shots that landed elsewhere than the march predicted
-        int64_t frames = 0;    // frames played (60 a second)
-        std::string fault;     // why the game could not be played to its end (empty: it ended)
-        std::string script;    // the commands played, as a script of the headless game
+        int shots = 0;                   // shots fired
+        int mispredicted = 0;            // shots that landed elsewhere than the march predicted
+        std::string firstMisprediction;  // the first of them: shot, predicted and landing cells
+        int64_t frames = 0;              // frames played (60 a second)
+        std::string fault;               // why the game could not be played to its end (empty: it ended)
+        std::string script;              // the commands played, as a script of the headless game
     };
 
     explicit AutoPlayer(Mode mode) : mode_(mode) {}
