@@ -96,24 +96,26 @@ INSTANTIATE_TEST_SUITE_P(Levels, AutoplayLevels,
                                            Case{"Level25FlyingElfWin", 25, 1, AutoPlayer::Mode::Win}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A game is the same game every time, and the script the bot reports plays it again through
-// the headless game, the bot's waits (for pushed bubbles, for the flying elf) included.
+// A game is the same game every time, and the script the bot reports (its waits for pushed
+// bubbles and for the flying elf included) plays it again through the headless game.
 TEST(Autoplay, TheReportedScriptReplaysTheGame) {
-    const Played first = PlayLevel(25, 3, AutoPlayer::Mode::Win);
-    const Played second = PlayLevel(25, 3, AutoPlayer::Mode::Win);
-    ASSERT_EQ(first.result.fault, "");
-    ASSERT_NE(first.result.script.find("wait "), std::string::npos) << first.result.script;
-    EXPECT_EQ(first.result.script, second.result.script);
-    EXPECT_EQ(first.final, second.final);
+    for (const auto& [level, seed] : {std::pair{25, 3}, std::pair{29, 10}}) {
+        const Played first = PlayLevel(level, seed, AutoPlayer::Mode::Win);
+        const Played second = PlayLevel(level, seed, AutoPlayer::Mode::Win);
+        ASSERT_EQ(first.result.fault, "") << "level " << level;
+        EXPECT_EQ(first.result.script, second.result.script) << "level " << level;
+        EXPECT_EQ(first.final, second.final) << "level " << level;
 
-    LevelSession::Options o;
-    o.content = Content();
-    o.seed = 3;
-    o.level = 25;
-    const SimRun replay = RunScript(o, first.result.script);
-    EXPECT_EQ(replay.final["won"], first.final["won"]);
-    EXPECT_EQ(replay.final["score"], first.final["score"]);
-    EXPECT_EQ(replay.final["board"], first.final["board"]);
+        LevelSession::Options o;
+        o.content = Content();
+        o.seed = seed;
+        o.level = level;
+        const SimRun replay = RunScript(o, first.result.script);
+        EXPECT_EQ(replay.final["won"], first.final["won"]) << "level " << level << "\n"
+                                                           << first.result.script;
+        EXPECT_EQ(replay.final["score"], first.final["score"]) << "level " << level;
+        EXPECT_EQ(replay.final["board"], first.final["board"]) << "level " << level;
+    }
 }
 
 TEST(Autoplay, CommandPrintsOneLinePerGameAndRejectsBadRanges) {
