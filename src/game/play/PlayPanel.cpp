@@ -3,9 +3,11 @@
 #include <string>
 
 #include "engine/core/Image.h"
+#include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Template.h"
 #include "game/data/LevelManager.h"
+#include "game/platform/Host.h"
 #include "game/play/Booster.h"
 #include "game/play/PlaySkillSelect.h"
 #include "game/profile/ProfileHooks.h"
@@ -39,6 +41,8 @@ void PlayPanel::Start() {
     PowerUpsParents = b.Node("bg/PowerUpsParents");
     ArrowGuide = b.Node("bg/ArrowGuide");
     b.Button("bg/btnPlay", [this] { OnPlay(); });
+    b.Button("bg/btnVideo", [this] { OnVideo(); });
+    b.Label("bg/btnVideo/Label", "PlayUIVideo");
     // The play button shakes once a second.
     if (eng::Node* play = b.Node("bg/btnPlay"))
         eng::NewSequence()
@@ -122,6 +126,18 @@ void PlayPanel::OnPlay() {
     if (eng::Node* arrow = ArrowGuide.get(); arrow && arrow->activeSelf()) return;
     starting_ = true;
     UI::Instance().ClosePanel(true, false);
+}
+
+void PlayPanel::OnVideo() {
+    if (starting_ || videoAsked_) return;
+    Host* host = Host::Current();
+    if (!host) {
+        eng::Log::Warning("Play: no host application to show a rewarded video");
+        return;
+    }
+    videoAsked_ = true;
+    if (eng::Node* button = node()->Find("bg/btnVideo")) button->SetActive(false);
+    host->ShowRewardedVideo(VideoPlacement::PreLevel);
 }
 
 void PlayPanel::OnExit() {

@@ -41,6 +41,9 @@ public:
     void RefreshArrow();
     // Play: starts the level unless the arrow still asks for its tile.
     void OnPlay();
+    // The free booster: asks the host for a rewarded video, once per opening of the panel; the
+    // host's report after the video (InitAndroid.AdReward) credits and chooses a booster.
+    void OnVideo();
 
     UIPanelType GetUIPanelType() override { return UIPanelType::Play; }
     void Awake() override;
@@ -52,6 +55,7 @@ public:
 private:
     int arrowTile_ = -1;
     bool starting_ = false;
+    bool videoAsked_ = false;
 };
 
 }  // namespace hexpop

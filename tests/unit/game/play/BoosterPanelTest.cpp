@@ -10,6 +10,8 @@
 #include "game/data/BaseUIAnimation.h"
 #include "game/data/DataManager.h"
 #include "game/data/LevelManager.h"
+#include "game/platform/Host.h"
+#include "game/platform/InitAndroid.h"
 #include "game/play/Booster.h"
 #include "game/play/BoosterComponents.h"
 #include "game/play/BuySkillUIPanel.h"
@@ -97,6 +99,32 @@ TEST_F(BoosterScreens, PreLevelTilesToggleTheChoiceAndTheGiftArrowHoldsPlay) {
     EXPECT_EQ(dm().ChangeSceneType, EnumSceneType::GameScene);
     EXPECT_TRUE(Booster::Selected(1));
     EXPECT_TRUE(Booster::Selected(2));
+}
+
+TEST_F(BoosterScreens, FreeBoosterVideoIsAskedOnceAndItsReportChoosesTheBooster) {
+    struct VideoHost : Host {
+        void Pay(const PayRequest&) override {}
+        void ShowRewardedVideo(VideoPlacement p) override { asked.push_back(p); }
+        std::vector<VideoPlacement> asked;
+    } host;
+    Host::Install(&host);
+    LevelManager::Instance().iNowSelectLevelIndex = 3;
+    Open(UIPanelType::Play);
+    PlayPanel& p = *PlayPanel::panel;
+    p.OnVideo();
+    p.OnVideo();
+    EXPECT_EQ(host.asked, std::vector<VideoPlacement>{VideoPlacement::PreLevel});
+    EXPECT_FALSE(p.node()->Find("bg/btnVideo")->activeSelf());
+
+    InitAndroid::AdReward(true);
+    int chosen = 0, stock = 0;
+    for (int t = 0; t < Booster::kPreLevelTypes; ++t) {
+        chosen += Booster::Selected(t) ? 1 : 0;
+        stock += PayManager::GetSkillCount(t);
+    }
+    EXPECT_EQ(chosen, 1);
+    EXPECT_EQ(stock, 1);
+    Host::Install(nullptr);
 }
 
 TEST_F(BoosterScreens, ClosingThePreLevelPanelWithoutPlayingDropsTheChoice) {
