@@ -54,8 +54,11 @@ void BM_HeadlessFrame(benchmark::State& state) {
         nodes.push_back(n);
     }
     for (int i = 0; i < 300; ++i)
-        DOLocalMove(nodes[i * 6], Vec3{1, 2, 0}, 1.0f)->SetLoops(-1, LoopType::Yoyo)->SetEase(Ease::InOutSine);
-    for (int i = 0; i < 500; ++i) w.tasks().Start([]() -> Task {
+        DOLocalMove(nodes[i * 6], Vec3{1, 2, 0}, 1.0f)
+            ->SetLoops(-1, LoopType::Yoyo)
+            ->SetEase(Ease::InOutSine);
+    for (int i = 0; i < 500; ++i)
+        w.tasks().Start([]() -> Task {
             for (;;) co_await Wait(0.5);
         }());
     w.Step();
