@@ -58,6 +58,11 @@ TEST_P(FlyLevel, PlaysToItsEnd) {
         EXPECT_TRUE(f["board"].empty()) << "the win bonus clears the board";
         EXPECT_GT(f["stars"].get<int>(), 0);
     }
+    // The same seed and script give the same game, the elf's flights included.
+    if (c.win) {
+        const SimRun again = RunScript(o, Lines(c.script));
+        EXPECT_EQ(again.checksums, run.checksums);
+    }
     // The elf never moves down and only moves between shots of the script.
     int row = 1 << 30;
     for (const auto& s : run.states) {

@@ -149,6 +149,11 @@ uint64_t PlayState::Checksum() {
     const LevelManager& lm = LevelManager::Instance();
     Mix(h, lm.iBubbleCount);
     Mix(h, lm.iNowScore);
+    const BubbleSpawner* board = BubbleSpawner::Instance;
+    if (const BubbleObj* elf = lm.bflylevel && board ? board->BubbleFlyObj.get() : nullptr) {
+        Mix(h, elf->mBubbleData.row);
+        Mix(h, elf->mBubbleData.col);
+    }
     return h;
 }
 

@@ -42,7 +42,7 @@ public:
     // last_shot).
     static nlohmann::ordered_json Json(uint64_t seed, std::optional<eng::Vec2> launcher,
                                        const std::optional<ShotReport>& last);
-    // A 64-bit hash of the board, the queue, the shots left and the score.
+    // A 64-bit hash of the board, the queue, the shots left, the score and the flying elf's cell.
     static uint64_t Checksum();
 };
 
