@@ -201,7 +201,8 @@ public:
     // One wood removal of obj after fdelay; a boss only takes damage the first time this wood
     // bubble reaches it.
     void RemoveBoss5mu(BubbleObj* obj, float fdelay);
-    // The clears of a bubble carrying three and four elements.
+    // The effects of a bubble carrying two (one after the other), three and four elements.
+    void FireTwoElements();
     void Remove3Skill();
     void Remove4Skill();
     // The bubble and its element and laser markers vanish at once.

@@ -13,6 +13,7 @@
 #include "game/board/MapMoveSpawner.h"
 #include "game/bubbles/BubbleObj.h"
 #include "game/bubbles/BubbleObjFx.h"
+#include "game/bubbles/BubbleObjRemove.h"
 #include "game/bubbles/EffectShake.h"
 #include "game/bubbles/EffectTrail.h"
 #include "game/bubbles/RemoveController.h"
@@ -109,44 +110,45 @@ eng::Task SweepFlash(float wait, float y) {
     eng::Object::Destroy(fx, K::k3SkillFlashSeconds);
 }
 
+// The one effect a bubble fires by its attribute and flags: the bomb with its flag; without
+// elements, the board effect of its attribute; with one element, that element when the
+// attribute is its own. Null when nothing fires.
+const Effect* SingleEffect(const BubbleObj& x, int b) {
+    if (x.skillzhadan) return b == kBomb ? &kBombEffect : nullptr;
+    const bool none = x.ElementCount() == 0;
+    if (b == kFire && (none || x.skillhuo)) return &kFireEffect;
+    if (b == kZap && (none || x.skilldian)) return &kZapEffect;
+    if (b == kIce && (none || x.skillbing)) return &kIceEffect;
+    if (b == kWood && (none || x.skillmu)) return &kWoodEffect;
+    if (b == kLaser && none) return &kLaserEffect;
+    return nullptr;
+}
+
 }  // namespace
 
 void BubbleObj::checkSkill() {
     const int b = kind().attributes;
-    auto single = [this](const Effect& e) {
-        CameraWait(e.seconds);
-        scaleFX();
-        PlayFX(e.fx, e.seconds, true);
-        (this->*e.area)();
-    };
-    if (skillzhadan) {
-        if (b == kBomb) single(kBombEffect);
+    const int elements = ElementCount();
+    if (!skillzhadan && elements >= 2) {
+        if (elements == 2) FireTwoElements();
+        if (elements == 3) Remove3Skill();
+        if (elements == 4) Remove4Skill();
         return;
     }
-    switch (ElementCount()) {
-        case 0:
-            if (b == kFire) single(kFireEffect);
-            if (b == kZap) single(kZapEffect);
-            if (b == kIce) single(kIceEffect);
-            if (b == kWood) single(kWoodEffect);
-            if (b == kLaser) single(kLaserEffect);
-            return;
-        case 1:
-            if (skillhuo && b == kFire) single(kFireEffect);
-            if (skilldian && b == kZap) single(kZapEffect);
-            if (skillbing && b == kIce) single(kIceEffect);
-            if (skillmu && b == kWood) single(kWoodEffect);
-            return;
-        case 2:
-            break;
-        case 3:
-            Remove3Skill();
-            return;
-        default:
-            Remove4Skill();
-            return;
+    if (const Effect* e = SingleEffect(*this, b)) {
+        CameraWait(e->seconds);
+        scaleFX();
+        PlayFX(e->fx, e->seconds, true);
+        (this->*e->area)();
+        return;
     }
+    // Flags and attribute disagree (one booster's change over another's): nothing fires, but the
+    // removal leaves ending this bubble to its effect, so it pops as an ordinary bubble does.
+    if ((b >= kFire && b <= kWood) || elements > 0)
+        PlayFX(BubbleObjRemove::fx_pop, BubbleObjRemove::kPopSeconds, true);
+}
 
+void BubbleObj::FireTwoElements() {
     CountTask("Gang2Skill");
     scaleFX();
     if (skillhuo && skillbing) {

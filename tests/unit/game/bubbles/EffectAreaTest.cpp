@@ -219,9 +219,13 @@ class EffectRuleTest : public EffectTest, public ::testing::WithParamInterface<R
 TEST_P(EffectRuleTest, TheFlagsAndTheAttributeChooseTheEffect) {
     const RuleCase& c = GetParam();
     Board(Block(c.key));
-    Flags(At(4, 5), c.fire, c.wood, c.zap, c.ice, c.bomb);
+    eng::Ref<BubbleObj> self(At(4, 5));
+    Flags(self.get(), c.fire, c.wood, c.zap, c.ice, c.bomb);
     Trigger(4, 5);
     ExpectHits(c.hits, c.name);
+    // Whether or not an effect fired, the bubble is gone at once: the board never waits for it.
+    RunSeconds(0.1);
+    EXPECT_FALSE(self) << c.name;
 }
 
 constexpr const char* kNothing = R"(
