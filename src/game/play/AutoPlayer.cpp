@@ -480,12 +480,14 @@ AutoPlayer::Result AutoPlayer::Play(ScriptRunner& runner) const {
             }
         }
     }
-    flushWait();
     if (res.fault.empty() && !runner.quit()) {
         runner.Finish();
         if (PlayState::Won() && !WinShown())
             res.fault = "the level was won, but its bonus had not ended after 60 s";
+        // The result window records the game in the profile on its first frames.
+        wait(kResultFrames);
     }
+    flushWait();
     if (runner.quit() && res.fault.empty()) res.fault = "the game quit";
     res.won = PlayState::Won();
     res.lost = PlayState::Lost();

@@ -36,6 +36,8 @@ public:
     static constexpr int kEndFrames = 60 * 60;
     // Frames the player waits at most for the bubbles that a landing pushed to come back.
     static constexpr int kRestFrames = 60;
+    // Frames played after the end, for the result window to record the game.
+    static constexpr int kResultFrames = 30;
     // A game still going after this much game time is a fault, whatever it is doing.
     static constexpr int64_t kGameFrames = 60 * 60 * 60;
 
