@@ -1,5 +1,5 @@
 // Operations the removal rules call whose own rules are not built yet: the obstacles, the boss,
-// the flying elf, the boosters and the fill bubbles' tokens.
+// the boosters and the fill bubbles' tokens.
 // Each stands in here, doing the least that keeps a level playable, until its owner's file
 // defines it (and deletes it here).
 #include <algorithm>
@@ -15,7 +15,7 @@
 
 namespace hexpop {
 
-// --- boss and flying elf ----------------------------------------------------------------------
+// --- boss ------------------------------------------------------------------------------------
 
 void BubbleObj::CheckBoosCutHp(int iNumber) {}
 void BubbleObj::SwitchAniMax(eng::Node* obj, const std::string& AniName, bool bboss) {}
