@@ -49,7 +49,7 @@ constexpr double kNeighbourWeight = 0.4;
 constexpr double kElfDistanceWeight = 0.05;
 constexpr double kRowWeight = 0.01;
 // A bubble this near its cell (world units) is at rest.
-constexpr float kRestDistance = 0.001f;
+constexpr float kRestDistance = 1e-5f;
 // A swap must gain at least this much.
 constexpr double kSwapGain = 0.5;
 
