@@ -10,6 +10,7 @@ namespace eng {
 // order), each above the ones before it. A canvas inside another draws on its own by its order.
 class Canvas : public Component {
 public:
+    RenderRole renderRole() const final { return RenderRole::Canvas; }
     static constexpr float kReferenceWidth = 720;
     static constexpr float kReferenceHeight = 1280;
 

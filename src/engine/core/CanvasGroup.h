@@ -8,6 +8,7 @@ namespace eng {
 // `blocksRaycasts` false lets the pointer pass through everything below it.
 class CanvasGroup : public Component {
 public:
+    RenderRole renderRole() const final { return RenderRole::CanvasGroup; }
     float alpha() const { return alpha_; }
     void SetAlpha(float a);
     bool interactable() const { return interactable_; }

@@ -48,6 +48,9 @@ public:
 
     // Behaviours take part in the frame hooks; plain components (renderers, colliders) do not.
     virtual bool IsBehaviour() const { return false; }
+    // What the render list looks for on every node each frame, told without a type test.
+    enum class RenderRole : uint8_t { None, Graphic, Canvas, CanvasGroup };
+    virtual RenderRole renderRole() const { return RenderRole::None; }
 
 private:
     friend class Node;

@@ -10,6 +10,7 @@ class DrawContext;
 // tweens target it.
 class Graphic : public Component {
 public:
+    RenderRole renderRole() const final { return RenderRole::Graphic; }
     Color color() const { return color_; }
     void SetColor(Color c);
     float alpha() const { return color_.a; }

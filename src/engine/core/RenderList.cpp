@@ -179,21 +179,26 @@ void RenderList::PushCmd(const DrawCmd& cmd, const RectI& bounds) {
 void RenderList::Visit(const Node* n, int canvas, float alpha) {
     if (!n->activeSelf()) return;
     const size_t nc = n->ComponentCount();
+    bool graphics = false;
     for (size_t i = 0; i < nc; ++i) {
         const Component* c = n->ComponentAt(i);
-        if (!c->enabled()) continue;
-        if (const auto* cv = dynamic_cast<const Canvas*>(c)) {
+        const Component::RenderRole role = c->renderRole();
+        if (role == Component::RenderRole::None || !c->enabled()) continue;
+        if (role == Component::RenderRole::Canvas) {
             const Node* root = canvas >= 0 ? canvases_[canvas].root : n;
             canvas = static_cast<int>(canvases_.size());
-            canvases_.push_back({cv, root});
-        } else if (const auto* g = dynamic_cast<const CanvasGroup*>(c)) {
-            alpha *= g->alpha();
+            canvases_.push_back({static_cast<const Canvas*>(c), root});
+        } else if (role == Component::RenderRole::CanvasGroup) {
+            alpha *= static_cast<const CanvasGroup*>(c)->alpha();
+        } else {
+            graphics = true;
         }
     }
-    if (alpha > 0) {
+    if (graphics && alpha > 0) {
         for (size_t i = 0; i < nc; ++i) {
-            const auto* g = dynamic_cast<const Graphic*>(n->ComponentAt(i));
-            if (!g || !g->enabled()) continue;
+            const Component* c = n->ComponentAt(i);
+            if (c->renderRole() != Component::RenderRole::Graphic || !c->enabled()) continue;
+            const auto* g = static_cast<const Graphic*>(c);
             if (g->IsUi()) {
                 if (canvas >= 0) entries_.push_back({g, 0, 0, seq_++, alpha, canvas});
             } else {
