@@ -37,6 +37,9 @@ constexpr int kFillBubble = 31;
 constexpr int kElf = 100;
 constexpr int kBigElf = 101;
 constexpr int kArrow = 14;
+constexpr int kMagicElf = 15;
+constexpr int kLightning = 11;
+constexpr int kBomb = 20;
 
 // Weights of the win mode's score.
 constexpr double kElfWeight = 40;
@@ -165,6 +168,28 @@ Outcome Simulate(Board b, Cell at, int type, int attributes, const Goal& goal) {
     };
     if (group.size() >= 3)
         for (const Cell c : group) remove(c);
+    // An effect shot clears an area around its cell; roughly: its ring, two rings for a bomb,
+    // the whole row for lightning.
+    if (BubbleObjKinds::IsSkillAttribute(attributes) && attributes != kArrow && attributes != kMagicElf) {
+        if (attributes == kLightning) {
+            for (int c = 0; c < kCols - (at.row & 1); ++c)
+                if (b[at.row][c].occupied) remove({at.row, c});
+        } else {
+            std::vector<Cell> ring{at};
+            const int rings = attributes == kBomb ? 2 : 1;
+            for (int k = 0; k < rings; ++k) {
+                std::vector<Cell> next;
+                for (const Cell c : ring)
+                    for (const Cell n : BubbleSpawner::GetAround(c.row, c.col))
+                        if (b[n.row][n.col].occupied && !removed[n.row][n.col]) {
+                            remove(n);
+                            next.push_back(n);
+                        }
+                ring = std::move(next);
+            }
+        }
+        remove(at);
+    }
     for (const Cell n : BubbleSpawner::GetAround(at.row, at.col)) {
         const Slot& s = b[n.row][n.col];
         if (!s.occupied) continue;
