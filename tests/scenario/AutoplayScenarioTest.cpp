@@ -143,6 +143,13 @@ TEST(Autoplay, CommandPrintsOneLinePerGameAndRejectsBadRanges) {
         EXPECT_TRUE(l["fault"].is_null()) << l.dump();
         for (const char* k : {"won", "shots", "score", "stars", "mode"}) EXPECT_TRUE(l.contains(k)) << k;
     }
+    // A game that cannot be played is a fault line, and the run fails.
+    std::string missing;
+    EXPECT_EQ(run("--level 9999", missing), 1) << missing;
+    const auto fault = nlohmann::json::parse(missing.substr(0, missing.find('\n')));
+    EXPECT_NE(fault["fault"].get<std::string>().find("Level_9999"), std::string::npos) << missing;
+    EXPECT_FALSE(fault["won"]);
+    EXPECT_FALSE(fault["lost"]);
     for (const char* bad :
          {"--levels 3-1", "--levels x", "--levels 0-2", "--level 1 --levels 1-2", "--mode draw", ""}) {
         std::string ignored;
