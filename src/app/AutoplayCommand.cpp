@@ -51,7 +51,9 @@ nlohmann::ordered_json PlayGame(const Game& g, bool withScript) {
     nlohmann::ordered_json j;
     j["level"] = g.level;
     j["seed"] = g.seed;
-    j["mode"] = g.mode == hexpop::AutoPlayer::Mode::Win ? "win" : "lose";
+    j["mode"] = g.mode == hexpop::AutoPlayer::Mode::Win    ? "win"
+                : g.mode == hexpop::AutoPlayer::Mode::Lose ? "lose"
+                                                           : "random";
     hexpop::AutoPlayer::Result r;
     nlohmann::ordered_json state;
     try {
@@ -136,8 +138,9 @@ int RunAutoplay(int argc, char** argv) {
     cli.add_option("--seeds", seeds, "games per level, seeds S..S+K-1 (default 1)")
         ->check(CLI::Range(1, 100000));
     cli.add_option("--seed", firstSeed, "the first seed (default 1)");
-    cli.add_option("--mode", mode, "win: play to win; lose: waste every shot")
-        ->check(CLI::IsMember({"win", "lose"}));
+    cli.add_option("--mode", mode,
+                   "win: play to win; lose: waste every shot; random: any aim, swaps, barrels")
+        ->check(CLI::IsMember({"win", "lose", "random"}));
     cli.add_flag("--script", withScript, "print every game's commands as a script of hexpop sim");
     cli.add_option("--content", content, "content root (default: content next to the program)");
     cli.add_option("--profile", profile, "the profile to play with (default: a temporary one per game)");
@@ -161,7 +164,9 @@ int RunAutoplay(int argc, char** argv) {
     Game g;
     g.content = ContentRoot(ro);
     g.profile = profile;
-    g.mode = mode == "win" ? hexpop::AutoPlayer::Mode::Win : hexpop::AutoPlayer::Mode::Lose;
+    g.mode = mode == "win"    ? hexpop::AutoPlayer::Mode::Win
+             : mode == "lose" ? hexpop::AutoPlayer::Mode::Lose
+                              : hexpop::AutoPlayer::Mode::Random;
     bool faults = false;
     for (int l = from; l <= to; ++l) {
         for (int k = 0; k < seeds; ++k) {

@@ -68,17 +68,22 @@ void PrintTo(const Case& c, std::ostream* os) {
 class AutoplayLevels : public ::testing::TestWithParam<Case> {};
 
 // The win bot wins and the lose bot loses, each game ending without a fault: levels that teach
-// plain elves, fire, hanging points, touch-pops and the flying elf.
+// plain elves, fire, hanging points, touch-pops and the flying elf; random aims and swaps on the
+// last level end too.
 TEST_P(AutoplayLevels, EndsAsTheBotPlaysIt) {
     const Case& c = GetParam();
     const Played p = PlayLevel(c.level, c.seed, c.mode);
-    const bool win = c.mode == AutoPlayer::Mode::Win;
     EXPECT_EQ(p.result.fault, "") << p.result.script;
+    EXPECT_GT(p.result.shots, 0);
+    EXPECT_EQ(p.result.mispredicted, 0) << "the march the bot aims with is the launcher's own";
+    if (c.mode == AutoPlayer::Mode::Random) {
+        EXPECT_NE(p.result.won, p.result.lost) << p.final.dump();
+        return;
+    }
+    const bool win = c.mode == AutoPlayer::Mode::Win;
     EXPECT_EQ(p.result.won, win) << p.final.dump();
     EXPECT_EQ(p.result.lost, !win) << p.final.dump();
     EXPECT_EQ(p.final["won"], win);
-    EXPECT_GT(p.result.shots, 0);
-    EXPECT_EQ(p.result.mispredicted, 0) << "the march the bot aims with is the launcher's own";
     if (win) {
         EXPECT_EQ(p.final["goal"]["done"], p.final["goal"]["target"]);
         EXPECT_GE(p.final["stars"].get<int>(), 1);
@@ -93,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(Levels, AutoplayLevels,
                                            Case{"Level6FireWin", 6, 3, AutoPlayer::Mode::Win},
                                            Case{"Level8HangingPointsWin", 8, 1, AutoPlayer::Mode::Win},
                                            Case{"Level13TouchPopLose", 13, 1, AutoPlayer::Mode::Lose},
-                                           Case{"Level25FlyingElfWin", 25, 1, AutoPlayer::Mode::Win}),
+                                           Case{"Level25FlyingElfWin", 25, 1, AutoPlayer::Mode::Win},
+                                           Case{"Level30Random", 30, 4, AutoPlayer::Mode::Random}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A game is the same game every time, and the script the bot reports (its waits for pushed

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Node.h"
+#include "engine/core/Rng.h"
 #include "engine/core/World.h"
 #include "game/board/BubbleSpawner.h"
 #include "game/bubbles/BubbleObj.h"
@@ -53,6 +54,9 @@ constexpr double kElfDistanceWeight = 0.05;
 constexpr double kRowWeight = 0.01;
 // A bubble this near its cell (world units) is at rest.
 constexpr float kRestDistance = 1e-5f;
+// The random mode's swaps and barrel taps.
+constexpr double kRandomSwapChance = 0.25;
+constexpr double kRandomBarrelChance = 0.5;
 // A swap must gain at least this much.
 constexpr double kSwapGain = 0.5;
 
@@ -325,6 +329,18 @@ std::optional<AutoPlayer::Choice> AutoPlayer::Choose() const {
     const BubbleObj* front = spawner->ready_1.get();
     if (!front) return std::nullopt;
     const Board b = Snapshot(*spawner);
+    if (mode_ == Mode::Random) {
+        int lowest = 0;
+        for (int r = 0; r < kRows; ++r)
+            for (int c = 0; c < kCols; ++c)
+                if (b[r][c].occupied) lowest = std::max(lowest, r);
+        const std::vector<Aim> aims = Aims(*spawner, *front, front->kind().attributes == kArrow, lowest);
+        if (aims.empty()) return std::nullopt;
+        eng::Rng& rng = eng::Random::Fx();
+        const Aim& a = aims[rng.Below(static_cast<uint32_t>(aims.size()))];
+        const bool swap = spawner->ready_2 && rng.Chance(kRandomSwapChance);
+        return Choice{a.degrees, swap, 0, a.cell};
+    }
     const Goal goal = ReadGoal(*spawner, b);
     // The next bubble is scored from the front slot, where a swap would put it.
     const Best now = BestFor(*spawner, *front, *front, b, goal, mode_);
@@ -433,8 +449,9 @@ AutoPlayer::Result AutoPlayer::Play(ScriptRunner& runner) const {
                             : "the launcher was not ready for 60 s of game time";
             break;
         }
-        if (mode_ == Mode::Win && !barrelTapped) {
-            if (const int barrel = FullBarrel()) {
+        if (mode_ != Mode::Lose && !barrelTapped) {
+            const int barrel = FullBarrel();
+            if (barrel && (mode_ == Mode::Win || eng::Random::Fx().Chance(kRandomBarrelChance))) {
                 barrelTapped = true;
                 PlayScript::Command c;
                 c.type = PlayScript::Command::Type::Barrel;

@@ -16,10 +16,12 @@ class ScriptRunner;
 // scored on a copy of the board by the match rule, the contacts that pop, what drops and the
 // goal (trapped elves freed, the flying elf's way up), and the front or the next bubble is shot,
 // whichever scores better. The lose mode wastes shots instead: it takes the aim that does the
-// least. The player draws no random numbers, so a game depends only on the level and its seed.
+// least. Both draw no random numbers, so a game depends only on the level and its seed. The
+// random mode explores: any aim that fires, random swaps and barrel taps, drawn from the
+// presentation stream, which never changes a game, so its script still replays it.
 class AutoPlayer {
 public:
-    enum class Mode { Win, Lose };
+    enum class Mode { Win, Lose, Random };
 
     // Candidate aims, in degrees from the right-hand x axis (90 straight up): from just above
     // the launcher's lowest firing angle to its mirror image.
