@@ -13,126 +13,141 @@
 namespace eng {
 namespace {
 
-// A sprite property: a resource path that must name a picture.
-SpritePtr ReadSprite(TemplateProps& p, const char* key) {
+// A sprite property: a resource path that must name a picture. It is checked at load; each
+// instance asks the sprite cache again, so a cleared cache or a changed border is honoured.
+template <class T>
+void ReadSprite(ComponentSteps<T>& s, const char* key, void (*set)(T&, const std::string&)) {
+    TemplateProps& p = s.props();
     const std::string path = p.String(key);
-    if (path.empty()) return nullptr;
+    if (path.empty()) return;
     try {
-        return Sprite::Load(path);
+        Sprite::Load(path);
     } catch (const ResourceError& e) {
         p.Error(key, e.what());
-        return nullptr;
+        return;
     }
-}
-
-void ReadGraphic(Graphic& g, TemplateProps& p) {
-    g.SetColor(p.GetColor("color", g.color()));
-    g.SetRaycastTarget(p.Bool("raycastTarget", g.raycastTarget()));
+    s.Add([path, set](T& c) { set(c, path); });
 }
 
 template <class T>
-void Add(const std::function<void(const std::string&, ComponentRegistry::Loader)>& add, const char* name,
-         void (*read)(T&, TemplateProps&)) {
-    add(name, [read](Node& node, TemplateProps& props) -> Component* {
-        T* c = node.AddComponent<T>();
-        read(*c, props);
-        return c;
+void ReadGraphic(ComponentSteps<T>& s) {
+    s.Read("color", props::GetColor, [](T& g, Color c) { g.SetColor(c); });
+    s.Read("raycastTarget", props::Bool, [](T& g, bool v) { g.SetRaycastTarget(v); });
+}
+
+template <class T>
+void Add(const std::function<void(const std::string&, ComponentRegistry::Compiler)>& add, const char* name,
+         void (*read)(ComponentSteps<T>&)) {
+    add(name, [read](TemplateProps& props) {
+        ComponentSteps<T> s(props);
+        read(s);
+        return std::move(s).Build();
     });
 }
 
-void ReadSpriteRenderer(SpriteRenderer& s, TemplateProps& p) {
-    ReadGraphic(s, p);
-    if (SpritePtr sp = ReadSprite(p, "sprite")) s.SetSprite(sp);
-    s.SetFlipX(p.Bool("flipX", s.flipX()));
-    s.SetFlipY(p.Bool("flipY", s.flipY()));
-    s.SetSortingOrder(p.Int("sortingOrder", s.sortingOrder()));
-    s.SetDrawMode(
-        p.Enum("drawMode",
-               {{"simple", SpriteRenderer::DrawMode::Simple}, {"sliced", SpriteRenderer::DrawMode::Sliced}},
-               s.drawMode()));
-    s.SetSize(p.GetVec2("size", s.size()));
+void ReadSpriteRenderer(ComponentSteps<SpriteRenderer>& s) {
+    ReadGraphic(s);
+    ReadSprite<SpriteRenderer>(
+        s, "sprite", [](SpriteRenderer& r, const std::string& path) { r.SetSprite(Sprite::Load(path)); });
+    s.Read("flipX", props::Bool, [](SpriteRenderer& r, bool v) { r.SetFlipX(v); });
+    s.Read("flipY", props::Bool, [](SpriteRenderer& r, bool v) { r.SetFlipY(v); });
+    s.Read("sortingOrder", props::Int, [](SpriteRenderer& r, int v) { r.SetSortingOrder(v); });
+    s.Enum<SpriteRenderer::DrawMode>(
+        "drawMode",
+        {{"simple", SpriteRenderer::DrawMode::Simple}, {"sliced", SpriteRenderer::DrawMode::Sliced}},
+        [](SpriteRenderer& r, SpriteRenderer::DrawMode m) { r.SetDrawMode(m); });
+    s.Read("size", props::GetVec2, [](SpriteRenderer& r, Vec2 v) { r.SetSize(v); });
 }
 
-void ReadImage(Image& img, TemplateProps& p) {
-    ReadGraphic(img, p);
-    if (SpritePtr sp = ReadSprite(p, "sprite")) img.SetSprite(sp);
-    img.SetType(p.Enum(
+void ReadImage(ComponentSteps<Image>& s) {
+    ReadGraphic(s);
+    ReadSprite<Image>(s, "sprite",
+                      [](Image& img, const std::string& path) { img.SetSprite(Sprite::Load(path)); });
+    s.Enum<Image::Type>(
         "imageType",
         {{"simple", Image::Type::Simple}, {"sliced", Image::Type::Sliced}, {"filled", Image::Type::Filled}},
-        img.type()));
-    img.SetFillMethod(p.Enum("fillMethod",
-                             {{"horizontal", Image::FillMethod::Horizontal},
-                              {"vertical", Image::FillMethod::Vertical},
-                              {"radial360", Image::FillMethod::Radial360}},
-                             img.fillMethod()));
-    img.SetFillAmount(p.Float("fillAmount", img.fillAmount()));
-    img.SetFillOrigin(p.Int("fillOrigin", img.fillOrigin()));
-    img.SetFillClockwise(p.Bool("fillClockwise", img.fillClockwise()));
-    img.SetPreserveAspect(p.Bool("preserveAspect", img.preserveAspect()));
-    img.SetFillCenter(p.Bool("fillCenter", img.fillCenter()));
-    if (p.Bool("nativeSize", false)) img.SetNativeSize();
-}
-
-void ReadText(Text& t, TemplateProps& p) {
-    ReadGraphic(t, p);
-    t.SetText(p.String("text", t.text()));
-    t.SetFontSize(p.Int("fontSize", t.fontSize()));
-    t.SetAlignment(p.Enum("alignment",
-                          {{"upperLeft", TextAnchor::UpperLeft},
-                           {"upperCenter", TextAnchor::UpperCenter},
-                           {"upperRight", TextAnchor::UpperRight},
-                           {"middleLeft", TextAnchor::MiddleLeft},
-                           {"middleCenter", TextAnchor::MiddleCenter},
-                           {"middleRight", TextAnchor::MiddleRight},
-                           {"lowerLeft", TextAnchor::LowerLeft},
-                           {"lowerCenter", TextAnchor::LowerCenter},
-                           {"lowerRight", TextAnchor::LowerRight}},
-                          t.alignment()));
-    t.SetLineSpacing(p.Float("lineSpacing", t.lineSpacing()));
-    t.SetSupportRichText(p.Bool("richText", t.supportRichText()));
-    t.SetHorizontalOverflow(
-        p.Enum("horizontalOverflow",
-               {{"wrap", HorizontalWrapMode::Wrap}, {"overflow", HorizontalWrapMode::Overflow}},
-               t.horizontalOverflow()));
-    t.SetVerticalOverflow(
-        p.Enum("verticalOverflow",
-               {{"overflow", VerticalWrapMode::Overflow}, {"truncate", VerticalWrapMode::Truncate}},
-               t.verticalOverflow()));
-    p.Object("outline", [&](TemplateProps& o) {
-        t.SetOutline(o.GetColor("color", Color::Black()), o.Float("width", 2));
-    });
-    p.Object("shadow", [&](TemplateProps& o) {
-        t.SetShadow(o.GetColor("color", {0, 0, 0, 0.5f}), o.GetVec2("offset", {2, -2}));
+        [](Image& img, Image::Type t) { img.SetType(t); });
+    s.Enum<Image::FillMethod>("fillMethod",
+                              {{"horizontal", Image::FillMethod::Horizontal},
+                               {"vertical", Image::FillMethod::Vertical},
+                               {"radial360", Image::FillMethod::Radial360}},
+                              [](Image& img, Image::FillMethod m) { img.SetFillMethod(m); });
+    s.Read("fillAmount", props::Float, [](Image& img, float v) { img.SetFillAmount(v); });
+    s.Read("fillOrigin", props::Int, [](Image& img, int v) { img.SetFillOrigin(v); });
+    s.Read("fillClockwise", props::Bool, [](Image& img, bool v) { img.SetFillClockwise(v); });
+    s.Read("preserveAspect", props::Bool, [](Image& img, bool v) { img.SetPreserveAspect(v); });
+    s.Read("fillCenter", props::Bool, [](Image& img, bool v) { img.SetFillCenter(v); });
+    s.Read("nativeSize", props::Bool, [](Image& img, bool v) {
+        if (v) img.SetNativeSize();
     });
 }
 
-void ReadCanvas(Canvas& c, TemplateProps& p) {
-    c.SetSortingOrder(p.Int("sortingOrder", c.sortingOrder()));
+void ReadText(ComponentSteps<Text>& s) {
+    ReadGraphic(s);
+    s.Read("text", props::String, [](Text& t, const std::string& v) { t.SetText(v); });
+    s.Read("fontSize", props::Int, [](Text& t, int v) { t.SetFontSize(v); });
+    s.Enum<TextAnchor>("alignment",
+                       {{"upperLeft", TextAnchor::UpperLeft},
+                        {"upperCenter", TextAnchor::UpperCenter},
+                        {"upperRight", TextAnchor::UpperRight},
+                        {"middleLeft", TextAnchor::MiddleLeft},
+                        {"middleCenter", TextAnchor::MiddleCenter},
+                        {"middleRight", TextAnchor::MiddleRight},
+                        {"lowerLeft", TextAnchor::LowerLeft},
+                        {"lowerCenter", TextAnchor::LowerCenter},
+                        {"lowerRight", TextAnchor::LowerRight}},
+                       [](Text& t, TextAnchor a) { t.SetAlignment(a); });
+    s.Read("lineSpacing", props::Float, [](Text& t, float v) { t.SetLineSpacing(v); });
+    s.Read("richText", props::Bool, [](Text& t, bool v) { t.SetSupportRichText(v); });
+    s.Enum<HorizontalWrapMode>(
+        "horizontalOverflow",
+        {{"wrap", HorizontalWrapMode::Wrap}, {"overflow", HorizontalWrapMode::Overflow}},
+        [](Text& t, HorizontalWrapMode m) { t.SetHorizontalOverflow(m); });
+    s.Enum<VerticalWrapMode>(
+        "verticalOverflow",
+        {{"overflow", VerticalWrapMode::Overflow}, {"truncate", VerticalWrapMode::Truncate}},
+        [](Text& t, VerticalWrapMode m) { t.SetVerticalOverflow(m); });
+    s.props().Object("outline", [&](TemplateProps& o) {
+        const Color color = o.GetColor("color", Color::Black());
+        const float width = o.Float("width", 2);
+        s.Add([color, width](Text& t) { t.SetOutline(color, width); });
+    });
+    s.props().Object("shadow", [&](TemplateProps& o) {
+        const Color color = o.GetColor("color", {0, 0, 0, 0.5f});
+        const Vec2 offset = o.GetVec2("offset", {2, -2});
+        s.Add([color, offset](Text& t) { t.SetShadow(color, offset); });
+    });
 }
 
-void ReadCanvasGroup(CanvasGroup& g, TemplateProps& p) {
-    g.SetAlpha(p.Float("alpha", g.alpha()));
-    g.SetInteractable(p.Bool("interactable", g.interactable()));
-    g.SetBlocksRaycasts(p.Bool("blocksRaycasts", g.blocksRaycasts()));
+void ReadCanvas(ComponentSteps<Canvas>& s) {
+    s.Read("sortingOrder", props::Int, [](Canvas& c, int v) { c.SetSortingOrder(v); });
 }
 
-void ReadButton(Button& b, TemplateProps& p) {
-    b.SetInteractable(p.Bool("interactable", b.interactable()));
-    b.SetTransition(p.Enum("transition",
-                           {{"none", Button::Transition::None},
-                            {"colorTint", Button::Transition::ColorTint},
-                            {"scale", Button::Transition::Scale},
-                            {"spriteSwap", Button::Transition::SpriteSwap}},
-                           b.transition()));
-    b.SetPressedColor(p.GetColor("pressedColor", b.pressedColor()));
-    b.SetDisabledColor(p.GetColor("disabledColor", b.disabledColor()));
-    b.SetPressedScale(p.Float("pressedScale", b.pressedScale()));
-    if (SpritePtr sp = ReadSprite(p, "pressedSprite")) b.SetPressedSprite(sp->path());
+void ReadCanvasGroup(ComponentSteps<CanvasGroup>& s) {
+    s.Read("alpha", props::Float, [](CanvasGroup& g, float v) { g.SetAlpha(v); });
+    s.Read("interactable", props::Bool, [](CanvasGroup& g, bool v) { g.SetInteractable(v); });
+    s.Read("blocksRaycasts", props::Bool, [](CanvasGroup& g, bool v) { g.SetBlocksRaycasts(v); });
+}
+
+void ReadButton(ComponentSteps<Button>& s) {
+    s.Read("interactable", props::Bool, [](Button& b, bool v) { b.SetInteractable(v); });
+    s.Enum<Button::Transition>("transition",
+                               {{"none", Button::Transition::None},
+                                {"colorTint", Button::Transition::ColorTint},
+                                {"scale", Button::Transition::Scale},
+                                {"spriteSwap", Button::Transition::SpriteSwap}},
+                               [](Button& b, Button::Transition t) { b.SetTransition(t); });
+    s.Read("pressedColor", props::GetColor, [](Button& b, Color c) { b.SetPressedColor(c); });
+    s.Read("disabledColor", props::GetColor, [](Button& b, Color c) { b.SetDisabledColor(c); });
+    s.Read("pressedScale", props::Float, [](Button& b, float v) { b.SetPressedScale(v); });
+    ReadSprite<Button>(s, "pressedSprite",
+                       [](Button& b, const std::string& path) { b.SetPressedSprite(path); });
 }
 
 }  // namespace
 
-void RegisterRenderComponents(const std::function<void(const std::string&, ComponentRegistry::Loader)>& add) {
+void RegisterRenderComponents(
+    const std::function<void(const std::string&, ComponentRegistry::Compiler)>& add) {
     Add<SpriteRenderer>(add, "SpriteRenderer", ReadSpriteRenderer);
     Add<Image>(add, "Image", ReadImage);
     Add<Text>(add, "Text", ReadText);

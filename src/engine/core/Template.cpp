@@ -1,7 +1,6 @@
 #include "engine/core/Template.h"
 
-#include <algorithm>
-#include <map>
+#include <unordered_map>
 
 #include "engine/core/AnimatorData.h"
 #include "engine/core/Component.h"
@@ -18,10 +17,12 @@ struct TemplateLoader {
     struct Entry {
         std::shared_ptr<const Template> tpl;
         std::vector<std::string> errors;
+        uint64_t generation = 0;  // of the component registry it was compiled with
     };
 
-    static std::map<std::string, Entry>& Cache() {
-        static std::map<std::string, Entry> cache;
+    // Entries keep their address until the cache is cleared.
+    static std::unordered_map<std::string, Entry>& Cache() {
+        static std::unordered_map<std::string, Entry> cache;
         return cache;
     }
 
@@ -34,8 +35,11 @@ struct TemplateLoader {
         return file + ": " + jsonPath + (name.empty() ? "" : " \"" + name + "\"");
     }
 
+    // Reads one node object and compiles its components. componentName names the node in the
+    // messages about its components when it has no name of its own (the root's path name).
     static Template::NodeDef ParseNode(const nlohmann::json& j, const std::string& file,
-                                       const std::string& jsonPath, std::vector<std::string>& errors) {
+                                       const std::string& jsonPath, std::vector<std::string>& errors,
+                                       const std::string& componentName = {}) {
         Template::NodeDef def;
         def.jsonPath = jsonPath;
         if (!j.is_object()) {
@@ -74,10 +78,12 @@ struct TemplateLoader {
                         errors.push_back(p.where() + ": " + cpath + ": a component needs a \"type\" string");
                         continue;
                     }
-                    def.components.push_back({type->get<std::string>(), cpath, &c});
+                    def.components.push_back({type->get<std::string>(), cpath, &c, {}, true});
                 }
             }
         }
+        const std::string& owner = shownName.empty() ? componentName : shownName;
+        for (Template::ComponentDef& cd : def.components) Compile(cd, Where(file, jsonPath, owner), errors);
         if (const nlohmann::json* kids = p.Raw("children")) {
             if (!kids->is_array()) {
                 p.Error("children", "expected an array of nodes");
@@ -91,16 +97,42 @@ struct TemplateLoader {
         return def;
     }
 
+    // Reads a component object once: its registry compiler checks the properties and makes the
+    // step that builds it.
+    static void Compile(Template::ComponentDef& cd, const std::string& nodeWhere,
+                        std::vector<std::string>& errors) {
+        auto cwhere = [&] { return nodeWhere + ", component \"" + cd.type + "\" (" + cd.jsonPath + ")"; };
+        const ComponentRegistry::Compiler* compile = ComponentRegistry::Find(cd.type);
+        if (!compile) {
+            errors.push_back(cwhere() + ": unknown component");
+            return;
+        }
+        TemplateProps props(*cd.props, cwhere, cd.jsonPath, errors);
+        props.Raw("type");
+        cd.enabled = props.Bool("enabled", true);
+        try {
+            cd.apply = (*compile)(props);
+        } catch (const std::exception& ex) {
+            errors.push_back(cwhere() + ": " + ex.what());
+        }
+        props.ReportUnread();
+    }
+
     static const Entry& LoadEntry(const std::string& path) {
         auto& cache = Cache();
-        if (auto it = cache.find(path); it != cache.end()) return it->second;
-        Entry e;
+        const uint64_t generation = ComponentRegistry::Generation();
+        auto it = cache.find(path);
+        if (it != cache.end() && it->second.generation == generation) return it->second;
+        // New, or compiled before a component was registered: (re)load it.
+        Entry& e = it != cache.end() ? it->second : cache.emplace(path, Entry{}).first->second;
+        e = Entry{};
+        e.generation = generation;
         auto file = Resources::Resolve(path, {".json"});
         std::optional<std::string> text;
         if (file) text = Resources::ReadFile(*file);
         if (!file || !text) {
             e.errors.push_back("missing template \"" + path + "\" (content root " + Resources::Root() + ")");
-            return cache.emplace(path, std::move(e)).first->second;
+            return e;
         }
         std::shared_ptr<Template> tpl(new Template());
         tpl->path_ = path;
@@ -109,21 +141,25 @@ struct TemplateLoader {
             tpl->doc_ = nlohmann::json::parse(*text);
         } catch (const nlohmann::json::parse_error& ex) {
             e.errors.push_back(TemplateProps::DescribeParseError(*file, *text, ex));
-            return cache.emplace(path, std::move(e)).first->second;
+            return e;
         }
-        tpl->root_ = ParseNode(tpl->doc_, *file, "$", e.errors);
+        tpl->root_ = ParseNode(tpl->doc_, *file, "$", e.errors, LastPart(path));
         if (!tpl->root_.name) tpl->root_.name = LastPart(path);
         if (e.errors.empty()) e.tpl = std::move(tpl);
-        return cache.emplace(path, std::move(e)).first->second;
+        return e;
     }
 
     // Builds one node's fields, components and children into n. The root's active flag is
     // handed back instead of applied, so that the tree stays inactive while it is built.
     struct Build {
+        // The template paths being built, innermost first, for cycles.
+        struct Frame {
+            const std::string& path;
+            const Frame* outer;
+        };
         std::vector<std::string>& errors;
-        std::vector<std::string> stack;  // template paths being built, for cycles
 
-        void Fields(const Template::NodeDef& d, Node* n, std::optional<bool>* rootActive) {
+        static void Fields(const Template::NodeDef& d, Node* n, std::optional<bool>* rootActive) {
             if (d.name) n->SetName(*d.name);
             if (d.tag) n->SetTag(*d.tag);
             if (d.layer) n->SetLayer(*d.layer);
@@ -140,11 +176,14 @@ struct TemplateLoader {
             }
         }
 
-        void Fill(const Template& t, const Template::NodeDef& d, Node* n, std::optional<bool>* rootActive) {
+        void Fill(const Template& t, const Template::NodeDef& d, Node* n, std::optional<bool>* rootActive,
+                  const Frame& frame) {
             auto where = [&] { return Where(t.file(), d.jsonPath, d.name.value_or("")); };
             if (d.templatePath) {
                 const std::string& inner = *d.templatePath;
-                if (std::find(stack.begin(), stack.end(), inner) != stack.end()) {
+                bool cycle = false;
+                for (const Frame* f = &frame; f && !cycle; f = f->outer) cycle = f->path == inner;
+                if (cycle) {
                     errors.push_back(where() + ": template \"" + inner + "\" includes itself");
                 } else {
                     const Entry& e = LoadEntry(inner);
@@ -152,35 +191,23 @@ struct TemplateLoader {
                         errors.push_back(where() + ": template \"" + inner + "\" cannot be used:");
                         for (const std::string& err : e.errors) errors.push_back("  " + err);
                     } else {
-                        stack.push_back(inner);
-                        Fill(*e.tpl, e.tpl->root(), n, rootActive);
-                        stack.pop_back();
+                        const std::shared_ptr<const Template> keep = e.tpl;
+                        Fill(*keep, keep->root(), n, rootActive, Frame{inner, &frame});
                     }
                 }
             }
             Fields(d, n, rootActive);
             for (const Template::ComponentDef& cd : d.components) {
-                auto cwhere = [&] {
-                    return where() + ", component \"" + cd.type + "\" (" + cd.jsonPath + ")";
-                };
-                const ComponentRegistry::Loader* loader = ComponentRegistry::Find(cd.type);
-                if (!loader) {
-                    errors.push_back(cwhere() + ": unknown component");
-                    continue;
-                }
-                TemplateProps props(*cd.props, cwhere, cd.jsonPath, errors);
-                props.Raw("type");
-                const bool enabled = props.Bool("enabled", true);
                 try {
-                    Component* c = (*loader)(*n, props);
-                    if (c && !enabled) c->SetEnabled(false);
+                    Component* c = cd.apply(*n, errors);
+                    if (c && !cd.enabled) c->SetEnabled(false);
                 } catch (const std::exception& ex) {
-                    errors.push_back(cwhere() + ": " + ex.what());
+                    errors.push_back(where() + ", component \"" + cd.type + "\" (" + cd.jsonPath +
+                                     "): " + ex.what());
                 }
-                props.ReportUnread();
             }
             for (const Template::NodeDef& cd : d.children)
-                Fill(t, cd, Node::Create(cd.name.value_or(""), n), nullptr);
+                Fill(t, cd, Node::Create(cd.name.value_or(""), n), nullptr, frame);
         }
     };
 
@@ -198,9 +225,10 @@ struct TemplateLoader {
         }
         Node* root = Node::Create(*e.tpl->root().name, parent);
         root->SetActive(false);
-        Build b{errors, {path}};
+        const std::shared_ptr<const Template> tpl = e.tpl;
+        Build b{errors};
         std::optional<bool> active;
-        b.Fill(*e.tpl, e.tpl->root(), root, &active);
+        b.Fill(*tpl, tpl->root(), root, &active, Build::Frame{path, nullptr});
         if (!errors.empty() || !keep) {
             World::Current().DestroyImmediate(root);
             return nullptr;
@@ -236,6 +264,7 @@ std::vector<std::string> Template::Check(const std::string& path) {
 
 void Template::ClearCache() {
     TemplateLoader::Cache().clear();
+    AnimatorData::ClearCache();
 }
 
 }  // namespace eng

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Math.h"
 
 namespace eng {
@@ -21,10 +22,15 @@ class Node;
 //   override its root's, its components and children are added after the template's own).
 // Each component object may also say "enabled": false. Keys starting with "//" are comments.
 // The root's name defaults to the last part of the path.
+//
+// Loading checks the nodes and compiles each component's properties (ComponentRegistry), so an
+// instantiate only makes the nodes and components and sets the values read at load; a template
+// with a faulty node, component or property fails at load, and every use reports the faults
+// again. Nested templates are looked up when a tree is built.
 class Template {
 public:
-    // The parsed template of a path (cached, a failure too); null after logging the error when
-    // it is missing or malformed.
+    // The parsed and compiled template of a path (cached, a failure too); null after logging the
+    // errors when it is missing or malformed, or a component or property of it is.
     static std::shared_ptr<const Template> Load(const std::string& path);
     // Builds the tree under parent (the scene root when null), with the root's transform
     // local to parent. Awake and OnEnable run after the whole tree is built. On any error
@@ -44,6 +50,8 @@ public:
         std::string type;
         std::string jsonPath;
         const nlohmann::json* props = nullptr;  // the component object, inside doc_
+        ComponentRegistry::Apply apply;         // adds it with the properties read at load
+        bool enabled = true;
     };
     struct NodeDef {
         std::string jsonPath;

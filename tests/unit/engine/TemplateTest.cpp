@@ -120,6 +120,7 @@ struct ErrorCase {
     const char* name;
     const char* path;
     std::vector<std::string> fragments;  // every one must appear in the logged errors
+    bool foundAtLoad = true;             // false: a nested template's fault, found when built
 };
 
 class TemplateErrors : public TemplateTest, public ::testing::WithParamInterface<ErrorCase> {};
@@ -139,6 +140,9 @@ TEST_P(TemplateErrors, FailsWithAMessageThatLocatesTheFaultAndLeavesNothing) {
     for (const std::string& f : c.fragments)
         EXPECT_NE(all.find(f), std::string::npos) << f << " not in:\n" << all;
     EXPECT_TRUE(g_awake.empty()) << "nothing of a failed tree woke up";
+    Log::MuteStderr(true);
+    EXPECT_EQ(Template::Load(c.path) == nullptr, c.foundAtLoad);
+    Log::MuteStderr(false);
 
     // Check reports the same without logging or building anything.
     Log::Capture quiet;
@@ -173,12 +177,14 @@ INSTANTIATE_TEST_SUITE_P(
                    "$.children[0] \"x\": property \"colour\": unknown property"}},
         ErrorCase{"Cycle",
                   "Prefabs/bad/cycle",
-                  {"$.children[0] \"again\": template \"Prefabs/bad/cycle\" includes itself"}},
+                  {"$.children[0] \"again\": template \"Prefabs/bad/cycle\" includes itself"},
+                  false},
         ErrorCase{
             "MissingNested",
             "Prefabs/bad/missing_nested",
             {"missing_nested.json: $.children[0] \"inner\": template \"Prefabs/bad/nowhere\" cannot be used",
-             "missing template \"Prefabs/bad/nowhere\""}}),
+             "missing template \"Prefabs/bad/nowhere\""},
+            false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TemplateTest, AFailedTemplateStaysFailedUntilTheCacheIsCleared) {
@@ -189,6 +195,28 @@ TEST_F(TemplateTest, AFailedTemplateStaysFailedUntilTheCacheIsCleared) {
     Log::MuteStderr(false);
     EXPECT_EQ(cap.Count("invalid JSON"), 2) << "each use reports it";
     EXPECT_NE(Template::Load("Prefabs/fx/fx_spark"), nullptr);
+}
+
+TEST_F(TemplateTest, AComponentRegisteredAfterALoadIsUsedFromTheNextInstantiate) {
+    Log::MuteStderr(true);
+    Log::Capture cap;
+    EXPECT_EQ(Instantiate("Prefabs/fx/fx_late"), nullptr);
+    Log::MuteStderr(false);
+    EXPECT_TRUE(cap.Contains("component \"LateProbe\" ($.components[0]): unknown component"));
+
+    auto reg = [](std::string prefix) {
+        ComponentRegistry::Register<TemplateProbe>(
+            "LateProbe",
+            [prefix](TemplateProbe& p, TemplateProps& props) { p.label = prefix + props.String("label"); });
+    };
+    reg("first:");
+    Node* n = Instantiate("Prefabs/fx/fx_late");
+    ASSERT_NE(n, nullptr);
+    EXPECT_EQ(n->GetComponent<TemplateProbe>()->label, "first:late");
+    reg("second:");
+    n = Instantiate("Prefabs/fx/fx_late");
+    ASSERT_NE(n, nullptr);
+    EXPECT_EQ(n->GetComponent<TemplateProbe>()->label, "second:late") << "the last registration wins";
 }
 
 }  // namespace
