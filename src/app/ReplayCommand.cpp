@@ -114,7 +114,9 @@ int RunReplay(int argc, char** argv) {
     }
     session.Enter(world);
     loop.RunFrame();
-    hexpop::LevelRecorder* rec = hexpop::LevelRecorder::instance;
+    // Held by reference: the next scene's recorder may take the address of this one.
+    const eng::Ref<hexpop::LevelRecorder> rec = hexpop::LevelRecorder::instance;
+    auto recording = [&] { return rec && hexpop::LevelRecorder::instance == rec.get(); };
     if (!rec) {
         std::fprintf(stderr, "hexpop replay: the level scene did not start\n");
         return 1;
@@ -134,16 +136,16 @@ int RunReplay(int argc, char** argv) {
     int64_t seen = rec->Frame();
     std::optional<hexpop::LevelRecorder::Mismatch> mismatch;
     int compared = 0;
-    while (hexpop::LevelRecorder::instance == rec && seen < end && !mismatch) {
+    while (recording() && seen < end && !mismatch) {
         const bool go = platform->realTime() ? loop.Run(1) == 1 && !world.quitRequested() : loop.RunFrame();
-        if (hexpop::LevelRecorder::instance != rec) break;
+        if (!recording()) break;
         seen = rec->Frame();
         mismatch = rec->FirstMismatch();
         compared = rec->ChecksumsCompared();
         if (!go) break;
     }
     if (!write.empty()) {
-        if (hexpop::LevelRecorder::instance == rec) rec->Save();
+        if (recording()) rec->Save();
         std::printf("replay %s: recorded anew into %s (%lld frames)\n", file.c_str(), write.c_str(),
                     static_cast<long long>(seen));
         return 0;

@@ -7,6 +7,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/ObjectPool.h"
 
 namespace eng {
 
@@ -141,8 +142,8 @@ private:
     std::string name_;
     Node* parent_ = nullptr;
     World* world_ = nullptr;
-    std::vector<std::unique_ptr<Node>> children_;
-    std::vector<std::unique_ptr<Component>> components_;
+    std::vector<std::unique_ptr<Node>, PoolAllocator<std::unique_ptr<Node>>> children_;
+    std::vector<std::unique_ptr<Component>, PoolAllocator<std::unique_ptr<Component>>> components_;
 
     bool activeSelf_ = true;
     bool tearingDown_ = false;

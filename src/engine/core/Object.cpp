@@ -1,5 +1,6 @@
 #include "engine/core/Object.h"
 
+#include "engine/core/ObjectPool.h"
 #include "engine/core/World.h"
 
 namespace eng {
@@ -7,9 +8,26 @@ namespace {
 uint64_t g_nextId = 1;
 }
 
-Object::Object() : life_(std::make_shared<LifeToken>()), id_(g_nextId++) { life_->object = this; }
+Object::Object() : life_(std::allocate_shared<LifeToken>(PoolAllocator<LifeToken>())), id_(g_nextId++) {
+    life_->object = this;
+}
 
-Object::~Object() { life_->object = nullptr; }
+void* Object::operator new(std::size_t bytes) {
+    return ObjectPool::Allocate(bytes);
+}
+void* Object::operator new(std::size_t bytes, std::align_val_t align) {
+    return ::operator new(bytes, align);
+}
+void Object::operator delete(void* p, std::size_t bytes) noexcept {
+    ObjectPool::Free(p, bytes);
+}
+void Object::operator delete(void* p, std::size_t, std::align_val_t align) noexcept {
+    ::operator delete(p, align);
+}
+
+Object::~Object() {
+    life_->object = nullptr;
+}
 
 void Object::Destroy(Object* obj, float delaySeconds) {
     if (!obj) return;

@@ -1,6 +1,8 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <vector>
 
 namespace eng {
@@ -15,12 +17,20 @@ struct LifeToken {
 // Base of nodes and components. Destroying one is deferred to the end of the frame (see
 // World); until then it is still alive and still counts. After that every Ref to it reads as
 // null. Objects also own the timed sequences started on their behalf.
+//
+// Objects and their life tokens are allocated from ObjectPool: a board makes and drops
+// thousands of them at once.
 class Object {
 public:
     Object();
     virtual ~Object();
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
+
+    static void* operator new(std::size_t bytes);
+    static void* operator new(std::size_t bytes, std::align_val_t align);
+    static void operator delete(void* p, std::size_t bytes) noexcept;
+    static void operator delete(void* p, std::size_t bytes, std::align_val_t align) noexcept;
 
     const std::shared_ptr<LifeToken>& life() const { return life_; }
     // True once Destroy was requested (the object is still alive until the end of the frame).
