@@ -25,7 +25,7 @@ namespace fs = std::filesystem;
 // A content root holding the shipped "Bubble" table, pictures and templates, and a level 1 that
 // fills all 150 rows; with `layers`, a mix of kinds (a ninth of them mirrors with their marker)
 // and clouds, chains, locks, doors, dots and underlays on some bubbles, otherwise colours only.
-// A fresh profile.
+// The document is laid out as the shipped ones are (one cell record a line). A fresh profile.
 class FullLevel {
 public:
     explicit FullLevel(bool layers = true) {
@@ -48,8 +48,8 @@ public:
         const char* keys[] = {"A", "B", "C", "D", "E", "@", "A1", "BJ", "JC"};
         const int kinds = layers ? 9 : 6;
         const char* tops[] = {"S", "L", "Suo", "Men", "YunDian"};
-        nlohmann::json bubble = nlohmann::json::array(), sub = nlohmann::json::array(),
-                       down = nlohmann::json::array();
+        nlohmann::ordered_json bubble = nlohmann::ordered_json::array(),
+                               sub = nlohmann::ordered_json::array(), down = nlohmann::ordered_json::array();
         int n = 0;
         for (int r = 0; r < BubbleSpawner::rows; ++r) {
             for (int c = 0; c < BubbleSpawner::cols - (r & 1); ++c, ++n) {
@@ -60,12 +60,21 @@ public:
                 if (n % 29 == 0) down.push_back({{"key", "MF2"}, {"x", r}, {"y", c}, {"s", 0}, {"i", 0}});
             }
         }
-        doc["bubble"] = bubble;
-        doc["sub"] = sub;
-        doc["jysub"] = nlohmann::json::array();
-        doc["down"] = down;
         cells_ = n;
-        std::ofstream(dir_ / "Data" / "level" / "Level_1.txt") << doc.dump(1);
+        std::ofstream out(dir_ / "Data" / "level" / "Level_1.txt");
+        out << "{\n";
+        for (auto it = doc.begin(); it != doc.end(); ++it)
+            out << "  \"" << it.key() << "\": " << it->dump() << ",\n";
+        const std::pair<const char*, const nlohmann::ordered_json*> lists[] = {
+            {"bubble", &bubble}, {"sub", &sub}, {"jysub", nullptr}, {"down", &down}};
+        for (size_t k = 0; k < std::size(lists); ++k) {
+            out << "  \"" << lists[k].first << "\": [";
+            const nlohmann::ordered_json* list = lists[k].second;
+            for (size_t i = 0; list && i < list->size(); ++i)
+                out << (i ? ",\n    " : "\n    ") << (*list)[i].dump();
+            out << (list && !list->empty() ? "\n  ]" : "]") << (k + 1 < std::size(lists) ? ",\n" : "\n");
+        }
+        out << "}\n";
 
         eng::Resources::SetRoot(dir_.string());
         TestScript::Instance().Open((dir_ / "profile.db").string());

@@ -1,3 +1,4 @@
+#include <charconv>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -135,7 +136,8 @@ void BubbleSpawner::createBox() {
 void BubbleSpawner::createBubble() {
     LevelManager& lm = LevelManager::Instance();
     const BubbleObjKinds& kinds = BubbleObjKinds::Instance();
-    randomindex = iForcedRandomIndex >= 0 ? iForcedRandomIndex : static_cast<int>(eng::Random::Game().Below(5));
+    randomindex =
+        iForcedRandomIndex >= 0 ? iForcedRandomIndex : static_cast<int>(eng::Random::Game().Below(5));
 
     for (size_t k = 0; k < lm.gemSpawnChance.size(); ++k) {
         LevelManager::LevelObject& o = lm.gemSpawnChance[k];
@@ -211,7 +213,11 @@ void BubbleSpawner::SpawnerInitDataFly(BUBBLEDATA data, bool bBoss) {
 }
 
 std::string BubbleSpawner::NextBubbleName(const char* base) {
-    return base + std::to_string(createdCount_++);
+    char digits[16];
+    char* end = std::to_chars(digits, digits + sizeof digits, createdCount_++).ptr;
+    std::string name(base);
+    name.append(digits, static_cast<size_t>(end - digits));
+    return name;
 }
 
 eng::Node* BubbleSpawner::MakeBubbleNode(eng::Vec3 worldPos, eng::Node* parent, const char* base) {

@@ -74,8 +74,9 @@ TEST(ObjectPool, ARefToADestroyedObjectStaysNullWhenItsAddressIsReused) {
     EXPECT_FALSE(oldNode);
     EXPECT_FALSE(oldMarker);
     EXPECT_TRUE(Ref<Marker>(m2));
-    if (ObjectPool::kPooled)
+    if (ObjectPool::kPooled) {
         EXPECT_EQ(static_cast<const void*>(second), oldNodeAddress) << "the pool hands the block out again";
+    }
 }
 
 }  // namespace
