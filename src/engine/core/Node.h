@@ -3,15 +3,16 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/ObjectPool.h"
 
 namespace eng {
 
-class Component;
 class World;
 
 // A scene object: a name, a parent, children in creation order, an active flag, a local
@@ -97,8 +98,12 @@ public:
     }
     template <class T>
     T* GetComponent() const {
-        for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t) return t;
+        // The exact type is the common case and needs no hierarchy walk.
+        for (auto& c : components_) {
+            Component* p = c.get();
+            if (typeid(*p) == typeid(T)) return static_cast<T*>(p);
+            if (auto* t = dynamic_cast<T*>(p); t) return t;
+        }
         return nullptr;
     }
     template <class T>

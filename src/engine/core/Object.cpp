@@ -8,8 +8,11 @@ namespace {
 uint64_t g_nextId = 1;
 }
 
-Object::Object() : life_(std::allocate_shared<LifeToken>(PoolAllocator<LifeToken>())), id_(g_nextId++) {
-    life_->object = this;
+Object::Object() : id_(g_nextId++) {}
+
+void Object::MakeLife() const {
+    life_ = std::allocate_shared<LifeToken>(PoolAllocator<LifeToken>());
+    life_->object = const_cast<Object*>(this);
 }
 
 void* Object::operator new(std::size_t bytes) {
@@ -26,7 +29,7 @@ void Object::operator delete(void* p, std::size_t, std::align_val_t align) noexc
 }
 
 Object::~Object() {
-    life_->object = nullptr;
+    if (life_) life_->object = nullptr;
 }
 
 void Object::Destroy(Object* obj, float delaySeconds) {

@@ -19,7 +19,7 @@ struct LifeToken {
 // null. Objects also own the timed sequences started on their behalf.
 //
 // Objects and their life tokens are allocated from ObjectPool: a board makes and drops
-// thousands of them at once.
+// thousands of them at once. The life token is made when the first Ref asks for it.
 class Object {
 public:
     Object();
@@ -32,7 +32,11 @@ public:
     static void operator delete(void* p, std::size_t bytes) noexcept;
     static void operator delete(void* p, std::size_t bytes, std::align_val_t align) noexcept;
 
-    const std::shared_ptr<LifeToken>& life() const { return life_; }
+    // Made on first use: most objects are never referred to.
+    const std::shared_ptr<LifeToken>& life() const {
+        if (!life_) MakeLife();
+        return life_;
+    }
     // True once Destroy was requested (the object is still alive until the end of the frame).
     bool IsDestroying() const { return destroying_; }
     uint64_t id() const { return id_; }
@@ -47,7 +51,8 @@ protected:
     std::vector<uint64_t> tasks_;  // ids of timed sequences owned by this object
 
 private:
-    std::shared_ptr<LifeToken> life_;
+    void MakeLife() const;
+    mutable std::shared_ptr<LifeToken> life_;
     uint64_t id_;
 };
 
