@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
 
 namespace eng {
 namespace {
@@ -35,6 +36,15 @@ std::optional<std::string> Resources::ReadFile(const std::string& file) {
     FILE* f = std::fopen(file.c_str(), "rb");
     if (!f) return std::nullopt;
     std::string out;
+    // Read at once when the size is known; the loop still reads any bytes past it.
+    if (std::fseek(f, 0, SEEK_END) == 0) {
+        const long size = std::ftell(f);
+        std::rewind(f);
+        if (size > 0) {
+            out.resize(static_cast<size_t>(size));
+            out.resize(std::fread(out.data(), 1, out.size(), f));
+        }
+    }
     char buf[65536];
     size_t n;
     while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
@@ -53,7 +63,7 @@ std::optional<std::string> Resources::TryLoadText(const std::string& path) {
 std::string Resources::LoadText(const std::string& path) {
     auto text = TryLoadText(path);
     if (!text) throw ResourceError("missing resource \"" + path + "\" (content root " + RootSlot() + ")");
-    return *text;
+    return std::move(*text);
 }
 
 }  // namespace eng

@@ -16,8 +16,7 @@ public:
     void Run() {
         doc_.values_.reserve(n_ / 6 + 4);
         doc_.children_.reserve(n_ / 6 + 4);
-        doc_.keyOffsets_.reserve(n_ / 6 + 4);
-        doc_.keyLengths_.reserve(n_ / 6 + 4);
+        pending_.reserve(64);
         doc_.values_.emplace_back();  // the root's slot
         SkipSpace();
         ParseValue(0, 0);
@@ -90,53 +89,66 @@ private:
         }
     }
 
+    static bool Digit(char c) { return c >= '0' && c <= '9'; }
+
+    // Reads on local copies of the cursor: stores into the document may alias the members.
     void ParseNumber(uint32_t slot) {
+        const char* const s = s_;
+        const size_t n = n_;
         const size_t start = p_;
+        size_t p = start;
+        const bool negative = s[p] == '-';
+        auto fail = [&](const char* what) {
+            p_ = p;
+            Fail(what);
+        };
+        if (negative) ++p;
+        if (p >= n) fail("invalid number");
         bool integer = true;
-        if (s_[p_] == '-') ++p_;
-        if (p_ >= n_) Fail("invalid number");
-        if (s_[p_] == '0') {
-            ++p_;
-        } else if (s_[p_] >= '1' && s_[p_] <= '9') {
-            while (p_ < n_ && s_[p_] >= '0' && s_[p_] <= '9') ++p_;
+        int64_t whole = 0;
+        if (s[p] == '0') {
+            ++p;
+        } else if (s[p] >= '1' && s[p] <= '9') {
+            while (p < n && Digit(s[p])) {
+                if (p - start < 16) whole = whole * 10 + (s[p] - '0');
+                ++p;
+            }
         } else {
-            Fail("invalid number");
+            fail("invalid number");
         }
-        if (p_ < n_ && s_[p_] == '.') {
+        if (p < n && s[p] == '.') {
             integer = false;
-            ++p_;
-            if (p_ >= n_ || s_[p_] < '0' || s_[p_] > '9') Fail("invalid number: digits expected after '.'");
-            while (p_ < n_ && s_[p_] >= '0' && s_[p_] <= '9') ++p_;
+            ++p;
+            if (p >= n || !Digit(s[p])) fail("invalid number: digits expected after '.'");
+            while (p < n && Digit(s[p])) ++p;
         }
-        if (p_ < n_ && (s_[p_] == 'e' || s_[p_] == 'E')) {
+        if (p < n && (s[p] == 'e' || s[p] == 'E')) {
             integer = false;
-            ++p_;
-            if (p_ < n_ && (s_[p_] == '+' || s_[p_] == '-')) ++p_;
-            if (p_ >= n_ || s_[p_] < '0' || s_[p_] > '9')
-                Fail("invalid number: digits expected in the exponent");
-            while (p_ < n_ && s_[p_] >= '0' && s_[p_] <= '9') ++p_;
+            ++p;
+            if (p < n && (s[p] == '+' || s[p] == '-')) ++p;
+            if (p >= n || !Digit(s[p])) fail("invalid number: digits expected in the exponent");
+            while (p < n && Digit(s[p])) ++p;
         }
         double value = 0;
-        const size_t digits = p_ - start - (s_[start] == '-' ? 1 : 0);
+        const size_t digits = p - start - (negative ? 1 : 0);
         if (integer && digits <= 15) {
             // Exact in a double; the common case (cell rows and columns) skips from_chars.
-            int64_t n = 0;
-            for (size_t k = start + (s_[start] == '-' ? 1 : 0); k < p_; ++k) n = n * 10 + (s_[k] - '0');
-            value = static_cast<double>(s_[start] == '-' ? -n : n);
+            value = static_cast<double>(negative ? -whole : whole);
         } else {
-            const auto res = std::from_chars(s_ + start, s_ + p_, value);
+            const auto res = std::from_chars(s + start, s + p, value);
             if (res.ec == std::errc::result_out_of_range) {
-                value = s_[start] == '-' ? -HUGE_VAL : HUGE_VAL;
+                value = negative ? -HUGE_VAL : HUGE_VAL;
             } else if (res.ec != std::errc()) {
-                Fail("invalid number");
+                fail("invalid number");
             }
         }
+        p_ = p;
         Value& v = doc_.values_[slot];
         v.type = Type::Number;
         v.integer = integer;
         v.number = value;
         v.textOffset = static_cast<uint32_t>(start);
-        v.textLength = static_cast<uint32_t>(p_ - start);
+        v.textLength = static_cast<uint32_t>(p - start);
     }
 
     static int Hex(char c) {
@@ -273,20 +285,9 @@ private:
         Value& v = doc_.values_[slot];
         v.type = type;
         v.first = static_cast<uint32_t>(doc_.children_.size());
-        v.count = static_cast<uint32_t>((pending_.size() - mark) / (type == Type::Object ? 3 : 1));
-        if (type == Type::Object) {
-            for (size_t k = mark; k < pending_.size(); k += 3) {
-                doc_.children_.push_back(pending_[k]);
-                doc_.keyOffsets_.push_back(pending_[k + 1]);
-                doc_.keyLengths_.push_back(pending_[k + 2]);
-            }
-        } else {
-            for (size_t k = mark; k < pending_.size(); ++k) {
-                doc_.children_.push_back(pending_[k]);
-                doc_.keyOffsets_.push_back(0);
-                doc_.keyLengths_.push_back(0);
-            }
-        }
+        v.count = static_cast<uint32_t>(pending_.size() - mark);
+        doc_.children_.insert(doc_.children_.end(), pending_.begin() + static_cast<std::ptrdiff_t>(mark),
+                              pending_.end());
         pending_.resize(mark);
     }
 
@@ -306,7 +307,7 @@ private:
         }
         for (;;) {
             const uint32_t child = NewSlot();
-            pending_.push_back(child);
+            pending_.push_back({child, 0, 0});
             ParseValue(child, depth);
             SkipSpace();
             if (p_ >= n_) Fail("unexpected end of text in an array");
@@ -341,9 +342,7 @@ private:
             ++p_;
             SkipSpace();
             const uint32_t child = NewSlot();
-            pending_.push_back(child);
-            pending_.push_back(keyOff);
-            pending_.push_back(keyLen);
+            pending_.push_back({child, keyOff, keyLen});
             ParseValue(child, depth);
             SkipSpace();
             if (p_ >= n_) Fail("unexpected end of text in an object");
@@ -365,18 +364,15 @@ private:
     size_t n_;
     size_t p_ = 0;
     size_t used_ = 0;
-    std::vector<uint32_t> pending_;
+    std::vector<Child> pending_;  // children of the open arrays and objects, innermost last
 };
 
 JsonDocument::JsonDocument() : values_(1) {}
 
 JsonDocument::JsonDocument(const JsonDocument& o)
-    : values_(o.values_),
-      children_(o.children_),
-      keyOffsets_(o.keyOffsets_),
-      keyLengths_(o.keyLengths_),
-      bufferSize_(o.bufferSize_) {
-    buffer_ = std::make_unique<char[]>(bufferSize_ + 1);
+    : values_(o.values_), children_(o.children_), bufferSize_(o.bufferSize_) {
+    buffer_ = std::make_unique_for_overwrite<char[]>(bufferSize_ + 1);
+    buffer_[bufferSize_] = 0;
     if (bufferSize_) std::memcpy(buffer_.get(), o.buffer_.get(), bufferSize_);
 }
 
@@ -390,7 +386,9 @@ JsonDocument JsonDocument::Parse(std::string_view text) {
     doc.values_.clear();
     // The input copy, then room for decoded strings (never longer than their source).
     doc.bufferSize_ = 2 * text.size();
-    doc.buffer_ = std::make_unique<char[]>(doc.bufferSize_ + 1);
+    // Not zeroed: only the copy and the decoded strings written after it are ever read.
+    doc.buffer_ = std::make_unique_for_overwrite<char[]>(doc.bufferSize_ + 1);
+    doc.buffer_[doc.bufferSize_] = 0;
     if (!text.empty()) std::memcpy(doc.buffer_.get(), text.data(), text.size());
     Parser(doc, {doc.buffer_.get(), text.size()}).Run();
     return doc;
@@ -400,18 +398,17 @@ const JsonDocument::Value* JsonDocument::Find(const Value& object, std::string_v
     if (object.type != Type::Object) return nullptr;
     const char* base = buffer_.get();
     for (size_t k = object.count; k-- > 0;) {
-        const size_t at = object.first + k;
-        if (keyLengths_[at] == key.size() &&
-            std::memcmp(base + keyOffsets_[at], key.data(), key.size()) == 0) {
-            return &values_[children_[at]];
+        const Child& m = children_[object.first + k];
+        if (m.keyLength == key.size() && std::memcmp(base + m.keyOffset, key.data(), key.size()) == 0) {
+            return &values_[m.value];
         }
     }
     return nullptr;
 }
 
 std::string_view JsonDocument::MemberKey(const Value& object, size_t k) const {
-    const size_t at = object.first + k;
-    return {buffer_.get() + keyOffsets_[at], keyLengths_[at]};
+    const Child& m = children_[object.first + k];
+    return {buffer_.get() + m.keyOffset, m.keyLength};
 }
 
 std::string JsonDocument::TextForm(const Value& v) const {

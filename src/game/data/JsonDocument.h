@@ -49,10 +49,10 @@ public:
     const Value* Find(const Value& object, std::string_view key) const;
     // Children of an array or object, in document order.
     size_t Size(const Value& v) const { return v.count; }
-    const Value& At(const Value& array, size_t k) const { return values_[children_[array.first + k]]; }
+    const Value& At(const Value& array, size_t k) const { return values_[children_[array.first + k].value]; }
     std::string_view MemberKey(const Value& object, size_t k) const;
     const Value& MemberValue(const Value& object, size_t k) const {
-        return values_[children_[object.first + k]];
+        return values_[children_[object.first + k].value];
     }
 
     std::string_view Text(const Value& v) const { return {buffer_.get() + v.textOffset, v.textLength}; }
@@ -65,9 +65,11 @@ public:
 private:
     class Parser;
     std::vector<Value> values_;
-    std::vector<uint32_t> children_;    // child value indices; objects use key/value pairs
-    std::vector<uint32_t> keyOffsets_;  // per object child: key text offset ...
-    std::vector<uint32_t> keyLengths_;  // ... and length (indexed like children_)
+    // A child of an array or object: its value index and, for an object, its key's text.
+    struct Child {
+        uint32_t value = 0, keyOffset = 0, keyLength = 0;
+    };
+    std::vector<Child> children_;
     std::unique_ptr<char[]> buffer_;
     size_t bufferSize_ = 0;
 };

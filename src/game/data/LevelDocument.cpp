@@ -28,10 +28,11 @@ std::string Join(std::string_view path, std::string_view key) {
 
 JsonDocument LevelDocument::Parse(std::string_view text, const std::string& source) {
     std::string joined;
-    joined.reserve(text.size());
     std::vector<size_t> cuts;  // positions in `joined` where a "\r\n" pair was removed
     size_t k = 0;
-    while (k < text.size()) {
+    const bool crlf = text.find("\r\n") != std::string_view::npos;
+    if (crlf) joined.reserve(text.size());
+    while (crlf && k < text.size()) {
         const size_t at = text.find("\r\n", k);
         if (at == std::string_view::npos) {
             joined.append(text.substr(k));
@@ -43,7 +44,7 @@ JsonDocument LevelDocument::Parse(std::string_view text, const std::string& sour
     }
     JsonDocument doc;
     try {
-        doc = JsonDocument::Parse(joined);
+        doc = JsonDocument::Parse(crlf ? std::string_view(joined) : text);
     } catch (const JsonError& e) {
         // Report the place in the file as written, before the line joining.
         size_t original = e.offset;
