@@ -19,6 +19,7 @@ struct Cache {
     bool bordersLoaded = false;
     uint32_t nextId = 1;
     uint32_t generation = 1;
+    uint32_t revision = 1;
 };
 
 Cache& TheCache() {
@@ -105,6 +106,7 @@ void Sprite::SetBorder(const std::string& path, SpriteBorder border) {
     Cache& c = TheCache();
     LoadBorderTable(c);
     c.borders[path] = border;
+    ++c.revision;
     if (auto it = c.sprites.find(path); it != c.sprites.end()) {
         const Sprite& old = *it->second;
         it->second =
@@ -119,10 +121,15 @@ void Sprite::ClearCache() {
     c.reportedMissing.clear();
     c.bordersLoaded = false;
     ++c.generation;
+    ++c.revision;
 }
 
 uint32_t Sprite::CacheGeneration() {
     return TheCache().generation;
+}
+
+uint32_t Sprite::Revision() {
+    return TheCache().revision;
 }
 
 }  // namespace eng

@@ -36,6 +36,9 @@ public:
     static void ClearCache();
     // Bumped by ClearCache, so devices can tell their texture caches are stale.
     static uint32_t CacheGeneration();
+    // Bumped by ClearCache and SetBorder: while it stands, Find gives the same sprite for a
+    // path it has found, so callers may keep what it gave.
+    static uint32_t Revision();
 
     const std::string& path() const { return path_; }
     const std::string& file() const { return file_; }

@@ -70,7 +70,7 @@ void BubbleObj::ShowSprite(int index) {
     spriteIndex_ = index;
     eng::Node* r = render.get();
     if (!r) return;
-    BubbleObjFx::SetSprite(r, BubbleObjFx::SpritePath(index));
+    BubbleObjFx::SetBubbleSprite(r, index);
 }
 
 void BubbleObj::HideSprite() {

@@ -1,8 +1,10 @@
 #include "game/bubbles/BubbleObjFx.h"
 
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Animator.h"
+#include "engine/core/Sprite.h"
 #include "engine/core/SpriteRenderer.h"
 #include "engine/core/Task.h"
 #include "engine/core/TaskRunner.h"
@@ -88,6 +90,29 @@ void BubbleObjFx::SetSprite(eng::Node* render, const std::string& path) {
     eng::SpriteRenderer* r = render->GetComponent<eng::SpriteRenderer>();
     if (!r) r = render->AddComponent<eng::SpriteRenderer>();
     if (!r->sprite() || r->sprite()->path() != path) r->SetSprite(path);
+}
+
+void BubbleObjFx::SetBubbleSprite(eng::Node* render, int index) {
+    BubbleSpawner* s = BubbleSpawner::Instance;
+    if (!s || index < 0 || index >= static_cast<int>(s->BubbleSprite.size())) {
+        SetSprite(render, SpritePath(index));
+        return;
+    }
+    const std::string& path = s->BubbleSprite[index];
+    eng::SpriteRenderer* r = render->GetComponent<eng::SpriteRenderer>();
+    if (!r) r = render->AddComponent<eng::SpriteRenderer>();
+    if (r->sprite() && r->sprite()->path() == path) return;
+    // Found sprites by index; a missing picture is asked for again, as Find would be.
+    static std::vector<eng::SpritePtr> found;
+    static uint32_t revision = 0;
+    if (revision != eng::Sprite::Revision()) {
+        found.clear();
+        revision = eng::Sprite::Revision();
+    }
+    if (found.size() <= static_cast<size_t>(index)) found.resize(static_cast<size_t>(index) + 1);
+    eng::SpritePtr& sprite = found[static_cast<size_t>(index)];
+    if (!sprite || sprite->path() != path) sprite = eng::Sprite::Find(path);
+    r->SetSprite(sprite);
 }
 
 void BubbleObjFx::Queue(eng::Node* obj, const std::string& clip, bool loop) {

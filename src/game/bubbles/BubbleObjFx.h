@@ -17,6 +17,9 @@ public:
     // The content path of sprite `index` (0-based) of the board's sprite list.
     static std::string SpritePath(int index);
     static void SetSprite(eng::Node* render, const std::string& path);
+    // SetSprite with the picture of SpritePath(index), found once per path while the sprite
+    // cache stands.
+    static void SetBubbleSprite(eng::Node* render, int index);
     // Animations of a template instance: queue a clip after the current one, loop a clip now,
     // or play a clip once now and call onEnd when it ends (false, and onEnd never runs, when
     // the instance has no animator or no such clip).
