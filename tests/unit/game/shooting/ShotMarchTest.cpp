@@ -144,7 +144,9 @@ TEST(ShotFold, IsTheBoardFoldInsideItsRangeAndContinuousBeyondIt) {
         const float f = ShotMarch::Fold({x, 2, 3}).x;
         EXPECT_LE(std::fabs(f), W + 1e-4f) << x;
         EXPECT_LE(std::fabs(f - prev), 0.0101f) << x;
-        if (std::fabs(x) < 9 * W) EXPECT_EQ(f, BubbleSpawner::MoveToPos({x, 2, 3}).x) << x;
+        if (std::fabs(x) < 9 * W) {
+            EXPECT_EQ(f, BubbleSpawner::MoveToPos({x, 2, 3}).x) << x;
+        }
         prev = f;
     }
     EXPECT_FLOAT_EQ(ShotMarch::Fold({3 * W, 1, 0}).x, -W);
