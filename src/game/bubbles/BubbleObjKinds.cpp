@@ -5,6 +5,7 @@
 namespace hexpop {
 
 void BubbleObjKinds::Reload() {
+    single_.fill(nullptr);
     kinds_.clear();
     const ConfigTable& table = DataManager::Instance().dBubble;
     kinds_.reserve(table.Size());
@@ -21,9 +22,15 @@ void BubbleObjKinds::Reload() {
         }
         kinds_.emplace(key, std::move(k));
     }
+    for (const auto& [key, kind] : kinds_) {
+        if (key.size() == 1 && static_cast<unsigned char>(key[0]) < single_.size())
+            single_[static_cast<unsigned char>(key[0])] = &kind;
+    }
 }
 
 const BubbleObjKinds::Kind* BubbleObjKinds::Find(std::string_view key) const {
+    if (key.size() == 1 && static_cast<unsigned char>(key[0]) < single_.size())
+        return single_[static_cast<unsigned char>(key[0])];
     auto it = kinds_.find(key);
     return it == kinds_.end() ? nullptr : &it->second;
 }

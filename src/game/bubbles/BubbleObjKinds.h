@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -43,6 +44,8 @@ private:
     BubbleObjKinds() { Reload(); }
 
     std::unordered_map<std::string, Kind, StringHash, std::equal_to<>> kinds_;
+    // The kinds of one-character keys (the colours among them), found without hashing.
+    std::array<const Kind*, 128> single_{};
 };
 
 }  // namespace hexpop

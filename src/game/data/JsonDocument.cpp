@@ -198,19 +198,22 @@ private:
     // At an opening quote. A string without escapes is its own bytes in the input copy; one
     // with escapes is decoded after it.
     void ParseString(uint32_t& off, uint32_t& len) {
-        ++p_;
-        const size_t begin = p_;
-        while (p_ < n_) {
-            const unsigned char c = static_cast<unsigned char>(s_[p_]);
+        const char* const s = s_;
+        const size_t n = n_;
+        const size_t begin = p_ + 1;
+        size_t p = begin;
+        while (p < n) {
+            const unsigned char c = static_cast<unsigned char>(s[p]);
             if (c == '"') {
                 off = static_cast<uint32_t>(begin);
-                len = static_cast<uint32_t>(p_ - begin);
-                ++p_;
+                len = static_cast<uint32_t>(p - begin);
+                p_ = p + 1;
                 return;
             }
             if (c == '\\' || c < 0x20) break;
-            ++p_;
+            ++p;
         }
+        p_ = p;
         off = static_cast<uint32_t>(used_);
         Put({s_ + begin, p_ - begin});
         for (;;) {
