@@ -22,12 +22,19 @@ struct Lists {
 
 thread_local Lists* t_lists = nullptr;
 
-Lists& ThreadLists() {
-    if (!t_lists) t_lists = new Lists();
+// The slow paths stay out of line, so that taking a block from a list saves no registers.
+[[gnu::noinline]] Lists& NewThreadLists() {
+    t_lists = new Lists();
     return *t_lists;
 }
 
-FreeBlock* Refill(size_t cls) {
+Lists& ThreadLists() {
+    if (!t_lists) [[unlikely]]
+        return NewThreadLists();
+    return *t_lists;
+}
+
+[[gnu::noinline]] FreeBlock* Refill(size_t cls) {
     const size_t size = (cls + 1) * kStep;
     const size_t count = kChunkBytes / size >= 8 ? kChunkBytes / size : 8;
     char* chunk = static_cast<char*>(::operator new(size* count));
