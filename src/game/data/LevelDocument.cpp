@@ -144,7 +144,7 @@ BUBBLEDATA LevelDocument::Cell(const Value& cell, std::string_view list, size_t 
                     slot = 4;
                     break;
             }
-        } else if (name == "key") {
+        } else if (name.size() == 3 && name[0] == 'k' && name[1] == 'e' && name[2] == 'y') {
             slot = 0;
         }
         if (slot >= 0) fields[slot] = &doc_.MemberValue(cell, k);
@@ -162,13 +162,8 @@ BUBBLEDATA LevelDocument::Cell(const Value& cell, std::string_view list, size_t 
         }
         return Decimal(v, Join(path(), kNames[f]));
     };
-    BUBBLEDATA d;
     const Value& key = *fields[0];
-    if (key.type == Type::String) {
-        d.key.assign(doc_.Text(key));
-    } else {
-        d.key = Text(key, Join(path(), "key"));
-    }
+    BUBBLEDATA d{key.type == Type::String ? std::string(doc_.Text(key)) : Text(key, Join(path(), "key"))};
     d.row = number(1);
     d.col = number(2);
     d.s = number(3);
