@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace hexpop {
 
@@ -370,7 +371,40 @@ private:
     std::vector<Child> pending_;  // children of the open arrays and objects, innermost last
 };
 
+// One document's storage per thread, waiting for the next Parse. Never destroyed: documents
+// of static lifetime may end after the thread's other objects.
+struct JsonDocument::Storage {
+    std::vector<Value> values;
+    std::vector<Child> children;
+    std::unique_ptr<char[]> buffer;
+    size_t bufferBytes = 0;
+};
+
+JsonDocument::Storage& JsonDocument::Spare() {
+    thread_local Storage* spare = nullptr;
+    if (!spare) spare = new Storage();
+    return *spare;
+}
+
 JsonDocument::JsonDocument() : values_(1) {}
+
+JsonDocument::~JsonDocument() {
+    Storage& s = Spare();
+    if (values_.capacity() > s.values.capacity()) s.values = std::move(values_);
+    if (children_.capacity() > s.children.capacity()) s.children = std::move(children_);
+    if (buffer_ && bufferSize_ + 1 > s.bufferBytes) {
+        s.buffer = std::move(buffer_);
+        s.bufferBytes = bufferSize_ + 1;
+    }
+}
+
+JsonDocument& JsonDocument::operator=(JsonDocument&& o) noexcept {
+    values_.swap(o.values_);
+    children_.swap(o.children_);
+    buffer_.swap(o.buffer_);
+    std::swap(bufferSize_, o.bufferSize_);
+    return *this;
+}
 
 JsonDocument::JsonDocument(const JsonDocument& o)
     : values_(o.values_), children_(o.children_), bufferSize_(o.bufferSize_) {
@@ -386,11 +420,20 @@ JsonDocument& JsonDocument::operator=(const JsonDocument& o) {
 
 JsonDocument JsonDocument::Parse(std::string_view text) {
     JsonDocument doc;
+    Storage& spare = Spare();
+    doc.values_.swap(spare.values);
     doc.values_.clear();
+    doc.children_.swap(spare.children);
+    doc.children_.clear();
     // The input copy, then room for decoded strings (never longer than their source).
     doc.bufferSize_ = 2 * text.size();
-    // Not zeroed: only the copy and the decoded strings written after it are ever read.
-    doc.buffer_ = std::make_unique_for_overwrite<char[]>(doc.bufferSize_ + 1);
+    if (spare.buffer && spare.bufferBytes >= doc.bufferSize_ + 1) {
+        doc.buffer_ = std::move(spare.buffer);
+        spare.bufferBytes = 0;
+    } else {
+        // Not zeroed: only the copy and the decoded strings written after it are ever read.
+        doc.buffer_ = std::make_unique_for_overwrite<char[]>(doc.bufferSize_ + 1);
+    }
     doc.buffer_[doc.bufferSize_] = 0;
     if (!text.empty()) std::memcpy(doc.buffer_.get(), text.data(), text.size());
     Parser(doc, {doc.buffer_.get(), text.size()}).Run();

@@ -36,7 +36,11 @@ public:
     JsonDocument(const JsonDocument& other);
     JsonDocument& operator=(const JsonDocument& other);
     JsonDocument(JsonDocument&&) noexcept = default;
-    JsonDocument& operator=(JsonDocument&&) noexcept = default;
+    // Swaps: the old contents go with `other`.
+    JsonDocument& operator=(JsonDocument&& other) noexcept;
+    // The storage is kept for the thread's next Parse, so loading one level after another
+    // reuses memory the system has already handed out.
+    ~JsonDocument();
 
     // Throws JsonError. Nesting deeper than kMaxDepth is refused.
     static JsonDocument Parse(std::string_view text);
@@ -64,6 +68,8 @@ public:
 
 private:
     class Parser;
+    struct Storage;
+    static Storage& Spare();
     std::vector<Value> values_;
     // A child of an array or object: its value index and, for an object, its key's text.
     struct Child {

@@ -116,5 +116,25 @@ TEST(JsonDocument, CopiesStayReadableAfterTheOriginalIsGone) {
     EXPECT_EQ(copy.Find(*key, "key"), nullptr) << "a string has no members";
 }
 
+// A document parsed into the storage an earlier, bigger one left behind (and one replaced by
+// assignment) reads only its own values, and stays intact while later documents come and go.
+TEST(JsonDocument, ReusedStorageHoldsOnlyTheNewDocument) {
+    std::string big = "{\"list\":[";
+    for (int k = 0; k < 500; ++k)
+        big += (k ? ",{\"k\":\"x\\u0041\",\"v\":" : "{\"k\":\"y\",\"v\":") + std::to_string(k) + "}";
+    big += "]}";
+    JsonDocument kept = JsonDocument::Parse(big);
+    EXPECT_EQ(kept.Size(*kept.Find(kept.Root(), "list")), 500u);
+    kept = JsonDocument::Parse("{\"a\":[true,\"b\\u0043\"]}");
+    EXPECT_EQ(Show(kept, kept.Root()), "{a:[true,'bC']}");
+    for (const char* text : {"[1,2,3]", "{\"z\":null}"}) {
+        const JsonDocument d = JsonDocument::Parse(text);
+        EXPECT_EQ(Show(d, d.Root()), text[0] == '[' ? "[i:1,i:2,i:3]" : "{z:null}");
+    }
+    const JsonDocument copy = kept;
+    EXPECT_EQ(Show(kept, kept.Root()), "{a:[true,'bC']}");
+    EXPECT_EQ(Show(copy, copy.Root()), "{a:[true,'bC']}");
+}
+
 }  // namespace
 }  // namespace hexpop
