@@ -7,17 +7,42 @@
 
 namespace hexpop {
 
+// One document's storage per thread, waiting for the next Parse. Never destroyed: documents
+// of static lifetime may end after the thread's other objects.
+struct JsonDocument::Storage {
+    std::vector<Value> values;
+    std::vector<Child> children;
+    std::vector<Child> pending;  // the parser's
+    std::unique_ptr<char[]> buffer;
+    size_t bufferBytes = 0;
+};
+
+JsonDocument::Storage& JsonDocument::Spare() {
+    thread_local Storage* spare = nullptr;
+    if (!spare) spare = new Storage();
+    return *spare;
+}
+
 class JsonDocument::Parser {
 public:
     // `text` is the document's own copy of the input, at the start of its buffer; decoded
     // strings go after it.
     Parser(JsonDocument& doc, std::string_view text)
-        : doc_(doc), s_(text.data()), n_(text.size()), used_(n_) {}
+        : doc_(doc), s_(text.data()), n_(text.size()), used_(n_) {
+        pending_.swap(Spare().pending);
+        pending_.clear();
+    }
+    ~Parser() {
+        Storage& s = Spare();
+        if (pending_.capacity() > s.pending.capacity()) s.pending = std::move(pending_);
+    }
+    Parser(const Parser&) = delete;
+    Parser& operator=(const Parser&) = delete;
 
     void Run() {
         doc_.values_.reserve(n_ / 6 + 4);
         doc_.children_.reserve(n_ / 6 + 4);
-        pending_.reserve(64);
+        if (pending_.capacity() < 64) pending_.reserve(64);
         doc_.values_.emplace_back();  // the root's slot
         SkipSpace();
         ParseValue(0, 0);
@@ -370,21 +395,6 @@ private:
     size_t used_ = 0;
     std::vector<Child> pending_;  // children of the open arrays and objects, innermost last
 };
-
-// One document's storage per thread, waiting for the next Parse. Never destroyed: documents
-// of static lifetime may end after the thread's other objects.
-struct JsonDocument::Storage {
-    std::vector<Value> values;
-    std::vector<Child> children;
-    std::unique_ptr<char[]> buffer;
-    size_t bufferBytes = 0;
-};
-
-JsonDocument::Storage& JsonDocument::Spare() {
-    thread_local Storage* spare = nullptr;
-    if (!spare) spare = new Storage();
-    return *spare;
-}
 
 JsonDocument::JsonDocument() : values_(1) {}
 
