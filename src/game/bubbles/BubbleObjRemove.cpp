@@ -45,21 +45,6 @@ void DropBody(eng::Node* n) {
     }
 }
 
-// Barrels of the four underlay kinds: kinds 3 and 4 both charge the fourth barrel.
-int UnderlayBarrel(int iDownType) {
-    switch (iDownType) {
-        case 1:
-            return 0;
-        case 2:
-            return 1;
-        case 3:
-        case 4:
-            return 3;
-        default:
-            return -1;
-    }
-}
-
 eng::Task EnergyOrb(eng::Ref<eng::Node> launch, eng::Ref<eng::Node> orb, eng::Ref<MuTong> barrel) {
     co_await eng::Wait(R::kOrbWait);
     eng::Node* o = orb.get();
@@ -406,7 +391,7 @@ void BubbleObj::GameOverShootBubble(int ivelocity, int ivelocityCount) {
 }
 
 void BubbleObj::AddMofaball(int iDownType) {
-    const int index = UnderlayBarrel(iDownType);
+    const int index = MuTong::ChargeBarrel(iDownType);
     MuTong* barrel = index >= 0 ? MuTong::PowerUp[index].get() : nullptr;
     if (!barrel) return;
     const eng::Vec3 p = node()->position();

@@ -27,6 +27,20 @@
 
 namespace hexpop {
 
+int MuTong::ChargeBarrel(int kind) {
+    switch (kind) {
+        case 1:
+            return 0;
+        case 2:
+            return 1;
+        case 3:
+        case 4:
+            return 3;
+        default:
+            return -1;
+    }
+}
+
 namespace {
 
 // The liquid sits behind the barrel's glass window (56 x 50 px, its top 88 px below the

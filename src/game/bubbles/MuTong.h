@@ -22,6 +22,9 @@ public:
     static constexpr int kBarrels = 5;
     // The barrels, left to right (index 0..4 is booster 1..5); filled as barrels wake.
     static inline std::array<eng::Ref<MuTong>, kBarrels> PowerUp;
+    // The barrel (index into PowerUp) that charge kind 1..4 of energy underlays and fill bubbles
+    // fills: kinds 3 and 4 both go to the fourth barrel; -1 for any other kind.
+    static int ChargeBarrel(int kind);
 
     // Charge of a full barrel, and the charge a catch adds before the combo multiplier.
     static constexpr int kFullCharge = 800;

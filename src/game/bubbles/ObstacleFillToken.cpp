@@ -12,27 +12,8 @@
 
 namespace hexpop {
 
-namespace {
-
-// Barrel numbers 1..4 a fill bubble shows: the third and fourth both go to the fourth barrel.
-int TokenBarrel(int index) {
-    switch (index) {
-        case 1:
-            return 0;
-        case 2:
-            return 1;
-        case 3:
-        case 4:
-            return 3;
-        default:
-            return -1;
-    }
-}
-
-}  // namespace
-
 void PassLevel::playTianChong(BubbleObj* obj, int index) {
-    const int slot = TokenBarrel(index);
+    const int slot = MuTong::ChargeBarrel(index);
     MuTong* barrel = slot >= 0 ? MuTong::PowerUp[slot].get() : nullptr;
     if (!obj || !barrel) return;
     // The token flies in the space of the barrels' parent, so it rides with the view as they do.

@@ -32,9 +32,9 @@ std::string Cell(int row, const char* column) {
     return cell ? *cell : std::string();
 }
 
-// Lives a refill would add now: none while infinite lives run or the lives are full.
+// Lives a refill would add now (after the refill rule has run): none while infinite lives run
+// or the lives are full.
 int MissingLives() {
-    Lives::CalcTime(DataManager::Instance().iLoveMaxAll);
     if (UserManager::Instance().getLoveInfinite() > 0) return 0;
     return BuyLivesChinaUIPanel::kLivesShown - DataManager::Instance().GetUserDataI("DB_LoveCount");
 }
@@ -144,6 +144,7 @@ void BuyLivesChinaUIPanel::Buy() {
 
 void BuyLivesChinaUIPanel::BuyTiLi(int money, int count) {
     DataManager& dm = DataManager::Instance();
+    Lives::CalcTime(dm.iLoveMaxAll);
     const int missing = MissingLives();
     // Nothing to refill: selling it would take the diamonds for nothing.
     if (money < 1 || missing < 1) return;
@@ -161,7 +162,9 @@ void BuyLivesChinaUIPanel::BuyTiLi(int money, int count) {
 
 void BuyLivesChinaUIPanel::BuyProduct(int row) {
     const std::string key = OfferProduct(row);
-    if (key.empty() || (key == "Fivelives" && MissingLives() < 1)) return;
+    if (key.empty()) return;
+    Lives::CalcTime(DataManager::Instance().iLoveMaxAll);
+    if (key == "Fivelives" && MissingLives() < 1) return;
     PayManager::Pay(key);
 }
 
