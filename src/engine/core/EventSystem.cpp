@@ -11,6 +11,10 @@
 
 namespace eng {
 
+Button* EventSystem::pressedButton() const {
+    return pressed_.get();
+}
+
 EventSystem* EventSystem::current() {
     return World::HasCurrent() ? World::Current().FindSystem<EventSystem>() : nullptr;
 }

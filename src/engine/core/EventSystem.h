@@ -33,7 +33,7 @@ public:
     static Button* ButtonFor(const Graphic* g);
     // True when the pointer is over a UI raycast target (the game ignores such touches).
     bool IsPointerOverGameObject() const;
-    Button* pressedButton() const { return pressed_.get(); }
+    Button* pressedButton() const;
 
 private:
     struct Candidate {

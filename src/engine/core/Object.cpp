@@ -10,9 +10,19 @@ uint64_t g_nextId = 1;
 
 Object::Object() : id_(g_nextId++) {}
 
+LifeHandle LifeHandle::Make(Object* obj) {
+    LifeHandle h;
+    h.t_ = new (ObjectPool::Allocate(sizeof(LifeToken))) LifeToken{obj, 1};
+    return h;
+}
+
+void LifeHandle::Free(LifeToken* t) noexcept {
+    t->~LifeToken();
+    ObjectPool::Free(t, sizeof(LifeToken));
+}
+
 void Object::MakeLife() const {
-    life_ = std::allocate_shared<LifeToken>(PoolAllocator<LifeToken>());
-    life_->object = const_cast<Object*>(this);
+    life_ = LifeHandle::Make(const_cast<Object*>(this));
 }
 
 void* Object::operator new(std::size_t bytes) {

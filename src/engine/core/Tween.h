@@ -96,7 +96,7 @@ protected:
     bool relative_ = false;
     bool nested_ = false;
     bool hasTarget_ = false;
-    std::shared_ptr<LifeToken> target_;
+    LifeHandle target_;
     std::function<void()> onComplete_, onUpdate_, onStepComplete_, onStart_;
 };
 

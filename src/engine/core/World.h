@@ -143,7 +143,7 @@ private:
     std::vector<Ref<Component>> pendingStart_;  // a destroyed one reads as null
 
     struct PendingDestroy {
-        std::shared_ptr<LifeToken> token;
+        LifeHandle token;
         int64_t atTicks;
     };
     std::vector<PendingDestroy> destroys_;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Node.h"
+#include "engine/core/Image.h"
 #include "engine/core/Text.h"
 #include "game/data/DataManager.h"
 #include "game/ui/PanelBind.h"
