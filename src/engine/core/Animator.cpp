@@ -136,8 +136,7 @@ void Animator::Begin(Entry e, double ticks) {
     nextEvent_ = 0;
     ++generation_;
     const AnimationClip& clip = *current_.clip;
-    targets_.assign(clip.tracks.size(), nullptr);
-    lastFrame_.assign(clip.tracks.size(), -1);
+    targets_.assign(clip.tracks.size(), Target{});
     for (size_t i = 0; i < clip.tracks.size(); ++i) {
         const AnimationTrack& tr = clip.tracks[i];
         Node* n = Slot(tr.target);
@@ -151,7 +150,7 @@ void Animator::Begin(Entry e, double ticks) {
                        " has no graphic for its alpha track");
             continue;
         }
-        targets_[i] = n;
+        targets_[i].node = n;
     }
     Apply();
     if (onStart_) onStart_(clip.name);
@@ -162,7 +161,7 @@ void Animator::Apply() {
     const AnimationClip& clip = *current_.clip;
     const double t = std::min(ticks_ / kTicks, clip.duration);
     for (size_t i = 0; i < clip.tracks.size(); ++i) {
-        Node* n = targets_[i].get();
+        Node* n = targets_[i].node.get();
         if (!n) continue;
         const AnimationTrack& tr = clip.tracks[i];
         if (tr.property == Property::Frames) {
@@ -171,8 +170,8 @@ void Animator::Apply() {
             const double ft = t >= clip.duration ? std::max(0.0, clip.duration - 1e-6) : t;
             int idx = static_cast<int>(std::floor(ft * tr.fps + 1e-9));
             idx = tr.hold ? std::min(idx, count - 1) : idx % count;
-            if (idx != lastFrame_[i]) {
-                lastFrame_[i] = idx;
+            if (idx != targets_[i].lastFrame) {
+                targets_[i].lastFrame = idx;
                 ApplySprite(n, WithSkin(tr.frames[idx], skin_));
             }
             continue;
@@ -245,7 +244,7 @@ void Animator::Update() {
             continue;
         }
         Entry next = std::move(queue_.front());
-        queue_.pop_front();
+        queue_.erase(queue_.begin());
         Begin(std::move(next), carry);
         if (!self) return;
     }
@@ -270,7 +269,7 @@ bool Animator::SetSkin(const std::string& skin) {
         ApplySprite(n, sprite);
     }
     // Frame tracks pick up the new skin now.
-    std::fill(lastFrame_.begin(), lastFrame_.end(), -1);
+    for (Target& t : targets_) t.lastFrame = -1;
     if (current_.clip) Apply();
     return true;
 }

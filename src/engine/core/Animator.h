@@ -1,5 +1,4 @@
 #pragma once
-#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -99,13 +98,17 @@ private:
 
     std::shared_ptr<const AnimatorData> data_;
     Entry current_;
-    std::deque<Entry> queue_;
+    std::vector<Entry> queue_;  // a handful at most; an empty one allocates nothing
     bool playing_ = false;
     double ticks_ = 0;  // position in the current pass, in 1/300 s
     size_t nextEvent_ = 0;
     uint64_t generation_ = 0;  // bumped by every change of clip, so callbacks can tell
-    std::vector<Ref<Node>> targets_;
-    std::vector<int> lastFrame_;
+    // Per track of the current clip: the node it moves and the sprite frame it last showed.
+    struct Target {
+        Ref<Node> node;
+        int lastFrame = -1;
+    };
+    std::vector<Target> targets_;
     float speed_ = 1;
     bool unscaled_ = false;
     std::string skin_;

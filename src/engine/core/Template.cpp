@@ -20,9 +20,15 @@ struct TemplateLoader {
         uint64_t generation = 0;  // of the component registry it was compiled with
     };
 
+    // Looked up by any string form of the path, so that callers with a literal make no string.
+    struct PathHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    using EntryMap = std::unordered_map<std::string, Entry, PathHash, std::equal_to<>>;
     // Entries keep their address until the cache is cleared.
-    static std::unordered_map<std::string, Entry>& Cache() {
-        static std::unordered_map<std::string, Entry> cache;
+    static EntryMap& Cache() {
+        static EntryMap cache;
         return cache;
     }
 
@@ -118,12 +124,13 @@ struct TemplateLoader {
         props.ReportUnread();
     }
 
-    static const Entry& LoadEntry(const std::string& path) {
+    static const Entry& LoadEntry(std::string_view pathView) {
         auto& cache = Cache();
         const uint64_t generation = ComponentRegistry::Generation();
-        auto it = cache.find(path);
+        auto it = cache.find(pathView);
         if (it != cache.end() && it->second.generation == generation) return it->second;
         // New, or compiled before a component was registered: (re)load it.
+        const std::string path(pathView);
         Entry& e = it != cache.end() ? it->second : cache.emplace(path, Entry{}).first->second;
         e = Entry{};
         e.generation = generation;
@@ -154,7 +161,7 @@ struct TemplateLoader {
     struct Build {
         // The template paths being built, innermost first, for cycles.
         struct Frame {
-            const std::string& path;
+            std::string_view path;
             const Frame* outer;
         };
         std::vector<std::string>& errors;
@@ -212,7 +219,7 @@ struct TemplateLoader {
     };
 
     // Builds the tree inactive; returns its root, or null with the errors recorded.
-    static Node* BuildTree(const std::string& path, Node* parent, std::vector<std::string>& errors,
+    static Node* BuildTree(std::string_view path, Node* parent, std::vector<std::string>& errors,
                            bool keep) {
         const Entry& e = LoadEntry(path);
         if (!e.tpl) {
@@ -220,7 +227,7 @@ struct TemplateLoader {
             return nullptr;
         }
         if (!World::HasCurrent()) {
-            errors.push_back("template \"" + path + "\": no World is running to build it in");
+            errors.push_back("template \"" + std::string(path) + "\": no World is running to build it in");
             return nullptr;
         }
         Node* root = Node::Create(*e.tpl->root().name, parent);
@@ -237,7 +244,7 @@ struct TemplateLoader {
         try {
             root->SetActive(active.value_or(true));
         } catch (const std::exception& ex) {
-            Log::Error("Awake error in " + root->Path() + " (template \"" + path + "\"): " + ex.what());
+            Log::Error("Awake error in " + root->Path() + " (template \"" + std::string(path) + "\"): " + ex.what());
         }
         return root;
     }
@@ -249,7 +256,7 @@ std::shared_ptr<const Template> Template::Load(const std::string& path) {
     return e.tpl;
 }
 
-Node* Template::Instantiate(const std::string& path, Node* parent) {
+Node* Template::Instantiate(std::string_view path, Node* parent) {
     std::vector<std::string> errors;
     Node* n = TemplateLoader::BuildTree(path, parent, errors, true);
     for (const std::string& err : errors) Log::Error(err);

@@ -2,6 +2,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -36,7 +37,7 @@ public:
     // local to parent. Awake and OnEnable run after the whole tree is built. On any error
     // (missing template, unknown component, bad property) every error is logged, nothing is
     // left in the scene and the result is null.
-    static Node* Instantiate(const std::string& path, Node* parent = nullptr);
+    static Node* Instantiate(std::string_view path, Node* parent = nullptr);
     // Every error instantiating the template would report (it is built inactive and thrown
     // away); empty when it is sound.
     static std::vector<std::string> Check(const std::string& path);
@@ -75,7 +76,7 @@ private:
 };
 
 // Template::Instantiate, the way the game writes it.
-inline Node* Instantiate(const std::string& path, Node* parent = nullptr) {
+inline Node* Instantiate(std::string_view path, Node* parent = nullptr) {
     return Template::Instantiate(path, parent);
 }
 

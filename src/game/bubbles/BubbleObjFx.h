@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Node.h"
 
@@ -13,7 +14,7 @@ class BubbleObj;
 class BubbleObjFx {
 public:
     // A new instance of an effect template under parent.
-    static eng::Node* Spawn(const std::string& tmpl, eng::Node* parent);
+    static eng::Node* Spawn(std::string_view tmpl, eng::Node* parent);
     // The content path of sprite `index` (0-based) of the board's sprite list.
     static std::string SpritePath(int index);
     static void SetSprite(eng::Node* render, const std::string& path);
