@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -85,7 +87,7 @@ void BubbleSpawner::InitBoard() {
     buildError_.clear();
     try {
         FindContainers();
-        BubbleObjKinds::Instance().Reload();
+        BubbleObjKinds::Instance().Refresh();
         if (BubbleSprite.empty()) {
             for (int k = 1; k <= kBubbleSpriteCount; ++k)
                 BubbleSprite.push_back("Img/bubble/" + std::to_string(k));
@@ -213,11 +215,12 @@ void BubbleSpawner::SpawnerInitDataFly(BUBBLEDATA data, bool bBoss) {
 }
 
 std::string BubbleSpawner::NextBubbleName(const char* base) {
-    char digits[16];
-    char* end = std::to_chars(digits, digits + sizeof digits, createdCount_++).ptr;
-    std::string name(base);
-    name.append(digits, static_cast<size_t>(end - digits));
-    return name;
+    // Built on the stack: the names fit the string's inline storage.
+    char buf[48];
+    const size_t len = std::min(std::strlen(base), sizeof buf - 24);
+    std::memcpy(buf, base, len);
+    char* end = std::to_chars(buf + len, buf + sizeof buf, createdCount_++).ptr;
+    return std::string(buf, static_cast<size_t>(end - buf));
 }
 
 eng::Node* BubbleSpawner::MakeBubbleNode(eng::Vec3 worldPos, eng::Node* parent, const char* base) {

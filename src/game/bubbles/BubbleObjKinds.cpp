@@ -8,6 +8,8 @@ void BubbleObjKinds::Reload() {
     single_.fill(nullptr);
     kinds_.clear();
     const ConfigTable& table = DataManager::Instance().dBubble;
+    serial_ = table.Serial();
+    read_ = true;
     kinds_.reserve(table.Size());
     for (const std::string& key : table.Keys()) {
         Kind k;
@@ -26,6 +28,10 @@ void BubbleObjKinds::Reload() {
         if (key.size() == 1 && static_cast<unsigned char>(key[0]) < single_.size())
             single_[static_cast<unsigned char>(key[0])] = &kind;
     }
+}
+
+void BubbleObjKinds::Refresh() {
+    if (!read_ || DataManager::Instance().dBubble.Serial() != serial_) Reload();
 }
 
 const BubbleObjKinds::Kind* BubbleObjKinds::Find(std::string_view key) const {

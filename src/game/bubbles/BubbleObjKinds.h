@@ -32,6 +32,8 @@ public:
 
     // Re-reads DataManager's "Bubble" table.
     void Reload();
+    // Reloads when the table has changed since the last read.
+    void Refresh();
     // The kind of a key; throws TableError naming the key (and the column) when the table has
     // no usable row for it.
     const Kind& Get(std::string_view key) const;
@@ -46,6 +48,8 @@ private:
     std::unordered_map<std::string, Kind, StringHash, std::equal_to<>> kinds_;
     // The kinds of one-character keys (the colours among them), found without hashing.
     std::array<const Kind*, 128> single_{};
+    uint64_t serial_ = 0;  // of the table read
+    bool read_ = false;
 };
 
 }  // namespace hexpop

@@ -43,8 +43,12 @@ int32_t ConfigTable::Int(std::string_view key, std::string_view column) const {
 }
 
 bool ConfigTable::AddRow(std::string key, Row row) {
+    static uint64_t changes = 0;
     auto [it, inserted] = rows_.try_emplace(key, std::move(row));
-    if (inserted) order_.push_back(std::move(key));
+    if (inserted) {
+        order_.push_back(std::move(key));
+        serial_ = ++changes;
+    }
     return inserted;
 }
 

@@ -47,6 +47,10 @@ public:
     // Adds a row; false (and nothing changes) when the key is already present.
     bool AddRow(std::string key, Row row);
 
+    // Changes with every change of the rows; a copy has its original's. Equal serials mean equal
+    // contents, so readers can keep what they derived from a table until it changes.
+    uint64_t Serial() const { return serial_; }
+
     // Readable dump: one line per row, "key: column=value; ..." in file order.
     std::string ToText() const;
 
@@ -54,6 +58,7 @@ private:
     std::string name_;
     std::unordered_map<std::string, Row, StringHash, std::equal_to<>> rows_;
     std::vector<std::string> order_;
+    uint64_t serial_ = 0;
 };
 
 // Parses a decimal integer the way the content is written: optional surrounding spaces or tabs,
