@@ -7,6 +7,7 @@
 
 #include "engine/core/AnimatorData.h"
 #include "engine/core/Component.h"
+#include "engine/core/ObjectPool.h"
 
 namespace eng {
 
@@ -108,7 +109,7 @@ private:
         Ref<Node> node;
         int lastFrame = -1;
     };
-    std::vector<Target> targets_;
+    std::vector<Target, PoolAllocator<Target>> targets_;
     float speed_ = 1;
     bool unscaled_ = false;
     std::string skin_;

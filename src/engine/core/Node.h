@@ -13,6 +13,7 @@
 
 namespace eng {
 
+class Graphic;
 class World;
 
 // A scene object: a name, a parent, children in creation order, an active flag, a local
@@ -98,11 +99,16 @@ public:
     }
     template <class T>
     T* GetComponent() const {
-        // The exact type is the common case and needs no hierarchy walk.
+        // The exact type is the common case and needs no hierarchy walk; the render roles are
+        // known from the component itself.
         for (auto& c : components_) {
             Component* p = c.get();
-            if (typeid(*p) == typeid(T)) return static_cast<T*>(p);
-            if (auto* t = dynamic_cast<T*>(p); t) return t;
+            if constexpr (std::is_same_v<T, Graphic>) {
+                if (p->renderRole() == Component::RenderRole::Graphic) return static_cast<T*>(p);
+            } else {
+                if (typeid(*p) == typeid(T)) return static_cast<T*>(p);
+                if (auto* t = dynamic_cast<T*>(p); t) return t;
+            }
         }
         return nullptr;
     }

@@ -13,20 +13,28 @@
 namespace eng {
 namespace {
 
-// A sprite property: a resource path that must name a picture. It is checked at load; each
-// instance asks the sprite cache again, so a cleared cache or a changed border is honoured.
+// A sprite property: a resource path that must name a picture. It is checked at load; the
+// sprite found is kept while the sprite cache's revision stands, so a cleared cache or a
+// changed border is honoured.
 template <class T>
-void ReadSprite(ComponentSteps<T>& s, const char* key, void (*set)(T&, const std::string&)) {
+void ReadSprite(ComponentSteps<T>& s, const char* key, void (*set)(T&, SpritePtr)) {
     TemplateProps& p = s.props();
     const std::string path = p.String(key);
     if (path.empty()) return;
+    SpritePtr sprite;
     try {
-        Sprite::Load(path);
+        sprite = Sprite::Load(path);
     } catch (const ResourceError& e) {
         p.Error(key, e.what());
         return;
     }
-    s.Add([path, set](T& c) { set(c, path); });
+    s.Add([path, set, sprite, revision = Sprite::Revision()](T& c) mutable {
+        if (revision != Sprite::Revision()) {
+            sprite = Sprite::Load(path);
+            revision = Sprite::Revision();
+        }
+        set(c, sprite);
+    });
 }
 
 template <class T>
@@ -48,7 +56,7 @@ void Add(const std::function<void(const std::string&, ComponentRegistry::Compile
 void ReadSpriteRenderer(ComponentSteps<SpriteRenderer>& s) {
     ReadGraphic(s);
     ReadSprite<SpriteRenderer>(
-        s, "sprite", [](SpriteRenderer& r, const std::string& path) { r.SetSprite(Sprite::Load(path)); });
+        s, "sprite", [](SpriteRenderer& r, SpritePtr sprite) { r.SetSprite(std::move(sprite)); });
     s.Read("flipX", props::Bool, [](SpriteRenderer& r, bool v) { r.SetFlipX(v); });
     s.Read("flipY", props::Bool, [](SpriteRenderer& r, bool v) { r.SetFlipY(v); });
     s.Read("sortingOrder", props::Int, [](SpriteRenderer& r, int v) { r.SetSortingOrder(v); });
@@ -62,7 +70,7 @@ void ReadSpriteRenderer(ComponentSteps<SpriteRenderer>& s) {
 void ReadImage(ComponentSteps<Image>& s) {
     ReadGraphic(s);
     ReadSprite<Image>(s, "sprite",
-                      [](Image& img, const std::string& path) { img.SetSprite(Sprite::Load(path)); });
+                      [](Image& img, SpritePtr sprite) { img.SetSprite(std::move(sprite)); });
     s.Enum<Image::Type>(
         "imageType",
         {{"simple", Image::Type::Simple}, {"sliced", Image::Type::Sliced}, {"filled", Image::Type::Filled}},
@@ -141,7 +149,7 @@ void ReadButton(ComponentSteps<Button>& s) {
     s.Read("disabledColor", props::GetColor, [](Button& b, Color c) { b.SetDisabledColor(c); });
     s.Read("pressedScale", props::Float, [](Button& b, float v) { b.SetPressedScale(v); });
     ReadSprite<Button>(s, "pressedSprite",
-                       [](Button& b, const std::string& path) { b.SetPressedSprite(path); });
+                       [](Button& b, SpritePtr sprite) { b.SetPressedSprite(sprite->path()); });
 }
 
 }  // namespace

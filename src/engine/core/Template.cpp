@@ -167,7 +167,7 @@ struct TemplateLoader {
         std::vector<std::string>& errors;
 
         static void Fields(const Template::NodeDef& d, Node* n, std::optional<bool>* rootActive) {
-            if (d.name) n->SetName(*d.name);
+            if (d.name && n->name() != *d.name) n->SetName(*d.name);
             if (d.tag) n->SetTag(*d.tag);
             if (d.layer) n->SetLayer(*d.layer);
             if (d.position) n->SetLocalPosition(*d.position);
