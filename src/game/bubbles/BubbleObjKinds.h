@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/Singleton.h"
 #include "game/data/ConfigTable.h"
@@ -48,6 +49,15 @@ private:
     std::unordered_map<std::string, Kind, StringHash, std::equal_to<>> kinds_;
     // The kinds of one-character keys (the colours among them), found without hashing.
     std::array<const Kind*, 128> single_{};
+    // Keys of two to four characters (nearly all the others) packed into an integer, in an
+    // open-addressed table that fits the cache; longer keys use kinds_.
+    struct Short {
+        uint32_t key = 0;  // 0: empty slot
+        const Kind* kind = nullptr;
+    };
+    static uint32_t Pack(std::string_view key);
+    std::vector<Short> short_;  // a power of two in size, at most a quarter full
+    uint32_t shortShift_ = 32;
     uint64_t serial_ = 0;  // of the table read
     bool read_ = false;
 };
