@@ -304,4 +304,6 @@ void Animator::Awake() {
         Play(data_->defaultClip());
 }
 
+Animator::Animator() = default;
+
 }  // namespace eng

@@ -20,6 +20,10 @@ namespace eng {
 // queue, stop or destroy anything.
 class Animator final : public Behaviour {
 public:
+    // Out of line, so that making one does not zero the whole object first (every member has
+    // its initializer); boards make hundreds at once.
+    Animator();
+
     using ClipCallback = std::function<void(const std::string& clip)>;
     using EventCallback = std::function<void(const std::string& clip, const std::string& event)>;
     // Applies a sprite path to a node's picture (a sprite renderer or UI image); false when the

@@ -70,4 +70,6 @@ void SpriteRenderer::Draw(DrawContext& ctx) const {
     ctx.Quad(sprite_.get(), local, {0, 0, float(sprite_->width()), float(sprite_->height())}, c, flip);
 }
 
+SpriteRenderer::SpriteRenderer() = default;
+
 }  // namespace eng

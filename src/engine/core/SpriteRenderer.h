@@ -13,6 +13,10 @@ namespace eng {
 class SpriteRenderer : public Graphic {
 public:
     static constexpr float kPixelsPerUnit = 100;
+    // Out of line, so that making one does not zero the whole object first (every member has
+    // its initializer); boards make hundreds at once.
+    SpriteRenderer();
+
     enum class DrawMode { Simple, Sliced };
 
     const SpritePtr& sprite() const { return sprite_; }

@@ -34,6 +34,8 @@ constexpr float kBBLift = 0.05f;
 
 }  // namespace
 
+BubbleObj::BubbleObj() = default;
+
 void BubbleObj::Awake() {
     eng::Node* r = node()->FindChild("render");
     if (!r) {

@@ -239,6 +239,10 @@ public:
     int SpriteIndex() const { return spriteIndex_; }
     bool HasDoor() const { return static_cast<bool>(SubMenObj); }
 
+    // Defined out of line, so that making one is not preceded by zeroing the whole object
+    // (every member has its initializer).
+    BubbleObj();
+
     void Awake() override;
     void Update() override;
 
