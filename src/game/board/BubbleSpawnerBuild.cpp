@@ -79,8 +79,9 @@ void BubbleSpawner::Start() {
         return;
     }
     if (GameUI* ui = GameUI::instance) ui->ShowBubbleCountText();
-    lm.CutLove();
     InitBoard();
+    // A board that could not be built costs no life.
+    if (buildError_.empty()) lm.CutLove();
 }
 
 void BubbleSpawner::InitBoard() {

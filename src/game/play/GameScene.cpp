@@ -12,6 +12,7 @@
 #include "game/bubbles/MuTong.h"
 #include "game/bubbles/RemoveController.h"
 #include "game/play/GameUI.h"
+#include "game/play/LevelLoadGuard.h"
 #include "game/play/PassLevel.h"
 #include "game/shooting/DrawLine.h"
 
@@ -94,6 +95,7 @@ void GameScene::Build(eng::World& world) {
     board->moveObj = block;
     board->LineParent = line;
     board->Par_emitter_light = light;
+    eng::Node::Create("LevelLoadGuard", root)->AddComponent<LevelLoadGuard>();
 }
 
 }  // namespace hexpop

@@ -173,8 +173,10 @@ TEST_F(BoardBuild, ContentErrorsStopTheConstructionWithTheRecord) {
         spec.bubble = c.bubble;
         spec.sub = c.sub;
         spec.down = c.down;
+        DataManager::Instance().SaveUserDate("DB_LoveCount", 5);
         eng::Log::Capture log;
         BubbleSpawner& s = Build(spec);
+        EXPECT_EQ(DataManager::Instance().GetUserDataI("DB_LoveCount"), 5) << c.name << ": a broken board costs no life";
         for (const char* f : c.fragments)
             EXPECT_NE(s.BuildError().find(f), std::string::npos) << c.name << ": " << s.BuildError();
         EXPECT_TRUE(log.Contains("BubbleSpawner")) << c.name;

@@ -3,16 +3,20 @@
 #include "engine/core/Button.h"
 #include "engine/core/Canvas.h"
 #include "engine/core/Image.h"
+#include "engine/core/Log.h"
 #include "engine/core/Template.h"
 #include "engine/core/Text.h"
 #include "game/data/BaseUIAnimation.h"
 #include "game/data/LevelManager.h"
+#include "game/play/GameScene.h"
+#include "game/play/LevelLoadGuard.h"
 #include "game/ui/BaseUI.h"
 #include "game/ui/GameScenes.h"
 #include "game/ui/InitGame.h"
 #include "game/ui/Leftdown.h"
 #include "game/ui/LoadingSceneUI.h"
 #include "game/ui/MenuManager.h"
+#include "game/ui/NoticePanel.h"
 #include "game/ui/SceneManagers.h"
 #include "game/ui/SetPanelUI.h"
 #include "game/ui/SettingPanelUI.h"
@@ -133,6 +137,28 @@ TEST_F(MapScene, OpenLevelStartsItAndLockedOrDraggedOnesDoNot) {
     Tap("Canvas/Play/bg/btnPlay");
     EXPECT_EQ(dm().ChangeSceneType, EnumSceneType::GameScene);
     EXPECT_EQ(LevelManager::Instance().iNowSelectLevelIndex, 2);
+}
+
+// A level that cannot be built (here its document is missing) takes the player back to the map
+// with a notice, and costs no life.
+TEST_F(MapScene, ALevelThatCannotBeBuiltGoesBackToTheMapWithANotice) {
+    GameScene::Register();
+    SceneManagers::Instance().InitSceneInfo();
+    dm().SaveUserDate("DB_LoveCount", 5);
+    Load();
+    LevelManager::Instance().iNowSelectLevelIndex = 300;
+    eng::Log::Capture log;
+    SceneManagers::Instance().ChangeScene(EnumSceneType::GameScene);
+    for (int i = 0; i < 600 && !(world_->sceneName() == "MapScene" && Top() == UIPanelType::NoticePanel); ++i)
+        Frames(1);
+    EXPECT_EQ(world_->sceneName(), "MapScene");
+    EXPECT_EQ(Top(), UIPanelType::NoticePanel);
+    ASSERT_NE(NoticePanel::panel, nullptr);
+    const eng::Node* message = NoticePanel::panel->node()->Find("bg/message");
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->GetComponent<eng::Text>()->text(), "This level could not be loaded. Please try again later.");
+    EXPECT_TRUE(log.Contains("Level_300")) << "the fault names the document";
+    EXPECT_EQ(dm().GetUserDataI("DB_LoveCount"), 5);
 }
 
 TEST_F(MapScene, BackKeyOpensAndClosesTheExitPanel) {
