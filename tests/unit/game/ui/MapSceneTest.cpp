@@ -153,6 +153,7 @@ TEST_F(MapScene, ALevelThatCannotBeBuiltGoesBackToTheMapWithANotice) {
         Frames(1);
     EXPECT_EQ(world_->sceneName(), "MapScene");
     EXPECT_EQ(Top(), UIPanelType::NoticePanel);
+    Seconds(1);  // the panel fills its labels as it opens
     ASSERT_NE(NoticePanel::panel, nullptr);
     const eng::Node* message = NoticePanel::panel->node()->Find("bg/message");
     ASSERT_NE(message, nullptr);
