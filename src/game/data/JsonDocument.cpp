@@ -1,18 +1,65 @@
 #include "game/data/JsonDocument.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 namespace hexpop {
+namespace {
+
+using Type = JsonDocument::Type;
+
+// The bytes that end a plain run in a string: the quote, the backslash and the control
+// characters (the NUL after the input among them).
+constexpr std::array<bool, 256> kStringStop = [] {
+    std::array<bool, 256> t{};
+    for (int c = 0; c < 0x20; ++c) t[c] = true;
+    t['"'] = t['\\'] = true;
+    return t;
+}();
+
+// The bytes that continue a number after its integer part.
+constexpr std::array<bool, 256> kNumberGoesOn = [] {
+    std::array<bool, 256> t{};
+    t['.'] = t['e'] = t['E'] = true;
+    return t;
+}();
+
+bool Space(char c) {
+    return c == ' ' || c == '\n' || c == '\r' || c == '\t';
+}
+bool Digit(char c) {
+    return static_cast<unsigned char>(c - '0') < 10;
+}
+
+// Most tokens follow the one before without space; runs (a line break and the indentation of
+// the next line) are skipped in one loop.
+[[gnu::always_inline]] inline const char* SkipSpace(const char* p) {
+    if (static_cast<unsigned char>(*p) > ' ') [[likely]]
+        return p;
+    while (Space(*p)) ++p;
+    return p;
+}
+
+int Hex(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+}  // namespace
 
 // One document's storage per thread, waiting for the next Parse. Never destroyed: documents
 // of static lifetime may end after the thread's other objects.
 struct JsonDocument::Storage {
-    std::vector<Value> values;
-    std::vector<Child> children;
-    std::vector<Child> pending;  // the parser's
+    std::unique_ptr<Value[]> values;
+    size_t valueCapacity = 0;
+    std::vector<Value> pending;  // the parser's
     std::unique_ptr<char[]> buffer;
     size_t bufferBytes = 0;
 };
@@ -23,14 +70,21 @@ JsonDocument::Storage& JsonDocument::Spare() {
     return *spare;
 }
 
+// Reads with a cursor into the document's copy of the input, which ends in a NUL: the NUL
+// stops every scan, so the cursor is compared with the end only where an error is named.
+// Values wait on a stack until their array or object closes; the children then move to the
+// document in one block. Strings, numbers and the separators are read inline in the loops of
+// arrays and objects; only nested containers, escapes, reals and errors leave them.
 class JsonDocument::Parser {
 public:
-    // `text` is the document's own copy of the input, at the start of its buffer; decoded
-    // strings go after it.
-    Parser(JsonDocument& doc, std::string_view text)
-        : doc_(doc), s_(text.data()), n_(text.size()), used_(n_) {
+    // `text` is the document's own copy of the input, at the start of its buffer, with a NUL
+    // after it; decoded strings go after the NUL.
+    Parser(JsonDocument& doc, const char* text, size_t n)
+        : doc_(doc), base_(text), end_(text + n), used_(n + 1) {
         pending_.swap(Spare().pending);
-        pending_.clear();
+        if (pending_.size() < 64) pending_.resize(64);
+        stack_ = top_ = pending_.data();
+        limit_ = stack_ + pending_.size();
     }
     ~Parser() {
         Storage& s = Spare();
@@ -39,386 +93,415 @@ public:
     Parser(const Parser&) = delete;
     Parser& operator=(const Parser&) = delete;
 
-    void Run() {
-        doc_.values_.reserve(n_ / 6 + 4);
-        doc_.children_.reserve(n_ / 6 + 4);
-        if (pending_.capacity() < 64) pending_.reserve(64);
-        doc_.values_.emplace_back();  // the root's slot
-        SkipSpace();
-        ParseValue(0, 0);
-        SkipSpace();
-        if (p_ != n_) Fail("unexpected text after the document");
+    // Returns the bytes of the buffer in use.
+    size_t Run() {
+        doc_.valueCount_ = 1;  // the root's slot; its children follow
+        const char* p = SkipSpace(ParseValue(SkipSpace(base_), 0, 0, 0));
+        if (p != end_) Fail(p, "unexpected text after the document");
+        doc_.values_[0] = stack_[0];
+        return used_;
     }
 
 private:
-    [[noreturn]] void Fail(const char* what) { throw JsonError(p_, what); }
+    [[noreturn, gnu::cold, gnu::noinline]] void Fail(const char* at, const char* what) const {
+        throw JsonError(static_cast<size_t>(at - base_), what);
+    }
 
-    void SkipSpace() {
-        while (p_ < n_) {
-            const char c = s_[p_];
-            if (c != ' ' && c != '\t' && c != '\n' && c != '\r') return;
-            ++p_;
+    uint32_t Offset(const char* at) const { return static_cast<uint32_t>(at - base_); }
+
+    // A new entry on the stack, valid until the next Push.
+    [[gnu::always_inline]] Value* Push() {
+        if (top_ == limit_) [[unlikely]]
+            Grow();
+        return top_++;
+    }
+
+    [[gnu::noinline]] void Grow() {
+        const size_t used = static_cast<size_t>(top_ - stack_);
+        pending_.resize(2 * pending_.size());
+        stack_ = pending_.data();
+        top_ = stack_ + used;
+        limit_ = stack_ + pending_.size();
+    }
+
+    // Parses the value at `p` (no space before it) onto the stack; returns the byte after it.
+    [[gnu::always_inline]] const char* ParseValue(const char* p, int depth, uint32_t keyOffset,
+                                                  uint32_t keyLength) {
+        const char c = *p;
+        if (Digit(c) || c == '-') return ParseNumber(p, keyOffset, keyLength);
+        if (c == '"') {
+            Value* v = Push();
+            uint32_t offset, length;
+            p = ParseString(p, offset, length);
+            *v = {0, offset, length, 0, 0, keyOffset, keyLength, Type::String, false, false};
+            return p;
         }
+        if (c == '{') return ParseObject(p, depth + 1, keyOffset, keyLength);
+        if (c == '[') return ParseArray(p, depth + 1, keyOffset, keyLength);
+        return ParseLiteral(p, keyOffset, keyLength);
     }
 
-    bool Literal(const char* word) {
-        const size_t len = std::strlen(word);
-        if (n_ - p_ < len || std::memcmp(s_ + p_, word, len) != 0) return false;
-        p_ += len;
-        return true;
-    }
-
-    uint32_t Put(std::string_view bytes) {
-        const uint32_t at = static_cast<uint32_t>(used_);
-        std::memcpy(doc_.buffer_.get() + used_, bytes.data(), bytes.size());
-        used_ += bytes.size();
-        return at;
-    }
-
-    // Parses a value into slot `slot` (already allocated).
-    void ParseValue(uint32_t slot, int depth) {
-        if (p_ >= n_) Fail("unexpected end of text, expected a value");
-        const char c = s_[p_];
-        switch (c) {
-            case '{':
-                return ParseObject(slot, depth + 1);
-            case '[':
-                return ParseArray(slot, depth + 1);
-            case '"': {
-                uint32_t off, len;
-                ParseString(off, len);
-                Value& v = doc_.values_[slot];
-                v.type = Type::String;
-                v.textOffset = off;
-                v.textLength = len;
-                return;
-            }
+    [[gnu::noinline]] const char* ParseLiteral(const char* p, uint32_t keyOffset, uint32_t keyLength) {
+        Value v;
+        v.keyOffset = keyOffset;
+        v.keyLength = keyLength;
+        // The NUL at the end fails each comparison, so no byte past it is read.
+        switch (*p) {
             case 't':
+                if (p[1] != 'r' || p[2] != 'u' || p[3] != 'e') Fail(p, "invalid literal");
+                v.type = Type::Bool;
+                v.boolean = true;
+                p += 4;
+                break;
             case 'f':
-            case 'n': {
-                Value& v = doc_.values_[slot];
-                if (Literal("true")) {
-                    v.type = Type::Bool;
-                    v.boolean = true;
-                } else if (Literal("false")) {
-                    v.type = Type::Bool;
-                } else if (Literal("null")) {
-                    v.type = Type::Null;
-                } else {
-                    Fail("invalid literal");
-                }
-                return;
-            }
+                if (p[1] != 'a' || p[2] != 'l' || p[3] != 's' || p[4] != 'e') Fail(p, "invalid literal");
+                v.type = Type::Bool;
+                p += 5;
+                break;
+            case 'n':
+                if (p[1] != 'u' || p[2] != 'l' || p[3] != 'l') Fail(p, "invalid literal");
+                p += 4;
+                break;
+            case '\0':
+                if (p == end_) Fail(p, "unexpected end of text, expected a value");
+                [[fallthrough]];
             default:
-                if (c == '-' || (c >= '0' && c <= '9')) return ParseNumber(slot);
-                Fail("unexpected character, expected a value");
+                Fail(p, "unexpected character, expected a value");
         }
+        *Push() = v;
+        return p;
     }
 
-    static bool Digit(char c) { return c >= '0' && c <= '9'; }
-
-    // Reads on local copies of the cursor: stores into the document may alias the members.
-    void ParseNumber(uint32_t slot) {
-        const char* const s = s_;
-        const size_t n = n_;
-        const size_t start = p_;
-        size_t p = start;
-        const bool negative = s[p] == '-';
-        auto fail = [&](const char* what) {
-            p_ = p;
-            Fail(what);
-        };
-        if (negative) ++p;
-        if (p >= n) fail("invalid number");
-        bool integer = true;
-        int64_t whole = 0;
-        if (s[p] == '0') {
-            ++p;
-        } else if (s[p] >= '1' && s[p] <= '9') {
-            while (p < n && Digit(s[p])) {
-                if (p - start < 16) whole = whole * 10 + (s[p] - '0');
+    // At a '-' or digit. An integer of up to 15 digits is exact in a double and is read here;
+    // longer ones, fractions and exponents go through from_chars.
+    [[gnu::always_inline]] const char* ParseNumber(const char* p, uint32_t keyOffset, uint32_t keyLength) {
+        const char* const start = p;
+        const bool negative = *p == '-';
+        p += negative;
+        unsigned d = static_cast<unsigned char>(*p - '0');
+        if (d > 9) Fail(p, "invalid number");
+        uint64_t whole = d;  // wraps for long numbers, which do not use it
+        ++p;
+        if (whole != 0) {
+            while ((d = static_cast<unsigned char>(*p - '0')) <= 9) {
+                whole = whole * 10 + d;
                 ++p;
             }
-        } else {
-            fail("invalid number");
         }
-        if (p < n && s[p] == '.') {
+        // (16 bytes may still be 15 digits; ParseReal reads those exactly too.)
+        if (kNumberGoesOn[static_cast<unsigned char>(*p)] || p - start > 15) [[unlikely]]
+            return ParseReal(start, p, keyOffset, keyLength);
+        const auto n = static_cast<int64_t>(whole);
+        *Push() = {static_cast<double>(negative ? -n : n),
+                   Offset(start),
+                   static_cast<uint32_t>(p - start),
+                   0,
+                   0,
+                   keyOffset,
+                   keyLength,
+                   Type::Number,
+                   false,
+                   true};
+        return p;
+    }
+
+    // The rest of a number from `p`, the end of its integer part.
+    [[gnu::noinline]] const char* ParseReal(const char* start, const char* p, uint32_t keyOffset,
+                                            uint32_t keyLength) {
+        bool integer = true;
+        if (*p == '.') {
             integer = false;
             ++p;
-            if (p >= n || !Digit(s[p])) fail("invalid number: digits expected after '.'");
-            while (p < n && Digit(s[p])) ++p;
+            if (!Digit(*p)) Fail(p, "invalid number: digits expected after '.'");
+            while (Digit(*p)) ++p;
         }
-        if (p < n && (s[p] == 'e' || s[p] == 'E')) {
+        if (*p == 'e' || *p == 'E') {
             integer = false;
             ++p;
-            if (p < n && (s[p] == '+' || s[p] == '-')) ++p;
-            if (p >= n || !Digit(s[p])) fail("invalid number: digits expected in the exponent");
-            while (p < n && Digit(s[p])) ++p;
+            if (*p == '+' || *p == '-') ++p;
+            if (!Digit(*p)) Fail(p, "invalid number: digits expected in the exponent");
+            while (Digit(*p)) ++p;
         }
-        double value = 0;
-        const size_t digits = p - start - (negative ? 1 : 0);
-        if (integer && digits <= 15) {
-            // Exact in a double; the common case (cell rows and columns) skips from_chars.
-            value = static_cast<double>(negative ? -whole : whole);
-        } else {
-            const auto res = std::from_chars(s + start, s + p, value);
-            if (res.ec == std::errc::result_out_of_range) {
-                value = negative ? -HUGE_VAL : HUGE_VAL;
-            } else if (res.ec != std::errc()) {
-                fail("invalid number");
-            }
-        }
-        p_ = p;
-        Value& v = doc_.values_[slot];
+        Value v;
         v.type = Type::Number;
         v.integer = integer;
-        v.number = value;
-        v.textOffset = static_cast<uint32_t>(start);
+        v.textOffset = Offset(start);
         v.textLength = static_cast<uint32_t>(p - start);
+        v.keyOffset = keyOffset;
+        v.keyLength = keyLength;
+        const auto res = std::from_chars(start, p, v.number);
+        if (res.ec == std::errc::result_out_of_range) {
+            v.number = *start == '-' ? -HUGE_VAL : HUGE_VAL;
+        } else if (res.ec != std::errc()) {
+            Fail(p, "invalid number");
+        }
+        *Push() = v;
+        return p;
     }
 
-    static int Hex(char c) {
-        if (c >= '0' && c <= '9') return c - '0';
-        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-        return -1;
+    // At an opening quote; returns the byte after the closing one. A string without escapes
+    // is its own bytes in the input copy; one with escapes is decoded after it.
+    [[gnu::always_inline]] const char* ParseString(const char* p, uint32_t& offset, uint32_t& length) {
+        const char* const begin = ++p;
+        // One-letter keys are common: the letter is tested before the quote, so a stop byte
+        // in its place (the NUL at the end among them) ends the scan there.
+        if (!kStringStop[static_cast<unsigned char>(p[0])] && p[1] == '"') {
+            offset = Offset(begin);
+            length = 1;
+            return p + 2;
+        }
+        while (!kStringStop[static_cast<unsigned char>(*p)]) ++p;
+        if (*p != '"') [[unlikely]]
+            return ParseEscaped(begin, p, offset, length);
+        offset = Offset(begin);
+        length = static_cast<uint32_t>(p - begin);
+        return p + 1;
     }
 
-    uint32_t Hex4() {
-        if (n_ - p_ < 4) Fail("invalid \\u escape");
+    uint32_t Hex4(const char*& p) const {
         uint32_t v = 0;
         for (int k = 0; k < 4; ++k) {
-            const int h = Hex(s_[p_ + k]);
-            if (h < 0) Fail("invalid \\u escape");
+            const int h = Hex(p[k]);  // stops at the NUL at the latest
+            if (h < 0) Fail(p, "invalid \\u escape");
             v = v * 16 + static_cast<uint32_t>(h);
         }
-        p_ += 4;
+        p += 4;
         return v;
     }
 
-    void PutUtf8(uint32_t cp) {
-        char out[4];
-        size_t len;
+    static char* PutUtf8(char* out, uint32_t cp) {
         if (cp < 0x80) {
-            out[0] = static_cast<char>(cp);
-            len = 1;
+            *out++ = static_cast<char>(cp);
         } else if (cp < 0x800) {
-            out[0] = static_cast<char>(0xC0 | (cp >> 6));
-            out[1] = static_cast<char>(0x80 | (cp & 0x3F));
-            len = 2;
+            *out++ = static_cast<char>(0xC0 | (cp >> 6));
+            *out++ = static_cast<char>(0x80 | (cp & 0x3F));
         } else if (cp < 0x10000) {
-            out[0] = static_cast<char>(0xE0 | (cp >> 12));
-            out[1] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out[2] = static_cast<char>(0x80 | (cp & 0x3F));
-            len = 3;
+            *out++ = static_cast<char>(0xE0 | (cp >> 12));
+            *out++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            *out++ = static_cast<char>(0x80 | (cp & 0x3F));
         } else {
-            out[0] = static_cast<char>(0xF0 | (cp >> 18));
-            out[1] = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-            out[2] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out[3] = static_cast<char>(0x80 | (cp & 0x3F));
-            len = 4;
+            *out++ = static_cast<char>(0xF0 | (cp >> 18));
+            *out++ = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+            *out++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            *out++ = static_cast<char>(0x80 | (cp & 0x3F));
         }
-        Put({out, len});
+        return out;
     }
 
-    // At an opening quote. A string without escapes is its own bytes in the input copy; one
-    // with escapes is decoded after it.
-    void ParseString(uint32_t& off, uint32_t& len) {
-        const char* const s = s_;
-        const size_t n = n_;
-        const size_t begin = p_ + 1;
-        size_t p = begin;
-        while (p < n) {
-            const unsigned char c = static_cast<unsigned char>(s[p]);
-            if (c == '"') {
-                off = static_cast<uint32_t>(begin);
-                len = static_cast<uint32_t>(p - begin);
-                p_ = p + 1;
-                return;
-            }
-            if (c == '\\' || c < 0x20) break;
-            ++p;
-        }
-        p_ = p;
-        off = static_cast<uint32_t>(used_);
-        Put({s_ + begin, p_ - begin});
+    // The rest of a string from `p`, its first byte that is not plain.
+    [[gnu::noinline]] const char* ParseEscaped(const char* begin, const char* p, uint32_t& offset,
+                                               uint32_t& length) {
+        char* const buffer = doc_.buffer_.get();
+        char* const start = buffer + used_;
+        std::memcpy(start, begin, static_cast<size_t>(p - begin));
+        char* out = start + (p - begin);
         for (;;) {
-            // Copy the plain run up to the next quote, backslash or control character.
-            size_t run = p_;
-            while (run < n_) {
-                const unsigned char c = static_cast<unsigned char>(s_[run]);
-                if (c == '"' || c == '\\' || c < 0x20) break;
-                ++run;
+            const char* run = p;
+            while (!kStringStop[static_cast<unsigned char>(*run)]) ++run;
+            std::memcpy(out, p, static_cast<size_t>(run - p));
+            out += run - p;
+            p = run;
+            if (*p == '"') break;
+            if (*p != '\\') {
+                if (p == end_) Fail(p, "unterminated string");
+                Fail(p, "control character in a string (must be escaped)");
             }
-            if (run > p_) Put({s_ + p_, run - p_});
-            p_ = run;
-            if (p_ >= n_) Fail("unterminated string");
-            const char c = s_[p_];
-            if (c == '"') {
-                ++p_;
-                len = static_cast<uint32_t>(used_ - off);
-                return;
-            }
-            if (c != '\\') Fail("control character in a string (must be escaped)");
-            ++p_;
-            if (p_ >= n_) Fail("unterminated string");
-            const char e = s_[p_++];
-            switch (e) {
+            ++p;
+            if (p == end_) Fail(p, "unterminated string");
+            switch (*p++) {
                 case '"':
-                    Put("\"");
+                    *out++ = '"';
                     break;
                 case '\\':
-                    Put("\\");
+                    *out++ = '\\';
                     break;
                 case '/':
-                    Put("/");
+                    *out++ = '/';
                     break;
                 case 'b':
-                    Put("\b");
+                    *out++ = '\b';
                     break;
                 case 'f':
-                    Put("\f");
+                    *out++ = '\f';
                     break;
                 case 'n':
-                    Put("\n");
+                    *out++ = '\n';
                     break;
                 case 'r':
-                    Put("\r");
+                    *out++ = '\r';
                     break;
                 case 't':
-                    Put("\t");
+                    *out++ = '\t';
                     break;
                 case 'u': {
-                    uint32_t cp = Hex4();
+                    uint32_t cp = Hex4(p);
                     if (cp >= 0xD800 && cp <= 0xDBFF) {
-                        if (n_ - p_ < 2 || s_[p_] != '\\' || s_[p_ + 1] != 'u')
-                            Fail("unpaired surrogate in \\u escape");
-                        p_ += 2;
-                        const uint32_t lo = Hex4();
-                        if (lo < 0xDC00 || lo > 0xDFFF) Fail("unpaired surrogate in \\u escape");
+                        if (p[0] != '\\' || p[1] != 'u') Fail(p, "unpaired surrogate in \\u escape");
+                        p += 2;
+                        const uint32_t lo = Hex4(p);
+                        if (lo < 0xDC00 || lo > 0xDFFF) Fail(p, "unpaired surrogate in \\u escape");
                         cp = 0x10000 + ((cp - 0xD800) << 10) + (lo - 0xDC00);
                     } else if (cp >= 0xDC00 && cp <= 0xDFFF) {
-                        Fail("unpaired surrogate in \\u escape");
+                        Fail(p, "unpaired surrogate in \\u escape");
                     }
-                    PutUtf8(cp);
+                    out = PutUtf8(out, cp);
                     break;
                 }
                 default:
-                    --p_;
-                    Fail("invalid escape in a string");
+                    Fail(p - 1, "invalid escape in a string");
             }
         }
+        offset = static_cast<uint32_t>(used_);
+        length = static_cast<uint32_t>(out - start);
+        used_ = static_cast<size_t>(out - buffer);
+        return p + 1;
     }
 
-    void Close(uint32_t slot, Type type, size_t mark) {
-        Value& v = doc_.values_[slot];
-        v.type = type;
-        v.first = static_cast<uint32_t>(doc_.children_.size());
-        v.count = static_cast<uint32_t>(pending_.size() - mark);
-        doc_.children_.insert(doc_.children_.end(), pending_.begin() + static_cast<std::ptrdiff_t>(mark),
-                              pending_.end());
-        pending_.resize(mark);
+    // Moves the children above stack entry `slot` to the document and writes the container
+    // into the entry.
+    void Close(size_t slot, Type type, uint32_t keyOffset, uint32_t keyLength) {
+        JsonDocument& d = doc_;
+        Value* const open = stack_ + slot;
+        const size_t count = static_cast<size_t>(top_ - (open + 1));
+        if (d.valueCapacity_ - d.valueCount_ < count) [[unlikely]]
+            GrowValues(count);
+        if (count) std::memcpy(d.values_.get() + d.valueCount_, open + 1, count * sizeof(Value));
+        *open = {0,
+                 0,
+                 0,
+                 static_cast<uint32_t>(d.valueCount_),
+                 static_cast<uint32_t>(count),
+                 keyOffset,
+                 keyLength,
+                 type,
+                 false,
+                 false};
+        d.valueCount_ += count;
+        top_ = open + 1;
     }
 
-    uint32_t NewSlot() {
-        doc_.values_.emplace_back();
-        return static_cast<uint32_t>(doc_.values_.size() - 1);
+    [[gnu::noinline]] void GrowValues(size_t more) {
+        JsonDocument& d = doc_;
+        const size_t capacity = std::max(2 * d.valueCapacity_, d.valueCount_ + more);
+        auto values = std::make_unique_for_overwrite<Value[]>(capacity);
+        std::memcpy(values.get(), d.values_.get(), d.valueCount_ * sizeof(Value));
+        d.values_ = std::move(values);
+        d.valueCapacity_ = capacity;
     }
 
-    void ParseArray(uint32_t slot, int depth) {
-        if (depth > kMaxDepth) Fail("nested too deeply");
-        ++p_;
-        const size_t mark = pending_.size();
-        SkipSpace();
-        if (p_ < n_ && s_[p_] == ']') {
-            ++p_;
-            return Close(slot, Type::Array, mark);
+    // The loops test for the byte expected next before they skip space, so compact text
+    // passes each separator with one comparison.
+    [[gnu::noinline]] const char* ParseArray(const char* p, int depth, uint32_t keyOffset,
+                                             uint32_t keyLength) {
+        if (depth > kMaxDepth) Fail(p, "nested too deeply");
+        const size_t slot = static_cast<size_t>(Push() - stack_);
+        p = SkipSpace(p + 1);
+        if (*p != ']') {
+            for (;;) {
+                p = ParseValue(p, depth, 0, 0);
+                char c = *p;
+                if (c != ',' && c != ']') {
+                    p = SkipSpace(p);
+                    c = *p;
+                }
+                if (c == ',') {
+                    p = SkipSpace(p + 1);
+                    continue;
+                }
+                if (c == ']') break;
+                if (p == end_) Fail(p, "unexpected end of text in an array");
+                Fail(p, "expected ',' or ']' in an array");
+            }
+        }
+        Close(slot, Type::Array, keyOffset, keyLength);
+        return p + 1;
+    }
+
+    [[gnu::noinline]] const char* ParseObject(const char* p, int depth, uint32_t keyOffset,
+                                              uint32_t keyLength) {
+        if (depth > kMaxDepth) Fail(p, "nested too deeply");
+        const size_t slot = static_cast<size_t>(Push() - stack_);
+        ++p;
+        if (*p != '"') {
+            p = SkipSpace(p);
+            if (*p == '}') {
+                Close(slot, Type::Object, keyOffset, keyLength);
+                return p + 1;
+            }
         }
         for (;;) {
-            const uint32_t child = NewSlot();
-            pending_.push_back({child, 0, 0});
-            ParseValue(child, depth);
-            SkipSpace();
-            if (p_ >= n_) Fail("unexpected end of text in an array");
-            if (s_[p_] == ',') {
-                ++p_;
-                SkipSpace();
+            if (*p != '"') Fail(p, "expected a member name in quotes");
+            uint32_t memberOffset, memberLength;
+            p = ParseString(p, memberOffset, memberLength);
+            if (*p != ':') {
+                p = SkipSpace(p);
+                if (*p != ':') Fail(p, "expected ':' after a member name");
+            }
+            p = ParseValue(SkipSpace(p + 1), depth, memberOffset, memberLength);
+            char c = *p;
+            if (c != ',' && c != '}') {
+                p = SkipSpace(p);
+                c = *p;
+            }
+            if (c == ',') {
+                ++p;
+                if (*p != '"') p = SkipSpace(p);
                 continue;
             }
-            if (s_[p_] == ']') {
-                ++p_;
-                return Close(slot, Type::Array, mark);
-            }
-            Fail("expected ',' or ']' in an array");
+            if (c == '}') break;
+            if (p == end_) Fail(p, "unexpected end of text in an object");
+            Fail(p, "expected ',' or '}' in an object");
         }
-    }
-
-    void ParseObject(uint32_t slot, int depth) {
-        if (depth > kMaxDepth) Fail("nested too deeply");
-        ++p_;
-        const size_t mark = pending_.size();
-        SkipSpace();
-        if (p_ < n_ && s_[p_] == '}') {
-            ++p_;
-            return Close(slot, Type::Object, mark);
-        }
-        for (;;) {
-            if (p_ >= n_ || s_[p_] != '"') Fail("expected a member name in quotes");
-            uint32_t keyOff, keyLen;
-            ParseString(keyOff, keyLen);
-            SkipSpace();
-            if (p_ >= n_ || s_[p_] != ':') Fail("expected ':' after a member name");
-            ++p_;
-            SkipSpace();
-            const uint32_t child = NewSlot();
-            pending_.push_back({child, keyOff, keyLen});
-            ParseValue(child, depth);
-            SkipSpace();
-            if (p_ >= n_) Fail("unexpected end of text in an object");
-            if (s_[p_] == ',') {
-                ++p_;
-                SkipSpace();
-                continue;
-            }
-            if (s_[p_] == '}') {
-                ++p_;
-                return Close(slot, Type::Object, mark);
-            }
-            Fail("expected ',' or '}' in an object");
-        }
+        Close(slot, Type::Object, keyOffset, keyLength);
+        return p + 1;
     }
 
     JsonDocument& doc_;
-    const char* s_;
-    size_t n_;
-    size_t p_ = 0;
-    size_t used_ = 0;
-    std::vector<Child> pending_;  // children of the open arrays and objects, innermost last
+    const char* const base_;
+    const char* const end_;       // the NUL after the input
+    size_t used_;                 // bytes of the buffer in use
+    std::vector<Value> pending_;  // the stack's storage
+    Value* stack_;                // values whose container is still open, innermost last
+    Value* top_;
+    Value* limit_;
 };
 
-JsonDocument::JsonDocument() : values_(1) {}
+JsonDocument::JsonDocument() : values_(std::make_unique<Value[]>(1)), valueCount_(1), valueCapacity_(1) {}
 
 JsonDocument::~JsonDocument() {
     Storage& s = Spare();
-    if (values_.capacity() > s.values.capacity()) s.values = std::move(values_);
-    if (children_.capacity() > s.children.capacity()) s.children = std::move(children_);
-    if (buffer_ && bufferSize_ + 1 > s.bufferBytes) {
-        s.buffer = std::move(buffer_);
-        s.bufferBytes = bufferSize_ + 1;
+    if (values_ && valueCapacity_ > s.valueCapacity) {
+        s.values = std::move(values_);
+        s.valueCapacity = valueCapacity_;
     }
+    if (buffer_ && bufferCapacity_ > s.bufferBytes) {
+        s.buffer = std::move(buffer_);
+        s.bufferBytes = bufferCapacity_;
+    }
+}
+
+JsonDocument::JsonDocument(JsonDocument&& o) noexcept : JsonDocument(Bare{}) {
+    *this = std::move(o);
 }
 
 JsonDocument& JsonDocument::operator=(JsonDocument&& o) noexcept {
     values_.swap(o.values_);
-    children_.swap(o.children_);
+    std::swap(valueCount_, o.valueCount_);
+    std::swap(valueCapacity_, o.valueCapacity_);
     buffer_.swap(o.buffer_);
     std::swap(bufferSize_, o.bufferSize_);
+    std::swap(bufferCapacity_, o.bufferCapacity_);
     return *this;
 }
 
 JsonDocument::JsonDocument(const JsonDocument& o)
-    : values_(o.values_), children_(o.children_), bufferSize_(o.bufferSize_) {
-    buffer_ = std::make_unique_for_overwrite<char[]>(bufferSize_ + 1);
+    : values_(std::make_unique_for_overwrite<Value[]>(o.valueCount_)),
+      valueCount_(o.valueCount_),
+      valueCapacity_(o.valueCount_),
+      buffer_(std::make_unique_for_overwrite<char[]>(o.bufferSize_ + 1)),
+      bufferSize_(o.bufferSize_),
+      bufferCapacity_(o.bufferSize_ + 1) {
+    std::copy_n(o.values_.get(), valueCount_, values_.get());
     buffer_[bufferSize_] = 0;
     if (bufferSize_) std::memcpy(buffer_.get(), o.buffer_.get(), bufferSize_);
 }
@@ -429,42 +512,46 @@ JsonDocument& JsonDocument::operator=(const JsonDocument& o) {
 }
 
 JsonDocument JsonDocument::Parse(std::string_view text) {
-    JsonDocument doc;
+    JsonDocument doc{Bare{}};
     Storage& spare = Spare();
-    doc.values_.swap(spare.values);
-    doc.values_.clear();
-    doc.children_.swap(spare.children);
-    doc.children_.clear();
-    // The input copy, then room for decoded strings (never longer than their source).
-    doc.bufferSize_ = 2 * text.size();
-    if (spare.buffer && spare.bufferBytes >= doc.bufferSize_ + 1) {
+    // A first guess (the shipped levels hold about one value per 12 bytes); more as needed.
+    const size_t values = text.size() / 6 + 4;
+    if (spare.values && spare.valueCapacity >= values) {
+        doc.values_ = std::move(spare.values);
+        doc.valueCapacity_ = spare.valueCapacity;
+        spare.valueCapacity = 0;
+    } else {
+        doc.values_ = std::make_unique_for_overwrite<Value[]>(values);
+        doc.valueCapacity_ = values;
+    }
+    // The input copy, its NUL, then room for decoded strings (never longer than their source).
+    const size_t need = 2 * text.size() + 1;
+    if (spare.buffer && spare.bufferBytes >= need) {
         doc.buffer_ = std::move(spare.buffer);
+        doc.bufferCapacity_ = spare.bufferBytes;
         spare.bufferBytes = 0;
     } else {
         // Not zeroed: only the copy and the decoded strings written after it are ever read.
-        doc.buffer_ = std::make_unique_for_overwrite<char[]>(doc.bufferSize_ + 1);
+        doc.buffer_ = std::make_unique_for_overwrite<char[]>(need);
+        doc.bufferCapacity_ = need;
     }
-    doc.buffer_[doc.bufferSize_] = 0;
-    if (!text.empty()) std::memcpy(doc.buffer_.get(), text.data(), text.size());
-    Parser(doc, {doc.buffer_.get(), text.size()}).Run();
+    char* const copy = doc.buffer_.get();
+    if (!text.empty()) std::memcpy(copy, text.data(), text.size());
+    copy[text.size()] = 0;
+    doc.bufferSize_ = Parser(doc, copy, text.size()).Run();
     return doc;
 }
 
 const JsonDocument::Value* JsonDocument::Find(const Value& object, std::string_view key) const {
     if (object.type != Type::Object) return nullptr;
-    const char* base = buffer_.get();
     for (size_t k = object.count; k-- > 0;) {
-        const Child& m = children_[object.first + k];
-        if (m.keyLength == key.size() && std::memcmp(base + m.keyOffset, key.data(), key.size()) == 0) {
-            return &values_[m.value];
+        const Value& m = values_[object.first + k];
+        if (m.keyLength == key.size() &&
+            std::memcmp(buffer_.get() + m.keyOffset, key.data(), key.size()) == 0) {
+            return &m;
         }
     }
     return nullptr;
-}
-
-std::string_view JsonDocument::MemberKey(const Value& object, size_t k) const {
-    const Child& m = children_[object.first + k];
-    return {buffer_.get() + m.keyOffset, m.keyLength};
 }
 
 std::string JsonDocument::TextForm(const Value& v) const {

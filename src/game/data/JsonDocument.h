@@ -1,10 +1,10 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace hexpop {
 
@@ -16,26 +16,27 @@ public:
 };
 
 // A parsed JSON document (RFC 8259, strict), read-only, built for speed: all values in one
-// array, strings in one buffer, no allocation per value. Level documents are read with it on
-// the main thread while the level scene starts, so parsing a full 150-row level must stay well
-// under a millisecond.
+// array, the children of each array or object side by side in it, strings in one buffer, no
+// allocation per value. Level documents are read with it on the main thread while the level
+// scene starts, so parsing a full 150-row level must stay well under a millisecond.
 class JsonDocument {
 public:
     enum class Type : uint8_t { Null, Bool, Number, String, Array, Object };
 
     struct Value {
-        Type type = Type::Null;
-        bool boolean = false;
-        bool integer = false;  // a number written without fraction or exponent
         double number = 0;
         uint32_t textOffset = 0, textLength = 0;  // String: decoded text; Number: as written
         uint32_t first = 0, count = 0;            // Array/Object: children
+        uint32_t keyOffset = 0, keyLength = 0;    // a member of an object: its key's text
+        Type type = Type::Null;
+        bool boolean = false;
+        bool integer = false;  // a number written without fraction or exponent
     };
 
     JsonDocument();  // the null document
     JsonDocument(const JsonDocument& other);
     JsonDocument& operator=(const JsonDocument& other);
-    JsonDocument(JsonDocument&&) noexcept = default;
+    JsonDocument(JsonDocument&& other) noexcept;
     // Swaps: the old contents go with `other`.
     JsonDocument& operator=(JsonDocument&& other) noexcept;
     // The storage is kept for the thread's next Parse, so loading one level after another
@@ -51,13 +52,16 @@ public:
 
     // The member `key` of an object (the last one when the key repeats), or nullptr.
     const Value* Find(const Value& object, std::string_view key) const;
-    // Children of an array or object, in document order.
+    // Children of an array or object, in document order (none for any other value).
+    std::span<const Value> Children(const Value& v) const { return {values_.get() + v.first, v.count}; }
     size_t Size(const Value& v) const { return v.count; }
-    const Value& At(const Value& array, size_t k) const { return values_[children_[array.first + k].value]; }
-    std::string_view MemberKey(const Value& object, size_t k) const;
-    const Value& MemberValue(const Value& object, size_t k) const {
-        return values_[children_[object.first + k].value];
+    const Value& At(const Value& array, size_t k) const { return values_[array.first + k]; }
+    // The key of a child of an object.
+    std::string_view Key(const Value& member) const {
+        return {buffer_.get() + member.keyOffset, member.keyLength};
     }
+    std::string_view MemberKey(const Value& object, size_t k) const { return Key(values_[object.first + k]); }
+    const Value& MemberValue(const Value& object, size_t k) const { return values_[object.first + k]; }
 
     std::string_view Text(const Value& v) const { return {buffer_.get() + v.textOffset, v.textLength}; }
     // The text form of a string or number: a string as it is; an integral number as its decimal
@@ -69,15 +73,16 @@ public:
 private:
     class Parser;
     struct Storage;
+    struct Bare {};
+    explicit JsonDocument(Bare) {}  // no root yet: Parse fills it
     static Storage& Spare();
-    std::vector<Value> values_;
-    // A child of an array or object: its value index and, for an object, its key's text.
-    struct Child {
-        uint32_t value = 0, keyOffset = 0, keyLength = 0;
-    };
-    std::vector<Child> children_;
+    // The root, then the children of each array or object in the order they closed.
+    std::unique_ptr<Value[]> values_;
+    size_t valueCount_ = 0, valueCapacity_ = 0;
+    // The input copy, a NUL, then the decoded strings.
     std::unique_ptr<char[]> buffer_;
-    size_t bufferSize_ = 0;
+    size_t bufferSize_ = 0;      // bytes in use
+    size_t bufferCapacity_ = 0;  // bytes allocated
 };
 
 }  // namespace hexpop

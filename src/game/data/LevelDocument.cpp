@@ -1,5 +1,6 @@
 #include "game/data/LevelDocument.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -15,6 +16,29 @@ using Type = JsonDocument::Type;
 std::string Quoted(std::string_view s) {
     constexpr size_t kMax = 40;
     return "\"" + std::string(s.size() > kMax ? s.substr(0, kMax) : s) + (s.size() > kMax ? "...\"" : "\"");
+}
+
+// The slot of a cell member in LevelDocument::Cell by the letter of a one-letter key: x, y, s
+// and i; any other member goes to the last slot.
+constexpr size_t kCellOther = 5;
+constexpr std::array<uint8_t, 256> kCellField = [] {
+    std::array<uint8_t, 256> t{};
+    t.fill(kCellOther);
+    t['x'] = 1;
+    t['y'] = 2;
+    t['s'] = 3;
+    t['i'] = 4;
+    return t;
+}();
+
+// A number written as an integer that fits: exact in the parsed value.
+bool PlainInt(const JsonDocument::Value* v, int32_t& out) {
+    if (!v || v->type != Type::Number || !v->integer || !(v->number >= std::numeric_limits<int32_t>::min()) ||
+        !(v->number <= std::numeric_limits<int32_t>::max())) {
+        return false;
+    }
+    out = static_cast<int32_t>(v->number);
+    return true;
 }
 
 std::string Join(std::string_view path, std::string_view key) {
@@ -122,45 +146,52 @@ int32_t LevelDocument::Decimal(const Value& value, std::string_view path) const 
 }
 
 BUBBLEDATA LevelDocument::Cell(const Value& cell, std::string_view list, size_t index) const {
+    BUBBLEDATA d;
+    ReadCell(cell, list, index, d);
+    return d;
+}
+
+void LevelDocument::ReadCell(const Value& cell, std::string_view list, size_t index, BUBBLEDATA& out) const {
+    // One pass over the members (a repeated key: the last one counts, as with Find).
+    const Value* fields[kCellOther + 1] = {};
+    if (cell.type == Type::Object) {
+        for (const Value& m : doc_.Children(cell)) {
+            const std::string_view name = doc_.Key(m);
+            size_t f = kCellOther;
+            if (name.size() == 1) {
+                f = kCellField[static_cast<unsigned char>(name[0])];
+            } else if (name.size() == 3 && name[0] == 'k' && name[1] == 'e' && name[2] == 'y') {
+                f = 0;
+            }
+            fields[f] = &m;
+        }
+    }
+    int32_t row, col, s, i;
+    if (fields[0] && fields[0]->type == Type::String && PlainInt(fields[1], row) &&
+        PlainInt(fields[2], col) && PlainInt(fields[3], s) && PlainInt(fields[4], i)) [[likely]] {
+        const std::string_view key = doc_.Text(*fields[0]);
+        out.key.clear();
+        out.key.append(key.data(), key.size());  // lighter than assign, which allows overlap
+        out.row = row;
+        out.col = col;
+        out.s = s;
+        out.i = i;
+        return;
+    }
+    out = CheckedCell(cell, fields, list, index);
+}
+
+BUBBLEDATA LevelDocument::CheckedCell(const Value& cell, const Value* const* fields, std::string_view list,
+                                      size_t index) const {
     auto path = [&] { return "/" + std::string(list) + "/" + std::to_string(index); };
     if (cell.type != Type::Object) Member(cell, "key", path());  // throws the message for a non-object
-    // One pass over the members (a repeated key: the last one counts, as with Find).
-    const Value* fields[5] = {};  // key, x, y, s, i
-    for (size_t k = 0; k < doc_.Size(cell); ++k) {
-        const std::string_view name = doc_.MemberKey(cell, k);
-        int slot = -1;
-        if (name.size() == 1) {
-            switch (name[0]) {
-                case 'x':
-                    slot = 1;
-                    break;
-                case 'y':
-                    slot = 2;
-                    break;
-                case 's':
-                    slot = 3;
-                    break;
-                case 'i':
-                    slot = 4;
-                    break;
-            }
-        } else if (name.size() == 3 && name[0] == 'k' && name[1] == 'e' && name[2] == 'y') {
-            slot = 0;
-        }
-        if (slot >= 0) fields[slot] = &doc_.MemberValue(cell, k);
-    }
     static constexpr std::string_view kNames[5] = {"key", "x", "y", "s", "i"};
     for (int f = 0; f < 5; ++f) {
         if (!fields[f]) Fail(Join(path(), kNames[f]), "missing key \"" + std::string(kNames[f]) + "\"");
     }
     auto number = [&](int f) {
-        const Value& v = *fields[f];
-        // Integers written as such are exact in the parsed value.
-        if (v.type == Type::Number && v.integer && v.number >= std::numeric_limits<int32_t>::min() &&
-            v.number <= std::numeric_limits<int32_t>::max()) {
-            return static_cast<int32_t>(v.number);
-        }
-        return Decimal(v, Join(path(), kNames[f]));
+        int32_t n;
+        return PlainInt(fields[f], n) ? n : Decimal(*fields[f], Join(path(), kNames[f]));
     };
     const Value& key = *fields[0];
     BUBBLEDATA d{key.type == Type::String ? std::string(doc_.Text(key)) : Text(key, Join(path(), "key"))};

@@ -38,6 +38,8 @@ public:
     std::string Text(const Value& value, std::string_view path) const;
     // Cell `index` of the root array `list`: {"key", "x" (row), "y" (column), "s", "i"}.
     BUBBLEDATA Cell(const Value& cell, std::string_view list, size_t index) const;
+    // The same into `out`; on an error `out` is left as it is.
+    void ReadCell(const Value& cell, std::string_view list, size_t index, BUBBLEDATA& out) const;
     // The array member `key` of the document root.
     const Value& Array(std::string_view key) const;
     const Value& At(const Value& array, size_t k) const { return doc_.At(array, k); }
@@ -50,6 +52,10 @@ public:
     static std::string FileName(int n);
 
 private:
+    // Cell for members that are missing or not the plain kinds (`fields`: key, x, y, s, i).
+    [[gnu::noinline]] BUBBLEDATA CheckedCell(const Value& cell, const Value* const* fields,
+                                             std::string_view list, size_t index) const;
+
     const JsonDocument& doc_;
     const std::string& source_;
 };

@@ -143,14 +143,21 @@ void LevelManager::ReadDocument(int n, const std::string& source) {
     LTsub.clear();
     Ljysub.clear();
     LTDown.clear();
-    auto readList = [&](const char* key, std::vector<BUBBLEDATA>& out, std::vector<BUBBLEDATA>* copy) {
+    auto readList = [&](std::string_view key, std::vector<BUBBLEDATA>& out, std::vector<BUBBLEDATA>* copy) {
         const auto& list = doc.Array(key);
         const size_t count = doc.Size(list);
         out.reserve(count);
         if (copy) copy->reserve(count);
         for (size_t k = 0; k < count; ++k) {
-            out.push_back(doc.Cell(doc.At(list, k), key, k));
-            if (copy) copy->push_back(out.back());
+            // Read in place; a cell that fails leaves the list as it was.
+            BUBBLEDATA& cell = out.emplace_back();
+            try {
+                doc.ReadCell(doc.At(list, k), key, k, cell);
+            } catch (...) {
+                out.pop_back();
+                throw;
+            }
+            if (copy) copy->push_back(cell);
         }
     };
     readList("bubble", LTbubble, bBossHuang ? &LTbubbleBoss : nullptr);
