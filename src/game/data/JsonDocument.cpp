@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -36,13 +37,29 @@ bool Digit(char c) {
     return static_cast<unsigned char>(c - '0') < 10;
 }
 
-// Most tokens follow the one before without space; runs (a line break and the indentation of
-// the next line) are skipped in one loop.
+// The input copy is followed by a NUL and kPad more initialised bytes, so a scan may load the
+// eight bytes from any position up to the NUL.
+constexpr size_t kPad = 8;
+
+// A run of space: whole words of blanks (indentation) at a time.
+[[gnu::noinline]] const char* SkipRun(const char* p) {
+    for (;;) {
+        if (!Space(*p)) return p;
+        ++p;
+        if constexpr (std::endian::native == std::endian::little) {
+            uint64_t word;
+            std::memcpy(&word, p, sizeof word);
+            const uint64_t other = word ^ 0x2020202020202020ull;  // zero bytes where blanks are
+            p += other ? std::countr_zero(other) / 8 : 8;
+        }
+    }
+}
+
+// Most tokens follow the one before without space.
 [[gnu::always_inline]] inline const char* SkipSpace(const char* p) {
     if (static_cast<unsigned char>(*p) > ' ') [[likely]]
         return p;
-    while (Space(*p)) ++p;
-    return p;
+    return SkipRun(p);
 }
 
 int Hex(char c) {
@@ -128,7 +145,7 @@ private:
     [[gnu::always_inline]] const char* ParseValue(const char* p, int depth, uint32_t keyOffset,
                                                   uint32_t keyLength) {
         const char c = *p;
-        if (Digit(c) || c == '-') return ParseNumber(p, keyOffset, keyLength);
+        if (Digit(c)) return ParseNumber<false>(p, p, keyOffset, keyLength);
         if (c == '"') {
             Value* v = Push();
             uint32_t offset, length;
@@ -138,6 +155,7 @@ private:
         }
         if (c == '{') return ParseObject(p, depth + 1, keyOffset, keyLength);
         if (c == '[') return ParseArray(p, depth + 1, keyOffset, keyLength);
+        if (c == '-') return ParseNumber<true>(p, p + 1, keyOffset, keyLength);
         return ParseLiteral(p, keyOffset, keyLength);
     }
 
@@ -172,24 +190,25 @@ private:
         return p;
     }
 
-    // At a '-' or digit. An integer of up to 15 digits is exact in a double and is read here;
-    // longer ones, fractions and exponents go through from_chars.
-    [[gnu::always_inline]] const char* ParseNumber(const char* p, uint32_t keyOffset, uint32_t keyLength) {
-        const char* const start = p;
-        const bool negative = *p == '-';
-        p += negative;
+    // A number from `start`, its digits from `p`. An integer of up to 15 digits is exact in a
+    // double and is read here; longer ones, fractions and exponents go through from_chars.
+    template <bool negative>
+    [[gnu::always_inline]] const char* ParseNumber(const char* start, const char* p, uint32_t keyOffset,
+                                                   uint32_t keyLength) {
         unsigned d = static_cast<unsigned char>(*p - '0');
-        if (d > 9) Fail(p, "invalid number");
+        if (negative && d > 9) Fail(p, "invalid number");
         uint64_t whole = d;  // wraps for long numbers, which do not use it
         ++p;
-        if (whole != 0) {
+        if (d != 0) {
             while ((d = static_cast<unsigned char>(*p - '0')) <= 9) {
                 whole = whole * 10 + d;
                 ++p;
             }
+            // (16 bytes may still be 15 digits; ParseReal reads those exactly too.)
+            if (p - start > 15) [[unlikely]]
+                return ParseReal(start, p, keyOffset, keyLength);
         }
-        // (16 bytes may still be 15 digits; ParseReal reads those exactly too.)
-        if (kNumberGoesOn[static_cast<unsigned char>(*p)] || p - start > 15) [[unlikely]]
+        if (kNumberGoesOn[static_cast<unsigned char>(*p)]) [[unlikely]]
             return ParseReal(start, p, keyOffset, keyLength);
         const auto n = static_cast<int64_t>(whole);
         *Push() = {static_cast<double>(negative ? -n : n),
@@ -524,8 +543,9 @@ JsonDocument JsonDocument::Parse(std::string_view text) {
         doc.values_ = std::make_unique_for_overwrite<Value[]>(values);
         doc.valueCapacity_ = values;
     }
-    // The input copy, its NUL, then room for decoded strings (never longer than their source).
-    const size_t need = 2 * text.size() + 1;
+    // The input copy, its NUL and padding, with room for decoded strings after the NUL (never
+    // longer than their source).
+    const size_t need = 2 * text.size() + 1 + kPad;
     if (spare.buffer && spare.bufferBytes >= need) {
         doc.buffer_ = std::move(spare.buffer);
         doc.bufferCapacity_ = spare.bufferBytes;
@@ -537,7 +557,7 @@ JsonDocument JsonDocument::Parse(std::string_view text) {
     }
     char* const copy = doc.buffer_.get();
     if (!text.empty()) std::memcpy(copy, text.data(), text.size());
-    copy[text.size()] = 0;
+    std::memset(copy + text.size(), 0, 1 + kPad);
     doc.bufferSize_ = Parser(doc, copy, text.size()).Run();
     return doc;
 }

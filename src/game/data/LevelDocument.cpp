@@ -3,8 +3,8 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
-#include <vector>
 
 #include "game/data/ConfigTable.h"
 
@@ -32,13 +32,26 @@ constexpr std::array<uint8_t, 256> kCellField = [] {
 }();
 
 // A number written as an integer that fits: exact in the parsed value.
-bool PlainInt(const JsonDocument::Value* v, int32_t& out) {
+[[gnu::always_inline]] inline bool PlainInt(const JsonDocument::Value* v, int32_t& out) {
     if (!v || v->type != Type::Number || !v->integer || !(v->number >= std::numeric_limits<int32_t>::min()) ||
         !(v->number <= std::numeric_limits<int32_t>::max())) {
         return false;
     }
     out = static_cast<int32_t>(v->number);
     return true;
+}
+
+void Put(BUBBLEDATA& out, std::string_view key, int32_t row, int32_t col, int32_t s, int32_t i) {
+    out.key.clear();
+    if (key.size() <= 15) {
+        for (char c : key) out.key.push_back(c);  // inline, unlike assign or append
+    } else {
+        out.key.append(key.data(), key.size());
+    }
+    out.row = row;
+    out.col = col;
+    out.s = s;
+    out.i = i;
 }
 
 std::string Join(std::string_view path, std::string_view key) {
@@ -51,30 +64,46 @@ std::string Join(std::string_view path, std::string_view key) {
 }  // namespace
 
 JsonDocument LevelDocument::Parse(std::string_view text, const std::string& source) {
+    constexpr std::string_view kCrLf = "\r\n";
     std::string joined;
-    std::vector<size_t> cuts;  // positions in `joined` where a "\r\n" pair was removed
-    size_t k = 0;
-    const bool crlf = text.find("\r\n") != std::string_view::npos;
-    if (crlf) joined.reserve(text.size());
-    while (crlf && k < text.size()) {
-        const size_t at = text.find("\r\n", k);
-        if (at == std::string_view::npos) {
-            joined.append(text.substr(k));
-            break;
+    const size_t first = text.find(kCrLf);
+    if (first != std::string_view::npos) {
+        joined.resize(text.size());
+        char* out = joined.data();
+        const char* p = text.data();
+        const char* const end = p + text.size();
+        while (p < end) {
+            const void* cr = std::memchr(p, '\r', static_cast<size_t>(end - p));
+            const char* stop = cr ? static_cast<const char*>(cr) : end;
+            std::memcpy(out, p, static_cast<size_t>(stop - p));
+            out += stop - p;
+            p = stop;
+            if (p == end) break;
+            if (p + 1 < end && p[1] == '\n') {
+                p += 2;
+            } else {
+                *out++ = *p++;
+            }
         }
-        joined.append(text.substr(k, at - k));
-        cuts.push_back(joined.size());
-        k = at + 2;
+        joined.resize(static_cast<size_t>(out - joined.data()));
     }
-    JsonDocument doc;
     try {
-        doc = JsonDocument::Parse(crlf ? std::string_view(joined) : text);
-    } catch (const JsonError& e) {
-        // Report the place in the file as written, before the line joining.
-        size_t original = e.offset;
-        for (size_t c : cuts) {
-            if (c <= e.offset) original += 2;
+        JsonDocument doc = JsonDocument::Parse(first == std::string_view::npos ? text : std::string_view(joined));
+        if (!doc.IsObject()) {
+            throw LevelError(source + ": /: the document must be a JSON object, not " +
+                             JsonDocument::TypeName(doc.Root().type));
         }
+        return doc;
+    } catch (const JsonError& e) {
+        // Report the place in the file as written, before the line joining: a pair removed
+        // before the failing byte (or right at it) moves it two bytes on.
+        size_t original = e.offset;
+        size_t removed = 0;
+        for (size_t at = first; at != std::string_view::npos && at - 2 * removed <= e.offset;
+             at = text.find(kCrLf, at + 2)) {
+            ++removed;
+        }
+        original += 2 * removed;
         int line = 1, column = 1;
         for (size_t q = 0; q < original && q < text.size(); ++q) {
             if (text[q] == '\n') {
@@ -87,11 +116,6 @@ JsonDocument LevelDocument::Parse(std::string_view text, const std::string& sour
         throw LevelError(source + " line " + std::to_string(line) + ", column " + std::to_string(column) +
                          ": not valid JSON (" + e.what() + ")");
     }
-    if (!doc.IsObject()) {
-        throw LevelError(source + ": /: the document must be a JSON object, not " +
-                         JsonDocument::TypeName(doc.Root().type));
-    }
-    return doc;
 }
 
 void LevelDocument::Fail(std::string_view path, const std::string& what) const {
@@ -152,7 +176,18 @@ BUBBLEDATA LevelDocument::Cell(const Value& cell, std::string_view list, size_t 
 }
 
 void LevelDocument::ReadCell(const Value& cell, std::string_view list, size_t index, BUBBLEDATA& out) const {
-    // One pass over the members (a repeated key: the last one counts, as with Find).
+    int32_t row, col, s, i;
+    if (cell.type == Type::Object && cell.count == 5) {
+        // The members as the level tools write them: key, x, y, s, i in that order.
+        const Value* m = &doc_.At(cell, 0);
+        auto letter = [&](const Value& v, char c) { return v.keyLength == 1 && doc_.Key(v)[0] == c; };
+        if (doc_.Key(m[0]) == "key" && m[0].type == Type::String && letter(m[1], 'x') && letter(m[2], 'y') &&
+            letter(m[3], 's') && letter(m[4], 'i') && PlainInt(&m[1], row) && PlainInt(&m[2], col) &&
+            PlainInt(&m[3], s) && PlainInt(&m[4], i)) [[likely]] {
+            return Put(out, doc_.Text(m[0]), row, col, s, i);
+        }
+    }
+    // Any order: one pass over the members (a repeated key: the last one counts, as with Find).
     const Value* fields[kCellOther + 1] = {};
     if (cell.type == Type::Object) {
         for (const Value& m : doc_.Children(cell)) {
@@ -166,17 +201,9 @@ void LevelDocument::ReadCell(const Value& cell, std::string_view list, size_t in
             fields[f] = &m;
         }
     }
-    int32_t row, col, s, i;
     if (fields[0] && fields[0]->type == Type::String && PlainInt(fields[1], row) &&
         PlainInt(fields[2], col) && PlainInt(fields[3], s) && PlainInt(fields[4], i)) [[likely]] {
-        const std::string_view key = doc_.Text(*fields[0]);
-        out.key.clear();
-        out.key.append(key.data(), key.size());  // lighter than assign, which allows overlap
-        out.row = row;
-        out.col = col;
-        out.s = s;
-        out.i = i;
-        return;
+        return Put(out, doc_.Text(*fields[0]), row, col, s, i);
     }
     out = CheckedCell(cell, fields, list, index);
 }

@@ -102,6 +102,90 @@ TEST(JsonDocument, RefusesWhatJsonDoesNotAllowAtTheRightByte) {
     }
 }
 
+// The reader scans up to the NUL after its copy of the text and takes short paths for
+// integers of up to 15 digits and one-letter strings: texts that end or change kind right at
+// those limits read as the general path would.
+TEST(JsonDocument, ShortPathsEndWhereTheGeneralReadingTakesOver) {
+    struct Read {
+        std::string text;
+        const char* shown;
+        double number;  // the root's value, when it is a number
+    };
+    const Read reads[] = {
+        {"999999999999999", "i:999999999999999", 999999999999999.0},
+        {"-999999999999999", "i:-999999999999999", -999999999999999.0},
+        {"9007199254740993", "i:9007199254740993", 9007199254740992.0},  // 16 digits, rounded
+        {"-9007199254740993", "i:-9007199254740993", -9007199254740992.0},
+        {"0", "i:0", 0},
+        {"-0", "i:-0", 0},
+        {"7", "i:7", 7},
+        {"12e1", "f:120", 120},
+        {"5.25", "f:5.25", 5.25},
+        {"\"a\"", "'a'", 0},
+        {"\"\"", "''", 0},
+        {"\"ab\"", "'ab'", 0},
+        {"\"a\\n\"", "'a\n'", 0},
+        {"{\"k\":1,\"ke\":2,\"key\":3,\"keys\":4}", "{k:i:1,ke:i:2,key:i:3,keys:i:4}", 0},
+        {"{\"\":1}", "{:i:1}", 0},
+        {"true", "true", 0},
+        {"[null,false]", "[null,false]", 0},
+        {"[1 ,2\n]", "[i:1,i:2]", 0},
+        {"{ \"a\" : 1 ,\n  \"b\":[ ] }", "{a:i:1,b:[]}", 0},
+    };
+    for (const Read& r : reads) {
+        try {
+            const JsonDocument d = JsonDocument::Parse(r.text);
+            EXPECT_EQ(Show(d, d.Root()), r.shown) << r.text;
+            if (d.Root().type == Type::Number) EXPECT_EQ(d.Root().number, r.number) << r.text;
+        } catch (const JsonError& e) {
+            ADD_FAILURE() << r.text << ": " << e.what() << " at " << e.offset;
+        }
+    }
+    struct Refusal {
+        std::string text;
+        size_t offset;
+        const char* what;
+    };
+    const Refusal refusals[] = {
+        {"\"a", 2, "unterminated string"},
+        {"\"", 1, "unterminated string"},
+        {"\"\\", 2, "unterminated string"},
+        {"\"\\u00", 3, "invalid \\u escape"},
+        {"\"\\ud800\\", 7, "unpaired surrogate in \\u escape"},
+        {"\"\x01\"", 1, "control character in a string (must be escaped)"},
+        {std::string("\"a\0\"", 4), 2, "control character in a string (must be escaped)"},
+        {std::string("[1\0]", 4), 2, "expected ',' or ']' in an array"},
+        {std::string("\0", 1), 0, "unexpected character, expected a value"},
+        {std::string("1\0", 2), 1, "unexpected text after the document"},
+        {"-", 1, "invalid number"},
+        {"-a", 1, "invalid number"},
+        {"1e", 2, "invalid number: digits expected in the exponent"},
+        {"0.e1", 2, "invalid number: digits expected after '.'"},
+        {"t", 0, "invalid literal"},
+        {"fals", 0, "invalid literal"},
+        {"nul", 0, "invalid literal"},
+        {"[", 1, "unexpected end of text, expected a value"},
+        {"[1", 2, "unexpected end of text in an array"},
+        {"[1 ", 3, "unexpected end of text in an array"},
+        {"{", 1, "expected a member name in quotes"},
+        {"{\"a\"", 4, "expected ':' after a member name"},
+        {"{\"a\" ", 5, "expected ':' after a member name"},
+        {"{\"a\":", 5, "unexpected end of text, expected a value"},
+        {"{\"a\":1", 6, "unexpected end of text in an object"},
+        {"{\"a\":1,", 7, "expected a member name in quotes"},
+        {"{\"a\":1, }", 8, "expected a member name in quotes"},
+    };
+    for (const Refusal& r : refusals) {
+        try {
+            JsonDocument::Parse(r.text);
+            ADD_FAILURE() << "accepted: " << r.text;
+        } catch (const JsonError& e) {
+            EXPECT_EQ(e.offset, r.offset) << r.text;
+            EXPECT_STREQ(e.what(), r.what) << r.text;
+        }
+    }
+}
+
 TEST(JsonDocument, CopiesStayReadableAfterTheOriginalIsGone) {
     JsonDocument copy;
     {

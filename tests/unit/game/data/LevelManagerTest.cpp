@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Rng.h"
 #include "game/data/DataManager.h"
+#include "game/data/LevelDocument.h"
 #include "game/data/LevelManager.h"
 #include "unit/game/data/DataTestSupport.h"
 
@@ -318,6 +319,42 @@ TEST_F(LevelLoad, BadDocumentsFailTheLoadNamingFilePathAndKey) {
         EXPECT_FALSE(lm.bLoadOver) << c.name;
         EXPECT_EQ(lm.sLoadError, c.message) << c.name;
         EXPECT_TRUE(log.Contains(c.message)) << c.name;
+    }
+}
+
+// Cell members are matched by their whole name: names that share a length or first letter
+// with one are other members, and a repeated one counts as its last.
+TEST(LevelCell, MembersAreMatchedByTheirWholeName) {
+    struct Case {
+        const char* cell;
+        const char* read;  // key row col s i, or the error
+    };
+    const Case cases[] = {
+        {R"({"key":"A","x":1,"y":2,"s":3,"i":4})", "A 1 2 3 4"},
+        {R"({"i":4,"s":3,"y":2,"x":1,"key":"B"})", "B 1 2 3 4"},
+        {R"({"k":9,"ke":9,"keys":9,"kez":9,"X":9,"xx":9,"":9,"key":"C","x":1,"y":2,"s":3,"i":4})", "C 1 2 3 4"},
+        {R"({"key":"D","x":9,"x":1,"y":2,"s":3,"i":4,"key":"E"})", "E 1 2 3 4"},
+        {R"({"key":7,"x":"1","y":2.0,"s":-3,"i":2147483647})", "7 1 2 -3 2147483647"},
+        {R"({"kez":"A","x":1,"y":2,"s":3,"i":4})", "L: /bubble/0/key: missing key \"key\""},
+        {R"({"key":"A","X":1,"y":2,"s":3,"i":4})", "L: /bubble/0/x: missing key \"x\""},
+        {R"({"key":"A","x":1,"y":2,"s":3,"i":2147483648})", "L: /bubble/0/i: not a decimal integer: \"2147483648\""},
+        {R"({"key":"A","x":1,"y":2,"s":true,"i":0})", "L: /bubble/0/s: expected text, got boolean"},
+        {R"(["key","A"])", "L: /bubble/0: expected an object, got array"},
+    };
+    const std::string source = "L";
+    for (const Case& c : cases) {
+        const std::string text = std::string("{\"bubble\":[") + c.cell + "]}";
+        const JsonDocument json = LevelDocument::Parse(text, source);
+        const LevelDocument doc(json, source);
+        std::string read;
+        try {
+            const BUBBLEDATA d = doc.Cell(doc.At(doc.Array("bubble"), 0), "bubble", 0);
+            read = d.key + " " + std::to_string(d.row) + " " + std::to_string(d.col) + " " + std::to_string(d.s) +
+                   " " + std::to_string(d.i);
+        } catch (const LevelError& e) {
+            read = e.what();
+        }
+        EXPECT_EQ(read, c.read) << c.cell;
     }
 }
 
