@@ -112,8 +112,9 @@ public:
 
     // Returns the bytes of the buffer in use.
     size_t Run() {
-        doc_.valueCount_ = 1;  // the root's slot; its children follow
-        const char* p = SkipSpace(ParseValue(SkipSpace(base_), 0, 0, 0));
+        doc_.valueCount_ = 1;    // the root's slot; its children follow
+        Open outside{false, 0};  // the root goes on the stack
+        const char* p = SkipSpace(ParseValue(SkipSpace(base_), 0, 0, 0, outside));
         if (p != end_) Fail(p, "unexpected text after the document");
         doc_.values_[0] = stack_[0];
         return used_;
@@ -126,11 +127,41 @@ private:
 
     uint32_t Offset(const char* at) const { return static_cast<uint32_t>(at - base_); }
 
+    // An open array or object. Its children go straight to the document while all of them are
+    // scalars (`direct`, from value `start` there), so a leaf container is written once; from
+    // its first array or object on they wait on the stack (from entry `start`) until it closes.
+    struct Open {
+        bool direct;
+        size_t start;
+    };
+
     // A new entry on the stack, valid until the next Push.
     [[gnu::always_inline]] Value* Push() {
         if (top_ == limit_) [[unlikely]]
             Grow();
         return top_++;
+    }
+
+    // A new value at the end of the document, valid until the next one.
+    [[gnu::always_inline]] Value* PushValue() {
+        JsonDocument& d = doc_;
+        if (d.valueCount_ == d.valueCapacity_) [[unlikely]]
+            GrowValues(1);
+        return d.values_.get() + d.valueCount_++;
+    }
+
+    [[gnu::always_inline]] Value* PushChild(Open& o) { return o.direct ? PushValue() : Push(); }
+
+    // Moves the children of `o` written to the document so far onto the stack.
+    [[gnu::noinline]] void Spill(Open& o) {
+        JsonDocument& d = doc_;
+        const size_t count = d.valueCount_ - o.start;
+        while (static_cast<size_t>(limit_ - top_) < count) Grow();
+        if (count) std::memcpy(top_, d.values_.get() + o.start, count * sizeof(Value));
+        top_ += count;
+        d.valueCount_ = o.start;
+        o.direct = false;
+        o.start = static_cast<size_t>(top_ - stack_) - count;
     }
 
     [[gnu::noinline]] void Grow() {
@@ -142,24 +173,29 @@ private:
     }
 
     // Parses the value at `p` (no space before it) onto the stack; returns the byte after it.
+    // `o` is the container it is a child of.
     [[gnu::always_inline]] const char* ParseValue(const char* p, int depth, uint32_t keyOffset,
-                                                  uint32_t keyLength) {
+                                                  uint32_t keyLength, Open& o) {
         const char c = *p;
-        if (Digit(c)) return ParseNumber<false>(p, p, keyOffset, keyLength);
+        if (Digit(c)) return ParseNumber<false>(p, p, keyOffset, keyLength, o);
         if (c == '"') {
-            Value* v = Push();
             uint32_t offset, length;
             p = ParseString(p, offset, length);
-            *v = {0, offset, length, 0, 0, keyOffset, keyLength, Type::String, false, false};
+            *PushChild(o) = {0, offset, length, 0, 0, keyOffset, keyLength, Type::String, false, false};
             return p;
         }
-        if (c == '{') return ParseObject(p, depth + 1, keyOffset, keyLength);
-        if (c == '[') return ParseArray(p, depth + 1, keyOffset, keyLength);
-        if (c == '-') return ParseNumber<true>(p, p + 1, keyOffset, keyLength);
-        return ParseLiteral(p, keyOffset, keyLength);
+        if (c == '{' || c == '[') {
+            if (o.direct) Spill(o);
+            const size_t slot = static_cast<size_t>(Push() - stack_);
+            return c == '{' ? ParseObject(p, slot, depth + 1, keyOffset, keyLength)
+                            : ParseArray(p, slot, depth + 1, keyOffset, keyLength);
+        }
+        if (c == '-') return ParseNumber<true>(p, p + 1, keyOffset, keyLength, o);
+        return ParseLiteral(p, keyOffset, keyLength, o);
     }
 
-    [[gnu::noinline]] const char* ParseLiteral(const char* p, uint32_t keyOffset, uint32_t keyLength) {
+    [[gnu::noinline]] const char* ParseLiteral(const char* p, uint32_t keyOffset, uint32_t keyLength,
+                                               Open& o) {
         Value v;
         v.keyOffset = keyOffset;
         v.keyLength = keyLength;
@@ -186,7 +222,7 @@ private:
             default:
                 Fail(p, "unexpected character, expected a value");
         }
-        *Push() = v;
+        *PushChild(o) = v;
         return p;
     }
 
@@ -194,7 +230,7 @@ private:
     // double and is read here; longer ones, fractions and exponents go through from_chars.
     template <bool negative>
     [[gnu::always_inline]] const char* ParseNumber(const char* start, const char* p, uint32_t keyOffset,
-                                                   uint32_t keyLength) {
+                                                   uint32_t keyLength, Open& o) {
         unsigned d = static_cast<unsigned char>(*p - '0');
         if (negative && d > 9) Fail(p, "invalid number");
         uint64_t whole = d;  // wraps for long numbers, which do not use it
@@ -206,27 +242,27 @@ private:
             }
             // (16 bytes may still be 15 digits; ParseReal reads those exactly too.)
             if (p - start > 15) [[unlikely]]
-                return ParseReal(start, p, keyOffset, keyLength);
+                return ParseReal(start, p, keyOffset, keyLength, o);
         }
         if (kNumberGoesOn[static_cast<unsigned char>(*p)]) [[unlikely]]
-            return ParseReal(start, p, keyOffset, keyLength);
+            return ParseReal(start, p, keyOffset, keyLength, o);
         const auto n = static_cast<int64_t>(whole);
-        *Push() = {static_cast<double>(negative ? -n : n),
-                   Offset(start),
-                   static_cast<uint32_t>(p - start),
-                   0,
-                   0,
-                   keyOffset,
-                   keyLength,
-                   Type::Number,
-                   false,
-                   true};
+        *PushChild(o) = {static_cast<double>(negative ? -n : n),
+                         Offset(start),
+                         static_cast<uint32_t>(p - start),
+                         0,
+                         0,
+                         keyOffset,
+                         keyLength,
+                         Type::Number,
+                         false,
+                         true};
         return p;
     }
 
     // The rest of a number from `p`, the end of its integer part.
     [[gnu::noinline]] const char* ParseReal(const char* start, const char* p, uint32_t keyOffset,
-                                            uint32_t keyLength) {
+                                            uint32_t keyLength, Open& o) {
         bool integer = true;
         if (*p == '.') {
             integer = false;
@@ -254,7 +290,7 @@ private:
         } else if (res.ec != std::errc()) {
             Fail(p, "invalid number");
         }
-        *Push() = v;
+        *PushChild(o) = v;
         return p;
     }
 
@@ -376,27 +412,31 @@ private:
         return p + 1;
     }
 
-    // Moves the children above stack entry `slot` to the document and writes the container
-    // into the entry.
-    void Close(size_t slot, Type type, uint32_t keyOffset, uint32_t keyLength) {
+    // Ends the container of stack entry `slot`: children that waited on the stack move to the
+    // document in one block, and the entry becomes the container.
+    void Close(size_t slot, const Open& o, Type type, uint32_t keyOffset, uint32_t keyLength) {
         JsonDocument& d = doc_;
-        Value* const open = stack_ + slot;
-        const size_t count = static_cast<size_t>(top_ - (open + 1));
-        if (d.valueCapacity_ - d.valueCount_ < count) [[unlikely]]
-            GrowValues(count);
-        if (count) std::memcpy(d.values_.get() + d.valueCount_, open + 1, count * sizeof(Value));
-        *open = {0,
-                 0,
-                 0,
-                 static_cast<uint32_t>(d.valueCount_),
-                 static_cast<uint32_t>(count),
-                 keyOffset,
-                 keyLength,
-                 type,
-                 false,
-                 false};
-        d.valueCount_ += count;
-        top_ = open + 1;
+        size_t first = o.start, count = d.valueCount_ - o.start;
+        if (!o.direct) {
+            Value* const children = stack_ + o.start;
+            count = static_cast<size_t>(top_ - children);
+            if (d.valueCapacity_ - d.valueCount_ < count) [[unlikely]]
+                GrowValues(count);
+            std::memcpy(d.values_.get() + d.valueCount_, children, count * sizeof(Value));
+            first = d.valueCount_;
+            d.valueCount_ += count;
+            top_ = children;
+        }
+        stack_[slot] = {0,
+                        0,
+                        0,
+                        static_cast<uint32_t>(first),
+                        static_cast<uint32_t>(count),
+                        keyOffset,
+                        keyLength,
+                        type,
+                        false,
+                        false};
     }
 
     [[gnu::noinline]] void GrowValues(size_t more) {
@@ -410,14 +450,15 @@ private:
 
     // The loops test for the byte expected next before they skip space, so compact text
     // passes each separator with one comparison.
-    [[gnu::noinline]] const char* ParseArray(const char* p, int depth, uint32_t keyOffset,
+    // The array or object at `p`, for stack entry `slot`.
+    [[gnu::noinline]] const char* ParseArray(const char* p, size_t slot, int depth, uint32_t keyOffset,
                                              uint32_t keyLength) {
         if (depth > kMaxDepth) Fail(p, "nested too deeply");
-        const size_t slot = static_cast<size_t>(Push() - stack_);
+        Open o{true, doc_.valueCount_};
         p = SkipSpace(p + 1);
         if (*p != ']') {
             for (;;) {
-                p = ParseValue(p, depth, 0, 0);
+                p = ParseValue(p, depth, 0, 0, o);
                 char c = *p;
                 if (c != ',' && c != ']') {
                     p = SkipSpace(p);
@@ -432,19 +473,19 @@ private:
                 Fail(p, "expected ',' or ']' in an array");
             }
         }
-        Close(slot, Type::Array, keyOffset, keyLength);
+        Close(slot, o, Type::Array, keyOffset, keyLength);
         return p + 1;
     }
 
-    [[gnu::noinline]] const char* ParseObject(const char* p, int depth, uint32_t keyOffset,
+    [[gnu::noinline]] const char* ParseObject(const char* p, size_t slot, int depth, uint32_t keyOffset,
                                               uint32_t keyLength) {
         if (depth > kMaxDepth) Fail(p, "nested too deeply");
-        const size_t slot = static_cast<size_t>(Push() - stack_);
+        Open o{true, doc_.valueCount_};
         ++p;
         if (*p != '"') {
             p = SkipSpace(p);
             if (*p == '}') {
-                Close(slot, Type::Object, keyOffset, keyLength);
+                Close(slot, o, Type::Object, keyOffset, keyLength);
                 return p + 1;
             }
         }
@@ -456,7 +497,7 @@ private:
                 p = SkipSpace(p);
                 if (*p != ':') Fail(p, "expected ':' after a member name");
             }
-            p = ParseValue(SkipSpace(p + 1), depth, memberOffset, memberLength);
+            p = ParseValue(SkipSpace(p + 1), depth, memberOffset, memberLength, o);
             char c = *p;
             if (c != ',' && c != '}') {
                 p = SkipSpace(p);
@@ -471,7 +512,7 @@ private:
             if (p == end_) Fail(p, "unexpected end of text in an object");
             Fail(p, "expected ',' or '}' in an object");
         }
-        Close(slot, Type::Object, keyOffset, keyLength);
+        Close(slot, o, Type::Object, keyOffset, keyLength);
         return p + 1;
     }
 

@@ -88,7 +88,8 @@ JsonDocument LevelDocument::Parse(std::string_view text, const std::string& sour
         joined.resize(static_cast<size_t>(out - joined.data()));
     }
     try {
-        JsonDocument doc = JsonDocument::Parse(first == std::string_view::npos ? text : std::string_view(joined));
+        JsonDocument doc =
+            JsonDocument::Parse(first == std::string_view::npos ? text : std::string_view(joined));
         if (!doc.IsObject()) {
             throw LevelError(source + ": /: the document must be a JSON object, not " +
                              JsonDocument::TypeName(doc.Root().type));
