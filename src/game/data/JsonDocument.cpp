@@ -112,11 +112,14 @@ public:
 
     // Returns the bytes of the buffer in use.
     size_t Run() {
-        doc_.valueCount_ = 1;    // the root's slot; its children follow
+        values_ = doc_.values_.get();
+        valuesEnd_ = values_ + 1;  // the root's slot; its children follow
+        valuesLimit_ = values_ + doc_.valueCapacity_;
         Open outside{false, 0};  // the root goes on the stack
         const char* p = SkipSpace(ParseValue(SkipSpace(base_), 0, 0, 0, outside));
         if (p != end_) Fail(p, "unexpected text after the document");
-        doc_.values_[0] = stack_[0];
+        values_[0] = stack_[0];
+        doc_.valueCount_ = static_cast<size_t>(valuesEnd_ - values_);
         return used_;
     }
 
@@ -144,22 +147,21 @@ private:
 
     // A new value at the end of the document, valid until the next one.
     [[gnu::always_inline]] Value* PushValue() {
-        JsonDocument& d = doc_;
-        if (d.valueCount_ == d.valueCapacity_) [[unlikely]]
+        if (valuesEnd_ == valuesLimit_) [[unlikely]]
             GrowValues(1);
-        return d.values_.get() + d.valueCount_++;
+        return valuesEnd_++;
     }
 
     [[gnu::always_inline]] Value* PushChild(Open& o) { return o.direct ? PushValue() : Push(); }
 
     // Moves the children of `o` written to the document so far onto the stack.
     [[gnu::noinline]] void Spill(Open& o) {
-        JsonDocument& d = doc_;
-        const size_t count = d.valueCount_ - o.start;
+        Value* const children = values_ + o.start;
+        const size_t count = static_cast<size_t>(valuesEnd_ - children);
         while (static_cast<size_t>(limit_ - top_) < count) Grow();
-        if (count) std::memcpy(top_, d.values_.get() + o.start, count * sizeof(Value));
+        if (count) std::memcpy(top_, children, count * sizeof(Value));
         top_ += count;
-        d.valueCount_ = o.start;
+        valuesEnd_ = children;
         o.direct = false;
         o.start = static_cast<size_t>(top_ - stack_) - count;
     }
@@ -415,16 +417,15 @@ private:
     // Ends the container of stack entry `slot`: children that waited on the stack move to the
     // document in one block, and the entry becomes the container.
     void Close(size_t slot, const Open& o, Type type, uint32_t keyOffset, uint32_t keyLength) {
-        JsonDocument& d = doc_;
-        size_t first = o.start, count = d.valueCount_ - o.start;
+        size_t first = o.start, count = static_cast<size_t>(valuesEnd_ - values_) - o.start;
         if (!o.direct) {
             Value* const children = stack_ + o.start;
             count = static_cast<size_t>(top_ - children);
-            if (d.valueCapacity_ - d.valueCount_ < count) [[unlikely]]
+            if (static_cast<size_t>(valuesLimit_ - valuesEnd_) < count) [[unlikely]]
                 GrowValues(count);
-            std::memcpy(d.values_.get() + d.valueCount_, children, count * sizeof(Value));
-            first = d.valueCount_;
-            d.valueCount_ += count;
+            std::memcpy(valuesEnd_, children, count * sizeof(Value));
+            first = static_cast<size_t>(valuesEnd_ - values_);
+            valuesEnd_ += count;
             top_ = children;
         }
         stack_[slot] = {0,
@@ -441,11 +442,15 @@ private:
 
     [[gnu::noinline]] void GrowValues(size_t more) {
         JsonDocument& d = doc_;
-        const size_t capacity = std::max(2 * d.valueCapacity_, d.valueCount_ + more);
+        const size_t count = static_cast<size_t>(valuesEnd_ - values_);
+        const size_t capacity = std::max(2 * d.valueCapacity_, count + more);
         auto values = std::make_unique_for_overwrite<Value[]>(capacity);
-        std::memcpy(values.get(), d.values_.get(), d.valueCount_ * sizeof(Value));
+        std::memcpy(values.get(), values_, count * sizeof(Value));
         d.values_ = std::move(values);
         d.valueCapacity_ = capacity;
+        values_ = d.values_.get();
+        valuesEnd_ = values_ + count;
+        valuesLimit_ = values_ + capacity;
     }
 
     // The loops test for the byte expected next before they skip space, so compact text
@@ -454,7 +459,7 @@ private:
     [[gnu::noinline]] const char* ParseArray(const char* p, size_t slot, int depth, uint32_t keyOffset,
                                              uint32_t keyLength) {
         if (depth > kMaxDepth) Fail(p, "nested too deeply");
-        Open o{true, doc_.valueCount_};
+        Open o{true, static_cast<size_t>(valuesEnd_ - values_)};
         p = SkipSpace(p + 1);
         if (*p != ']') {
             for (;;) {
@@ -480,7 +485,7 @@ private:
     [[gnu::noinline]] const char* ParseObject(const char* p, size_t slot, int depth, uint32_t keyOffset,
                                               uint32_t keyLength) {
         if (depth > kMaxDepth) Fail(p, "nested too deeply");
-        Open o{true, doc_.valueCount_};
+        Open o{true, static_cast<size_t>(valuesEnd_ - values_)};
         ++p;
         if (*p != '"') {
             p = SkipSpace(p);
@@ -518,8 +523,11 @@ private:
 
     JsonDocument& doc_;
     const char* const base_;
-    const char* const end_;       // the NUL after the input
-    size_t used_;                 // bytes of the buffer in use
+    const char* const end_;    // the NUL after the input
+    size_t used_;              // bytes of the buffer in use
+    Value* values_ = nullptr;  // the document's values: in use up to valuesEnd_
+    Value* valuesEnd_ = nullptr;
+    Value* valuesLimit_ = nullptr;
     std::vector<Value> pending_;  // the stack's storage
     Value* stack_;                // values whose container is still open, innermost last
     Value* top_;
