@@ -36,6 +36,17 @@ Node* Node::Create(std::string name, Node* parent) {
 
 void Node::SetName(std::string name) { name_ = std::move(name); }
 
+void Node::SetTag(std::string tag) {
+    if (tag.empty() && !tag_) return;
+    if (!tag_) tag_ = std::make_unique<std::string>();
+    *tag_ = std::move(tag);
+}
+
+const std::string& Node::NoTag() {
+    static const std::string none;
+    return none;
+}
+
 int Node::SiblingIndex() const {
     if (!parent_) return 0;
     const auto& v = parent_->children_;

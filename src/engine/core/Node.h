@@ -83,9 +83,9 @@ public:
 
     int layer() const { return layer_; }
     void SetLayer(int layer) { layer_ = layer; }
-    const std::string& tag() const { return tag_; }
-    void SetTag(std::string tag) { tag_ = std::move(tag); }
-    bool CompareTag(std::string_view t) const { return tag_ == t; }
+    const std::string& tag() const { return tag_ ? *tag_ : NoTag(); }
+    void SetTag(std::string tag);
+    bool CompareTag(std::string_view t) const { return tag() == t; }
 
     // Components. AddComponent constructs T(args...) and runs its Awake (and OnEnable when the
     // node is active) before returning.
@@ -166,7 +166,8 @@ private:
     Vec2 size_{0, 0};
     Vec2 pivot_{0.5f, 0.5f};
     int layer_ = 0;
-    std::string tag_;
+    std::unique_ptr<std::string> tag_;  // few nodes have one
+    static const std::string& NoTag();
 
     mutable bool worldDirty_ = true;
     mutable Affine worldM_;

@@ -94,7 +94,8 @@ protected:
     friend class World;
     friend class TaskRunner;
     bool destroying_ = false;
-    std::vector<uint64_t> tasks_;  // ids of timed sequences owned by this object
+    // Ids of the timed sequences owned by this object; made with the first (most objects own none).
+    std::unique_ptr<std::vector<uint64_t>> tasks_;
 
 private:
     void MakeLife() const;

@@ -103,7 +103,8 @@ TaskHandle TaskRunner::Start(Task task, Object* owner) {
     h.promise().taskId = id;
     ++running_;
     if (owner) {
-        auto& list = owner->tasks_;
+        if (!owner->tasks_) owner->tasks_ = std::make_unique<std::vector<uint64_t>>();
+        auto& list = *owner->tasks_;
         if (list.size() >= 16) {
             list.erase(std::remove_if(list.begin(), list.end(), [this](uint64_t t) { return !IsRunning(t); }),
                        list.end());
@@ -130,9 +131,9 @@ void TaskRunner::Stop(uint64_t id) {
 }
 
 void TaskRunner::StopOwnedBy(Object* owner) {
-    if (!owner) return;
+    if (!owner || !owner->tasks_ || owner->tasks_->empty()) return;
     std::vector<uint64_t> ids;
-    ids.swap(owner->tasks_);
+    ids.swap(*owner->tasks_);
     for (uint64_t id : ids) {
         Slot* s = Find(id);
         if (s && s->owner == owner) Stop(id);
