@@ -71,6 +71,8 @@ int Hex(char c) {
 
 }  // namespace
 
+static_assert(sizeof(JsonDocument::Value) == 32, "values are copied in blocks: keep them small");
+
 // One document's storage per thread, waiting for the next Parse. Never destroyed: documents
 // of static lifetime may end after the thread's other objects.
 struct JsonDocument::Storage {
@@ -183,7 +185,7 @@ private:
         if (c == '"') {
             uint32_t offset, length;
             p = ParseString(p, offset, length);
-            *PushChild(o) = {0, offset, length, 0, 0, keyOffset, keyLength, Type::String, false, false};
+            *PushChild(o) = {0, offset, length, keyOffset, keyLength, Type::String, false, false};
             return p;
         }
         if (c == '{' || c == '[') {
@@ -252,8 +254,6 @@ private:
         *PushChild(o) = {static_cast<double>(negative ? -n : n),
                          Offset(start),
                          static_cast<uint32_t>(p - start),
-                         0,
-                         0,
                          keyOffset,
                          keyLength,
                          Type::Number,
@@ -282,8 +282,8 @@ private:
         Value v;
         v.type = Type::Number;
         v.integer = integer;
-        v.textOffset = Offset(start);
-        v.textLength = static_cast<uint32_t>(p - start);
+        v.offset = Offset(start);
+        v.length = static_cast<uint32_t>(p - start);
         v.keyOffset = keyOffset;
         v.keyLength = keyLength;
         const auto res = std::from_chars(start, p, v.number);
@@ -429,8 +429,6 @@ private:
             top_ = children;
         }
         stack_[slot] = {0,
-                        0,
-                        0,
                         static_cast<uint32_t>(first),
                         static_cast<uint32_t>(count),
                         keyOffset,
@@ -613,8 +611,8 @@ JsonDocument JsonDocument::Parse(std::string_view text) {
 
 const JsonDocument::Value* JsonDocument::Find(const Value& object, std::string_view key) const {
     if (object.type != Type::Object) return nullptr;
-    for (size_t k = object.count; k-- > 0;) {
-        const Value& m = values_[object.first + k];
+    for (size_t k = object.length; k-- > 0;) {
+        const Value& m = values_[object.offset + k];
         if (m.keyLength == key.size() &&
             std::memcmp(buffer_.get() + m.keyOffset, key.data(), key.size()) == 0) {
             return &m;

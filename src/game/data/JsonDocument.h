@@ -25,9 +25,10 @@ public:
 
     struct Value {
         double number = 0;
-        uint32_t textOffset = 0, textLength = 0;  // String: decoded text; Number: as written
-        uint32_t first = 0, count = 0;            // Array/Object: children
-        uint32_t keyOffset = 0, keyLength = 0;    // a member of an object: its key's text
+        // String: its decoded text in the buffer; Number: its text as written; Array/Object: its
+        // children in the value array.
+        uint32_t offset = 0, length = 0;
+        uint32_t keyOffset = 0, keyLength = 0;  // a member of an object: its key's text
         Type type = Type::Null;
         bool boolean = false;
         bool integer = false;  // a number written without fraction or exponent
@@ -53,17 +54,19 @@ public:
     // The member `key` of an object (the last one when the key repeats), or nullptr.
     const Value* Find(const Value& object, std::string_view key) const;
     // Children of an array or object, in document order (none for any other value).
-    std::span<const Value> Children(const Value& v) const { return {values_.get() + v.first, v.count}; }
-    size_t Size(const Value& v) const { return v.count; }
-    const Value& At(const Value& array, size_t k) const { return values_[array.first + k]; }
+    std::span<const Value> Children(const Value& v) const { return {values_.get() + v.offset, Size(v)}; }
+    size_t Size(const Value& v) const { return v.type >= Type::Array ? v.length : 0; }
+    const Value& At(const Value& array, size_t k) const { return values_[array.offset + k]; }
     // The key of a child of an object.
     std::string_view Key(const Value& member) const {
         return {buffer_.get() + member.keyOffset, member.keyLength};
     }
-    std::string_view MemberKey(const Value& object, size_t k) const { return Key(values_[object.first + k]); }
-    const Value& MemberValue(const Value& object, size_t k) const { return values_[object.first + k]; }
+    std::string_view MemberKey(const Value& object, size_t k) const {
+        return Key(values_[object.offset + k]);
+    }
+    const Value& MemberValue(const Value& object, size_t k) const { return values_[object.offset + k]; }
 
-    std::string_view Text(const Value& v) const { return {buffer_.get() + v.textOffset, v.textLength}; }
+    std::string_view Text(const Value& v) const { return {buffer_.get() + v.offset, v.length}; }
     // The text form of a string or number: a string as it is; an integral number as its decimal
     // digits (3.0 reads as "3"), any other number as written.
     std::string TextForm(const Value& v) const;

@@ -178,7 +178,7 @@ BUBBLEDATA LevelDocument::Cell(const Value& cell, std::string_view list, size_t 
 
 void LevelDocument::ReadCell(const Value& cell, std::string_view list, size_t index, BUBBLEDATA& out) const {
     int32_t row, col, s, i;
-    if (cell.type == Type::Object && cell.count == 5) {
+    if (cell.type == Type::Object && cell.length == 5) {
         // The members as the level tools write them: key, x, y, s, i in that order.
         const Value* m = &doc_.At(cell, 0);
         auto letter = [&](const Value& v, char c) { return v.keyLength == 1 && doc_.Key(v)[0] == c; };
@@ -207,6 +207,21 @@ void LevelDocument::ReadCell(const Value& cell, std::string_view list, size_t in
         return Put(out, doc_.Text(*fields[0]), row, col, s, i);
     }
     out = CheckedCell(cell, fields, list, index);
+}
+
+void LevelDocument::ReadCells(std::string_view list, std::vector<BUBBLEDATA>& out) const {
+    const Value& cells = Array(list);
+    const size_t count = Size(cells);
+    out.reserve(out.size() + count);
+    for (size_t k = 0; k < count; ++k) {
+        BUBBLEDATA& cell = out.emplace_back();
+        try {
+            ReadCell(At(cells, k), list, k, cell);
+        } catch (...) {
+            out.pop_back();
+            throw;
+        }
+    }
 }
 
 BUBBLEDATA LevelDocument::CheckedCell(const Value& cell, const Value* const* fields, std::string_view list,

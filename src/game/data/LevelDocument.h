@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/data/BUBBLEDATA.h"
 #include "game/data/JsonDocument.h"
@@ -40,6 +41,9 @@ public:
     BUBBLEDATA Cell(const Value& cell, std::string_view list, size_t index) const;
     // The same into `out`; on an error `out` is left as it is.
     void ReadCell(const Value& cell, std::string_view list, size_t index, BUBBLEDATA& out) const;
+    // Appends every cell of the root array `list` to `out`; on an error the cells before the
+    // failing one stay.
+    void ReadCells(std::string_view list, std::vector<BUBBLEDATA>& out) const;
     // The array member `key` of the document root.
     const Value& Array(std::string_view key) const;
     const Value& At(const Value& array, size_t k) const { return doc_.At(array, k); }

@@ -144,21 +144,14 @@ void LevelManager::ReadDocument(int n, const std::string& source) {
     Ljysub.clear();
     LTDown.clear();
     auto readList = [&](std::string_view key, std::vector<BUBBLEDATA>& out, std::vector<BUBBLEDATA>* copy) {
-        const auto& list = doc.Array(key);
-        const size_t count = doc.Size(list);
-        out.reserve(count);
-        if (copy) copy->reserve(count);
-        for (size_t k = 0; k < count; ++k) {
-            // Read in place; a cell that fails leaves the list as it was.
-            BUBBLEDATA& cell = out.emplace_back();
-            try {
-                doc.ReadCell(doc.At(list, k), key, k, cell);
-            } catch (...) {
-                out.pop_back();
-                throw;
-            }
-            if (copy) copy->push_back(cell);
+        // The copy holds what the list holds, also when a cell fails.
+        try {
+            doc.ReadCells(key, out);
+        } catch (...) {
+            if (copy) copy->insert(copy->end(), out.begin(), out.end());
+            throw;
         }
+        if (copy) copy->insert(copy->end(), out.begin(), out.end());
     };
     readList("bubble", LTbubble, bBossHuang ? &LTbubbleBoss : nullptr);
     readList("sub", LTsub, nullptr);
