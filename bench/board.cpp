@@ -1,26 +1,20 @@
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "BenchLevels.h"
 #include "engine/core/App.h"
-#include "engine/core/Resources.h"
 #include "engine/core/Rng.h"
-#include "engine/core/Singleton.h"
 #include "engine/core/World.h"
 #include "engine/sdl/SdlPlatform.h"
 #include "game/board/BubbleSpawner.h"
 #include "game/board/MapMoveSpawner.h"
-#include "game/data/DataManager.h"
 #include "game/data/LevelManager.h"
 #include "game/play/GameScene.h"
-#include "game/profile/TestScript.h"
 
 namespace {
 using namespace hexpop;
-namespace fs = std::filesystem;
 
 // A content root holding the shipped "Bubble" table, pictures and templates, and a level 1 that
 // fills all 150 rows; with `layers`, a mix of kinds (a ninth of them mirrors with their marker)
@@ -28,23 +22,8 @@ namespace fs = std::filesystem;
 // The document is laid out as the shipped ones are (one cell record a line). A fresh profile.
 class FullLevel {
 public:
-    explicit FullLevel(bool layers = true) {
-        dir_ = fs::temp_directory_path() / ("hexpop-bench-board-" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_ / "Data" / "level");
-        fs::copy_file(fs::path(HEXPOP_CONTENT_DIR) / "Data" / "Bubble.txt", dir_ / "Data" / "Bubble.txt",
-                      fs::copy_options::overwrite_existing);
-        for (const auto& e : fs::directory_iterator(HEXPOP_CONTENT_DIR)) {
-            if (e.path().filename() != "Data") fs::create_symlink(e.path(), dir_ / e.path().filename());
-        }
-        nlohmann::json doc;
-        doc["BallNumber"] = 40;
-        doc["Star"] = {{"star1", 1000}, {"star2", 5000}, {"star3", 9000}};
-        doc["ReadyBubble"] = {{"R1", 0}, {"R2", 0}, {"R3", 0}, {"R4", 0}};
-        doc["Gang"] = {{"Gang1", 1}, {"Gang2", 1}, {"Gang3", 0}, {"Gang4", 1}, {"Gang5", 1}};
-        doc["LevelType"] = {{"Type", 1}, {"Number", 10}};
-        doc["ObjChance"] = nlohmann::json::array();
-        for (const char* k : {"A", "B", "C", "D", "E"}) doc["ObjChance"].push_back({{"Key", k}, {"P", "20"}});
+    explicit FullLevel(bool layers = true) : content_("board") {
+        const nlohmann::json doc = bench::LevelFields();
         const char* keys[] = {"A", "B", "C", "D", "E", "@", "A1", "BJ", "JC"};
         const int kinds = layers ? 9 : 6;
         const char* tops[] = {"S", "L", "Suo", "Men", "YunDian"};
@@ -61,7 +40,7 @@ public:
             }
         }
         cells_ = n;
-        std::ofstream out(dir_ / "Data" / "level" / "Level_1.txt");
+        std::ofstream out(content_.LevelFile());
         out << "{\n";
         for (auto it = doc.begin(); it != doc.end(); ++it)
             out << "  \"" << it.key() << "\": " << it->dump() << ",\n";
@@ -75,21 +54,13 @@ public:
             out << (list && !list->empty() ? "\n  ]" : "]") << (k + 1 < std::size(lists) ? ",\n" : "\n");
         }
         out << "}\n";
-
-        eng::Resources::SetRoot(dir_.string());
-        TestScript::Instance().Open((dir_ / "profile.db").string());
-        DataManager& dm = DataManager::Instance();
-        dm.dBubble = dm.LoadData(DataManager::path, "Bubble");
-    }
-    ~FullLevel() {
-        eng::SingletonRegistry::ResetAll();
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
+        out.close();
+        content_.Open();
     }
     int cells() const { return cells_; }
 
 private:
-    fs::path dir_;
+    bench::BenchContent content_;
     int cells_ = 0;
 };
 

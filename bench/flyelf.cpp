@@ -1,22 +1,18 @@
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Resources.h"
-#include "engine/core/Singleton.h"
+#include "BenchLevels.h"
 #include "engine/core/World.h"
 #include "game/board/BubbleSpawner.h"
 #include "game/bubbles/BubbleObj.h"
 #include "game/bubbles/FindPath.h"
 #include "game/bubbles/Grid.h"
 #include "game/bubbles/RemoveController.h"
-#include "game/data/DataManager.h"
 #include "game/data/LevelManager.h"
 #include "game/play/GameScene.h"
-#include "game/profile/TestScript.h"
 
 namespace {
 using namespace hexpop;
@@ -28,34 +24,15 @@ class FlyBoard {
 public:
     enum Kind { kShipped29, kMaze };
 
-    explicit FlyBoard(Kind kind) {
-        dir_ = fs::temp_directory_path() / ("hexpop-bench-flyelf-" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_ / "Data" / "level");
-        fs::copy_file(fs::path(HEXPOP_CONTENT_DIR) / "Data" / "Bubble.txt", dir_ / "Data" / "Bubble.txt");
-        for (const char* shared : {"Img", "Prefabs", "Windows", "UIPanelType.json"})
-            if (fs::exists(fs::path(HEXPOP_CONTENT_DIR) / shared))
-                fs::create_symlink(fs::path(HEXPOP_CONTENT_DIR) / shared, dir_ / shared);
-        const fs::path level = dir_ / "Data" / "level" / "Level_1.txt";
+    explicit FlyBoard(Kind kind) : content_("flyelf") {
+        const fs::path level = content_.LevelFile();
         if (kind == kShipped29) {
             fs::copy_file(fs::path(HEXPOP_CONTENT_DIR) / "Data" / "level" / "Level_29.txt", level);
         } else {
             std::ofstream(level) << Maze().dump(1);
         }
-        eng::Resources::SetRoot(dir_.string());
-        TestScript::Instance().Open((dir_ / "profile.db").string());
-        DataManager& dm = DataManager::Instance();
-        dm.dBubble = dm.LoadData(DataManager::path, "Bubble");
-        world_ = std::make_unique<eng::World>();
-        LevelManager::Instance().iNowSelectLevelIndex = 1;
-        GameScene::Build(*world_);
-        world_->Step();
-    }
-    ~FlyBoard() {
-        world_.reset();
-        eng::SingletonRegistry::ResetAll();
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
+        content_.Open();
+        world_ = bench::BuildLevelOne();
     }
     bool ok() const {
         return BubbleSpawner::Instance && BubbleSpawner::Instance->BubbleFlyObj && Grid::action &&
@@ -68,15 +45,8 @@ private:
     // rows 100-149 open, the elf in (120, 5). Every other row of the climb costs four failed
     // searches over the whole open part before the channel is found.
     static nlohmann::json Maze() {
-        nlohmann::json doc;
-        doc["BallNumber"] = 40;
-        doc["Star"] = {{"star1", 1000}, {"star2", 5000}, {"star3", 9000}};
-        doc["ReadyBubble"] = {{"R1", 0}, {"R2", 0}, {"R3", 0}, {"R4", 0}};
-        doc["Gang"] = {{"Gang1", 1}, {"Gang2", 1}, {"Gang3", 0}, {"Gang4", 1}, {"Gang5", 1}};
-        doc["LevelType"] = {{"Type", 2}, {"Number", 1}};
-        doc["ObjChance"] = nlohmann::json::array();
+        nlohmann::json doc = bench::LevelFields(2, 1);
         const char* keys[] = {"A", "B", "C", "D", "E"};
-        for (const char* k : keys) doc["ObjChance"].push_back({{"Key", k}, {"P", "20"}});
         nlohmann::json bubble = nlohmann::json::array();
         for (int r = 0; r < 100; ++r) {
             for (int c = 0; c < BubbleSpawner::cols - (r & 1); ++c) {
@@ -93,7 +63,7 @@ private:
         return doc;
     }
 
-    fs::path dir_;
+    bench::BenchContent content_;  // outlives the scene
     std::unique_ptr<eng::World> world_;
 };
 

@@ -1,45 +1,26 @@
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Resources.h"
-#include "engine/core/Singleton.h"
+#include "BenchLevels.h"
 #include "engine/core/World.h"
 #include "game/board/BubbleSpawner.h"
 #include "game/bubbles/BubbleObj.h"
 #include "game/bubbles/RemoveController.h"
-#include "game/data/DataManager.h"
 #include "game/data/LevelManager.h"
 #include "game/play/GameScene.h"
-#include "game/profile/TestScript.h"
 
 namespace {
 using namespace hexpop;
-namespace fs = std::filesystem;
 
 // A game scene whose board fills all 150 rows: `colours` plain colours in a repeating pattern
 // (1: the whole board is one region), a chain on every 17th bubble.
 class FullBoard {
 public:
-    explicit FullBoard(int colours) {
-        dir_ = fs::temp_directory_path() / ("hexpop-bench-removal-" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_ / "Data" / "level");
-        fs::copy_file(fs::path(HEXPOP_CONTENT_DIR) / "Data" / "Bubble.txt", dir_ / "Data" / "Bubble.txt");
-        for (const char* shared : {"Img", "Prefabs"})
-            fs::create_directory_symlink(fs::path(HEXPOP_CONTENT_DIR) / shared, dir_ / shared);
-        nlohmann::json doc;
-        doc["BallNumber"] = 40;
-        doc["Star"] = {{"star1", 1000}, {"star2", 5000}, {"star3", 9000}};
-        doc["ReadyBubble"] = {{"R1", 0}, {"R2", 0}, {"R3", 0}, {"R4", 0}};
-        doc["Gang"] = {{"Gang1", 1}, {"Gang2", 1}, {"Gang3", 0}, {"Gang4", 1}, {"Gang5", 1}};
-        doc["LevelType"] = {{"Type", 1}, {"Number", 10}};
-        doc["ObjChance"] = nlohmann::json::array();
+    explicit FullBoard(int colours) : content_("removal") {
+        nlohmann::json doc = bench::LevelFields();
         const char* keys[] = {"A", "B", "C", "D", "E"};
-        for (const char* k : keys) doc["ObjChance"].push_back({{"Key", k}, {"P", "20"}});
         nlohmann::json bubble = nlohmann::json::array(), sub = nlohmann::json::array();
         int n = 0;
         for (int r = 0; r < BubbleSpawner::rows; ++r) {
@@ -55,22 +36,9 @@ public:
         doc["jysub"] = nlohmann::json::array();
         doc["down"] = nlohmann::json::array();
         cells_ = n;
-        std::ofstream(dir_ / "Data" / "level" / "Level_1.txt") << doc.dump(1);
-
-        eng::Resources::SetRoot(dir_.string());
-        TestScript::Instance().Open((dir_ / "profile.db").string());
-        DataManager& dm = DataManager::Instance();
-        dm.dBubble = dm.LoadData(DataManager::path, "Bubble");
-        world_ = std::make_unique<eng::World>();
-        LevelManager::Instance().iNowSelectLevelIndex = 1;
-        GameScene::Build(*world_);
-        world_->Step();
-    }
-    ~FullBoard() {
-        world_.reset();
-        eng::SingletonRegistry::ResetAll();
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
+        std::ofstream(content_.LevelFile()) << doc.dump(1);
+        content_.Open();
+        world_ = bench::BuildLevelOne();
     }
     bool ok() const {
         return BubbleSpawner::Instance && RemoveController::Instance &&
@@ -79,7 +47,7 @@ public:
     int cells() const { return cells_; }
 
 private:
-    fs::path dir_;
+    bench::BenchContent content_;  // outlives the scene
     std::unique_ptr<eng::World> world_;
     int cells_ = 0;
 };
