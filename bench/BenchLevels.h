@@ -45,7 +45,8 @@ inline nlohmann::json LevelFields(int type = 1, int number = 10) {
 class BenchContent {
 public:
     explicit BenchContent(const std::string& name)
-        : dir_(std::filesystem::temp_directory_path() / ("hexpop-bench-" + name + "-" + std::to_string(::getpid()))) {
+        : dir_(std::filesystem::temp_directory_path() /
+               ("hexpop-bench-" + name + "-" + std::to_string(::getpid()))) {
         namespace fs = std::filesystem;
         fs::remove_all(dir_);
         fs::create_directories(dir_ / "Data" / "level");

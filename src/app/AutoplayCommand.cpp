@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/CommandSupport.h"
 #include "app/Commands.h"
 #include "app/RunGame.h"
 #include "engine/core/App.h"
@@ -22,19 +23,11 @@
 namespace app {
 namespace {
 
-std::string OneLine(std::string s) {
-    for (char& c : s)
-        if (c == '\n' || c == '\r') c = ' ';
-    while (!s.empty() && s.back() == ' ') s.pop_back();
-    return s;
-}
-
 // Releases one game's process-wide pieces however the game ends.
 struct GameScope {
     GameScope() { eng::SingletonRegistry::ResetAll(); }
     ~GameScope() {
-        eng::Audio::Uninstall();
-        if (auto* t = hexpop::TestScript::Existing()) t->Close();
+        ReleaseSession();
         eng::SingletonRegistry::ResetAll();
     }
 };

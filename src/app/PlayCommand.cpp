@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <regex>
 
+#include "app/CommandSupport.h"
 #include "app/Commands.h"
 #include "app/RunGame.h"
 #include "game/data/BaseUIAnimation.h"
@@ -20,13 +21,6 @@ bool ParseSize(const std::string& s, int& w, int& h) {
     w = std::stoi(m[1]);
     h = std::stoi(m[2]);
     return w >= 1 && h >= 1 && w <= 16384 && h <= 16384;
-}
-
-std::string OneLine(std::string s) {
-    for (char& c : s)
-        if (c == '\n' || c == '\r') c = ' ';
-    while (!s.empty() && s.back() == ' ') s.pop_back();
-    return s;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "app/CommandSupport.h"
 #include "app/Commands.h"
 #include "app/RunGame.h"
 #include "engine/core/App.h"
@@ -19,20 +20,12 @@
 namespace app {
 namespace {
 
-std::string OneLine(std::string s) {
-    for (char& c : s)
-        if (c == '\n' || c == '\r') c = ' ';
-    while (!s.empty() && s.back() == ' ') s.pop_back();
-    return s;
-}
-
 struct ReplayScope {
     ~ReplayScope() {
         hexpop::LevelRecorder::Expected = nullptr;
         hexpop::LevelRecorder::bRecord = false;
         hexpop::LevelRecorder::OutputPath.clear();
-        eng::Audio::Uninstall();
-        if (auto* t = hexpop::TestScript::Existing()) t->Close();
+        ReleaseSession();
     }
 };
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "app/CommandSupport.h"
 #include "engine/core/App.h"
 #include "engine/core/Audio.h"
 #include "engine/core/Log.h"
@@ -41,8 +42,7 @@ eng::SdlPlatform::RendererChoice Choice(const std::string& r) {
 // Releases the run's process-wide pieces in the right order whatever way the run ends.
 struct RunScope {
     ~RunScope() {
-        eng::Audio::Uninstall();
-        if (auto* t = hexpop::TestScript::Existing()) t->Close();
+        ReleaseSession();
         eng::Log::CloseFile();
     }
 };

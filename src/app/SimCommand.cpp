@@ -5,6 +5,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "app/CommandSupport.h"
 #include "app/Commands.h"
 #include "app/RunGame.h"
 #include "engine/core/App.h"
@@ -19,21 +20,6 @@
 
 namespace app {
 namespace {
-
-std::string OneLine(std::string s) {
-    for (char& c : s)
-        if (c == '\n' || c == '\r') c = ' ';
-    while (!s.empty() && s.back() == ' ') s.pop_back();
-    return s;
-}
-
-// Releases the run's process-wide pieces however the run ends.
-struct SimScope {
-    ~SimScope() {
-        eng::Audio::Uninstall();
-        if (auto* t = hexpop::TestScript::Existing()) t->Close();
-    }
-};
 
 bool ReadScript(const std::string& path, std::string& text, std::string& error) {
     if (path.empty()) return true;
@@ -92,7 +78,7 @@ int RunSim(int argc, char** argv) {
     }
     RunOptions ro;
     ro.content = content;
-    SimScope scope;
+    SessionScope scope;
     hexpop::LevelSession session;
     hexpop::LevelSession::Options so;
     so.content = ContentRoot(ro);
