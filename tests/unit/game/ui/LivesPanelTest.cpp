@@ -33,11 +33,7 @@ protected:
 
     void SetUp() override {
         UiFixture::SetUp();
-        world_->DestroyImmediate(canvas_);
-        GameScenes::Register();
-        DataManager::Instance().LocalStaticLoadData();
-        BaseUIAnimation::Language = BaseUIAnimation::kEnglish;
-        InitGame::bChinaVersion = true;
+        UseGameScenes();
         clock_->SetSeconds(kNow);
         Host::Install(&host_);
         PayManager::Paying = false;
@@ -64,21 +60,13 @@ protected:
         Seconds(1.5);
         ASSERT_NE(MenuManager::instance, nullptr);
     }
-    eng::Node* At(const std::string& path) {
-        eng::Node* n = world_->Find(path);
-        EXPECT_NE(n, nullptr) << path;
-        return n;
-    }
     std::string TextOf(eng::Node* n) {
         auto* t = n ? n->GetComponent<eng::Text>() : nullptr;
         return t ? t->text() : std::string("<no text>");
     }
     void TapNode(eng::Node* n) {
         ASSERT_NE(n, nullptr);
-        const eng::Vec2 at = eng::Canvas::CanvasToScreen(n->position().xy());
-        world_->Step({{eng::InputEvent::Type::PointerDown, at.x, at.y}});
-        world_->Step({{eng::InputEvent::Type::PointerUp, at.x, at.y}});
-        Seconds(0.5);
+        TapAt(eng::Canvas::CanvasToScreen(n->position().xy()));
     }
     // Opens the panel from the map's counter.
     eng::Node* OpenPanel() {

@@ -31,21 +31,12 @@ class MapScene : public UiFixture {
 protected:
     void SetUp() override {
         UiFixture::SetUp();
-        world_->DestroyImmediate(canvas_);
-        GameScenes::Register();
-        DataManager::Instance().LocalStaticLoadData();
-        BaseUIAnimation::Language = BaseUIAnimation::kEnglish;
-        InitGame::bChinaVersion = true;
+        UseGameScenes();
     }
     void Load(const char* scene = "MapScene") {
         world_->LoadScene(scene);
         Frames(2);
         ASSERT_NE(MenuManager::instance, nullptr);
-    }
-    eng::Node* At(const std::string& path) {
-        eng::Node* n = world_->Find(path);
-        EXPECT_NE(n, nullptr) << path;
-        return n;
     }
     eng::Vec2 ScreenOf(const std::string& path) {
         eng::Node* n = At(path);
@@ -53,12 +44,7 @@ protected:
     }
     void Press(eng::Vec2 at) { world_->Step({{eng::InputEvent::Type::PointerDown, at.x, at.y}}); }
     void Release(eng::Vec2 at) { world_->Step({{eng::InputEvent::Type::PointerUp, at.x, at.y}}); }
-    void Tap(const std::string& path, double settle = 0.5) {
-        const eng::Vec2 at = ScreenOf(path);
-        Press(at);
-        Release(at);
-        Seconds(settle);
-    }
+    void Tap(const std::string& path, double settle = 0.5) { TapAt(ScreenOf(path), settle); }
     void Key(eng::Key k) {
         world_->Step({{eng::InputEvent::Type::KeyDown, 0, 0, k}});
         world_->Step({{eng::InputEvent::Type::KeyUp, 0, 0, k}});

@@ -8,13 +8,17 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Canvas.h"
 #include "engine/core/Node.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Singleton.h"
 #include "engine/core/WallClock.h"
 #include "engine/core/World.h"
+#include "game/data/BaseUIAnimation.h"
 #include "game/data/DataManager.h"
 #include "game/profile/TestScript.h"
+#include "game/ui/GameScenes.h"
+#include "game/ui/InitGame.h"
 #include "game/ui/SettingPanelUI.h"
 #include "game/ui/UI.h"
 #include "game/ui/UIManager.h"
@@ -61,6 +65,27 @@ protected:
     }
 
     UIManager& wm() { return UIManager::Instance(); }
+
+    // For the scenes of the game itself instead of the bare canvas: the scenes registered, the
+    // start-up tables loaded, English texts, the domestic edition.
+    void UseGameScenes() {
+        world_->DestroyImmediate(canvas_);
+        GameScenes::Register();
+        DataManager::Instance().LocalStaticLoadData();
+        BaseUIAnimation::Language = BaseUIAnimation::kEnglish;
+        InitGame::bChinaVersion = true;
+    }
+    eng::Node* At(const std::string& path) {
+        eng::Node* n = world_->Find(path);
+        EXPECT_NE(n, nullptr) << path;
+        return n;
+    }
+    // A press and release at a screen point, then `settle` seconds.
+    void TapAt(eng::Vec2 screen, double settle = 0.5) {
+        world_->Step({{eng::InputEvent::Type::PointerDown, screen.x, screen.y}});
+        world_->Step({{eng::InputEvent::Type::PointerUp, screen.x, screen.y}});
+        Seconds(settle);
+    }
 
     // Runs n frames of 1/60 s.
     void Frames(int n) {
