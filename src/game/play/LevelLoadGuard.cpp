@@ -9,8 +9,8 @@
 namespace hexpop {
 
 void LevelLoadGuard::Update() {
-    if (checked_) return;
-    checked_ = true;  // every Start of the scene, the board's among them, has run by now
+    // Every Start of the scene, the board's among them, has run by now; one look is enough.
+    SetEnabled(false);
     const BubbleSpawner* board = BubbleSpawner::Instance;
     if (!board || board->BuildError().empty()) return;
     DataManager& dm = DataManager::Instance();

@@ -13,9 +13,6 @@ public:
     static constexpr int kNotice = 8;
 
     void Update() override;
-
-private:
-    bool checked_ = false;
 };
 
 }  // namespace hexpop
