@@ -9,6 +9,7 @@
 #include "game/data/LevelManager.h"
 #include "game/platform/Host.h"
 #include "game/play/Booster.h"
+#include "game/play/LevelEntry.h"
 #include "game/play/PlaySkillSelect.h"
 #include "game/profile/ProfileHooks.h"
 #include "game/profile/TestScript.h"
@@ -141,10 +142,7 @@ void PlayPanel::OnVideo() {
 }
 
 void PlayPanel::OnExit() {
-    if (starting_) {
-        SceneManagers::Instance().ChangeScene(EnumSceneType::GameScene);
-        return;
-    }
+    if (starting_ && LevelEntry::Start(LevelManager::Instance().iNowSelectLevelIndex)) return;
     // Closed without playing: the choice must not reach a level started some other way.
     if (TestScript::Instance().IsOpen()) Booster::ClearSelections();
 }

@@ -20,6 +20,7 @@
 #include "game/data/BaseUIAnimation.h"
 #include "game/data/DataManager.h"
 #include "game/data/LevelManager.h"
+#include "game/play/LevelEntry.h"
 #include "game/profile/Lives.h"
 #include "game/profile/TestScript.h"
 #include "game/profile/UserManager.h"
@@ -205,8 +206,7 @@ void MenuManager::OnLevelButton(int level) {
     LevelManager::Instance().iNowSelectLevelIndex = level;
     // The pre-level panel starts the level; without it the level starts at once.
     UI::Instance().OpenPanel(UIPanelType::Play);
-    if (!UI::Instance().IsPanelOpen(UIPanelType::Play))
-        SceneManagers::Instance().ChangeScene(EnumSceneType::GameScene);
+    if (!UI::Instance().IsPanelOpen(UIPanelType::Play)) LevelEntry::Start(level);
 }
 
 void MenuManager::RefreshLives() {

@@ -37,6 +37,7 @@ protected:
         BaseUIAnimation::Language = BaseUIAnimation::kEnglish;
         InitGame::bChinaVersion = true;
         for (int t = 0; t < Booster::kTypes; ++t) dm().SaveUserDate("DB_SkillOpen_" + std::to_string(t), 1);
+        dm().SaveUserDate("DB_LoveCount", dm().iLoveMaxAll);
     }
     void TearDown() override {
         InitGame::bChinaVersion = true;

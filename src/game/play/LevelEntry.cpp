@@ -1,0 +1,48 @@
+#include "game/play/LevelEntry.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "game/data/LevelManager.h"
+#include "game/profile/Lives.h"
+#include "game/profile/TestScript.h"
+#include "game/ui/InitGame.h"
+#include "game/ui/SceneManagers.h"
+#include "game/ui/UI.h"
+#include "game/ui/UIManager.h"
+
+namespace hexpop {
+
+bool LevelEntry::CanStart() {
+    // Without a profile (a tool's scene) there are no lives to count.
+    if (!TestScript::Instance().IsOpen()) return true;
+    return Lives::CanStartLevel();
+}
+
+void LevelEntry::OpenLivesPanel() {
+    if (InitGame::bChinaVersion)
+        UI::Instance().OpenPanel(UIPanelType::BuyLivesChinaUI);
+    else
+        UIManager::Instance().OpenUI(EnumUIType::BuyLivesUI);
+}
+
+bool LevelEntry::Start(int level) {
+    if (!CanStart()) {
+        eng::Log::Debug("level " + std::to_string(level) + " not started: no life left");
+        OpenLivesPanel();
+        return false;
+    }
+    LevelManager::Instance().iNowSelectLevelIndex = level;
+    SceneManagers::Instance().ChangeScene(EnumSceneType::GameScene);
+    return true;
+}
+
+bool LevelEntry::Restart() {
+    return Start(LevelManager::Instance().iNowSelectLevelIndex);
+}
+
+void LevelEntry::Home() {
+    SceneManagers::Instance().ChangeScene(EnumSceneType::MapScene);
+}
+
+}  // namespace hexpop
