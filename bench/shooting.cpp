@@ -118,16 +118,18 @@ private:
     std::string profile_;
 };
 
+// The board the benchmarks share, built on first use and rebuilt when `holes` changes. main()
+// drops it after the last benchmark, while the game's statics it writes into still exist.
+std::unique_ptr<FullBoard> sharedBoard;
+bool sharedHoles = false;
+
 FullBoard& Board(bool holes = true) {
-    static std::unique_ptr<FullBoard> b;
-    static bool built = false, withHoles = false;
-    if (!built || withHoles != holes) {
-        b.reset();
-        b = std::make_unique<FullBoard>(holes);
-        built = true;
-        withHoles = holes;
+    if (!sharedBoard || sharedHoles != holes) {
+        sharedBoard.reset();
+        sharedBoard = std::make_unique<FullBoard>(holes);
+        sharedHoles = holes;
     }
-    return *b;
+    return *sharedBoard;
 }
 
 // What firing costs: the index walk over the 1,571 unchanged children plus the march.
@@ -243,3 +245,12 @@ void BM_GuideDrawing_FullBoard(benchmark::State& state) {
     eng::Object::Destroy(line);
 }
 BENCHMARK(BM_GuideDrawing_FullBoard)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    sharedBoard.reset();
+    benchmark::Shutdown();
+    return 0;
+}
