@@ -11,10 +11,10 @@
 #include "app/RunGame.h"
 #include "engine/core/App.h"
 #include "engine/core/Audio.h"
-#include "engine/core/Singleton.h"
 #include "engine/core/World.h"
 #include "engine/null/NullAudioDevice.h"
 #include "engine/null/NullPlatform.h"
+#include "game/GameRuntime.h"
 #include "game/play/AutoPlayer.h"
 #include "game/play/LevelSession.h"
 #include "game/play/ScriptRunner.h"
@@ -23,12 +23,13 @@
 namespace app {
 namespace {
 
-// Releases one game's process-wide pieces however the game ends.
+// Each game starts on the game's fresh runtime and releases its process-wide pieces however it
+// ends, so that no game sees what the one before it left.
 struct GameScope {
-    GameScope() { eng::SingletonRegistry::ResetAll(); }
+    GameScope() { hexpop::GameRuntime::Reset(); }
     ~GameScope() {
         ReleaseSession();
-        eng::SingletonRegistry::ResetAll();
+        hexpop::GameRuntime::Reset();
     }
 };
 

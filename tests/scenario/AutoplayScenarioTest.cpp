@@ -23,7 +23,7 @@ struct Played {
 
 // One game of a shipped level by the bot, in-process.
 Played PlayLevel(int level, uint64_t seed, AutoPlayer::Mode mode) {
-    eng::SingletonRegistry::ResetAll();
+    GameRuntime::Reset();
     Played p;
     {
         LevelSession session;
@@ -50,7 +50,7 @@ Played PlayLevel(int level, uint64_t seed, AutoPlayer::Mode mode) {
         p.result = AutoPlayer(mode).Play(runner);
         p.final = runner.State();
     }
-    eng::SingletonRegistry::ResetAll();
+    GameRuntime::Reset();
     return p;
 }
 

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "engine/core/App.h"
-#include "engine/core/Singleton.h"
 #include "engine/core/World.h"
 #include "engine/null/NullPlatform.h"
+#include "game/GameRuntime.h"
 #include "game/play/LevelSession.h"
 #include "game/play/PlayScript.h"
 #include "game/play/PlayState.h"
@@ -33,7 +33,7 @@ struct SimRun {
 };
 
 inline SimRun RunScript(hexpop::LevelSession::Options o, const std::string& script) {
-    eng::SingletonRegistry::ResetAll();
+    GameRuntime::Reset();
     SimRun run;
     {
         LevelSession session;
@@ -65,7 +65,7 @@ inline SimRun RunScript(hexpop::LevelSession::Options o, const std::string& scri
         runner.Finish();
         run.final = runner.State();
     }
-    eng::SingletonRegistry::ResetAll();
+    GameRuntime::Reset();
     return run;
 }
 

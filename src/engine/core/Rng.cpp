@@ -84,6 +84,7 @@ void Random::SeedAll(uint64_t seed) {
     S().fx.Seed(seed ^ 0x5DEECE66Dull);
 }
 uint64_t Random::RunSeed() { return S().seed; }
+void Random::ResetStreams() { S() = Streams{}; }
 uint64_t Random::FreshSeed() {
     std::random_device rd;
     return (static_cast<uint64_t>(rd()) << 32) ^ rd();

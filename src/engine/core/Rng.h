@@ -37,6 +37,8 @@ public:
     // Seeds both streams from one run seed.
     static void SeedAll(uint64_t seed);
     static uint64_t RunSeed();
+    // Both streams as a fresh process has them, before any SeedAll.
+    static void ResetStreams();
     // A seed for runs that were given none: the only place that reads the machine's entropy.
     static uint64_t FreshSeed();
 };

@@ -68,6 +68,7 @@ Node* World::Find(const std::string& path) const {
 
 void World::RegisterScene(const std::string& name, SceneBuilder builder) { Scenes()[name] = std::move(builder); }
 bool World::HasScene(const std::string& name) { return Scenes().count(name) > 0; }
+void World::ClearScenes() { Scenes().clear(); }
 
 void World::LoadScene(const std::string& name) { pendingScene_ = name; }
 

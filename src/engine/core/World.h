@@ -93,6 +93,8 @@ public:
     using SceneBuilder = std::function<void(World&)>;
     static void RegisterScene(const std::string& name, SceneBuilder builder);
     static bool HasScene(const std::string& name);
+    // Forgets every registered scene (a fresh runtime registers its own).
+    static void ClearScenes();
     // Changes scene at the end of this frame.
     void LoadScene(const std::string& name);
     // Changes scene a few frames later, reporting progress; the change waits for

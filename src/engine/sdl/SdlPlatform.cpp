@@ -79,6 +79,10 @@ bool MayHaveGpu() {
 #endif
 }
 
+// What a window sets for itself and gives back when it closes.
+constexpr const char* kWindowHints[] = {SDL_HINT_FRAMEBUFFER_ACCELERATION, SDL_HINT_RENDER_SCALE_QUALITY,
+                                        SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR};
+
 }  // namespace
 
 SdlPlatform::SdlPlatform() = default;
@@ -87,19 +91,23 @@ SdlPlatform::~SdlPlatform() {
     device_.reset();
     fonts_.reset();
     if (window_) SDL_DestroyWindow(window_);
-    if (videoInit_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (videoInit_) {
+        // The hints are process-wide: a later off-screen output must not draw with them.
+        for (const char* hint : kWindowHints) SDL_ResetHint(hint);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
 }
 
 std::unique_ptr<SdlPlatform> SdlPlatform::OpenWindow(const WindowOptions& o, std::string& error) {
     std::unique_ptr<SdlPlatform> p(new SdlPlatform());
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
     }
     p->videoInit_ = true;
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     // SDL falls back to drivers that show nothing; a player would get an invisible game.
     const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {

@@ -67,9 +67,6 @@ void GameScenes::Register() {
     HostReceivers::Get().OpenQuit = [] {
         if (BubbleSpawner::IsWait) UI::Instance().OpenPanel(UIPanelType::QuitUI);
     };
-    static bool done = false;
-    if (done) return;
-    done = true;
     UIComponents::Register();
     BoosterComponents::Register();
     eng::World::RegisterScene("InitGame", &BuildInitGame);

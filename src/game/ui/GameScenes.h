@@ -18,7 +18,7 @@ public:
     static constexpr const char* kMenuTemplate = "Prefabs/UI/Menu/MenuScene";
     static constexpr const char* kSplashTemplate = "Prefabs/UI/Scene/SplashScene";
 
-    // Registers the scenes and the components their templates use (once per process).
+    // Registers the scenes (again after a runtime reset) and the components their templates use.
     static void Register();
 
     static void BuildInitGame(eng::World& world);

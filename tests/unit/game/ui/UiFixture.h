@@ -26,13 +26,10 @@
 namespace hexpop::test {
 
 // A world with a "Canvas" (and its "Mask"), a fresh profile in a temporary file, the built
-// content root and a fake wall clock. Every singleton and static flag of the window systems is
-// reset before and after each case.
+// content root and a fake wall clock; the test program's main resets the runtime around it.
 class UiFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        eng::SingletonRegistry::ResetAll();
-        ResetStatics();
         eng::Resources::SetRoot(std::getenv("HEXPOP_CONTENT"));
         clock_ = new eng::FakeClock();
         eng::WallClock::Install(std::unique_ptr<eng::WallClock>(clock_));
@@ -50,18 +47,7 @@ protected:
 
     void TearDown() override {
         world_.reset();
-        eng::SingletonRegistry::ResetAll();
-        ResetStatics();
-        eng::WallClock::Install(nullptr);
         std::filesystem::remove_all(dir_);
-    }
-
-    static void ResetStatics() {
-        UIManager::oldUI.fill(EnumUIType::None);
-        UIManager::MemoryUI = EnumUIType::None;
-        SettingPanelUI::bSettingPanelUIOpen = false;
-        SettingPanelUI::bSettingPanelUIReadyOpen = false;
-        UI::LoadTemplate = UI::DefaultLoader();
     }
 
     UIManager& wm() { return UIManager::Instance(); }

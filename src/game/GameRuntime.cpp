@@ -1,0 +1,181 @@
+#include "game/GameRuntime.h"
+
+#include "engine/core/Runtime.h"
+#include "engine/core/Singleton.h"
+#include "game/audio/SoundController.h"
+#include "game/audio/SoundFireController.h"
+#include "game/board/BubbleSpawner.h"
+#include "game/board/MapMoveSpawner.h"
+#include "game/bubbles/FindPath.h"
+#include "game/bubbles/Grid.h"
+#include "game/bubbles/MuTong.h"
+#include "game/bubbles/RemoveController.h"
+#include "game/data/BaseUIAnimation.h"
+#include "game/data/DataManager.h"
+#include "game/data/LevelManager.h"
+#include "game/features/GameGuide.h"
+#include "game/platform/DesktopHost.h"
+#include "game/platform/Host.h"
+#include "game/platform/HostReceivers.h"
+#include "game/platform/HostUpdater.h"
+#include "game/platform/InitAndroid.h"
+#include "game/play/BuyGangUIPanel.h"
+#include "game/play/BuySkillUIChinaPanel.h"
+#include "game/play/BuySkillUIPanel.h"
+#include "game/play/GameUI.h"
+#include "game/play/LevelRecorder.h"
+#include "game/play/PackSkillIconUIPanel.h"
+#include "game/play/PassLevel.h"
+#include "game/play/PlayPanel.h"
+#include "game/profile/PayManager.h"
+#include "game/profile/ProfileHooks.h"
+#include "game/shooting/ReadyBubble.h"
+#include "game/ui/BuyLivesChinaUIPanel.h"
+#include "game/ui/ExitUIPanel.h"
+#include "game/ui/InitGame.h"
+#include "game/ui/Leftdown.h"
+#include "game/ui/LoadingSceneUI.h"
+#include "game/ui/MailUI.h"
+#include "game/ui/MapHooks.h"
+#include "game/ui/MenuManager.h"
+#include "game/ui/NoticePanel.h"
+#include "game/ui/QuitUIPanel.h"
+#include "game/ui/SetPanelUI.h"
+#include "game/ui/SettingPanelUI.h"
+#include "game/ui/UI.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/WindowHooks.h"
+#include "game/ui/set1Panel.h"
+#include "game/ui/wanfaPanel.h"
+#include "game/ui/yuyanPanel.h"
+#include "game/ui/zhencePanel.h"
+
+namespace hexpop {
+namespace {
+
+void KeepBoard(eng::Snapshot& s) {
+    s.Keep(BubbleSpawner::Instance);
+    s.Keep(BubbleSpawner::iForcedRandomIndex);
+    s.Keep(BubbleSpawner::IsWait);
+    s.Keep(BubbleSpawner::iiOverShootBubbleCountIndex);
+    s.Keep(MapMoveSpawner::Instance);
+    s.Keep(Grid::action);
+    s.Keep(Grid::Twaypoints);
+    s.Keep(Grid::Tx);
+    s.Keep(Grid::Ty);
+    s.Keep(Grid::TCount);
+    s.Keep(MuTong::PowerUp);
+    s.Keep(FindPath::action);
+    s.Keep(FindPath::bpath);
+    s.Keep(FindPath::bpath2);
+    s.Keep(RemoveController::Instance);
+    s.Keep(RemoveController::bwhileturestart);
+    s.Keep(ReadyBubble::bjljian);
+    s.Keep(ReadyBubble::forcedAim);
+}
+
+void KeepPlay(eng::Snapshot& s) {
+    s.Keep(GameUI::instance);
+    s.Keep(PassLevel::action);
+    s.Keep(PassLevel::bWin);
+    s.Keep(PlayPanel::panel);
+    s.Keep(BuySkillUIPanel::panel);
+    s.Keep(BuySkillUIChinaPanel::panel);
+    s.Keep(BuyGangUIPanel::panel);
+    s.Keep(PackSkillIconUIPanel::panel);
+    s.Keep(LevelRecorder::bRecord);
+    s.Keep(LevelRecorder::NextLevelSeed);
+    s.Keep(LevelRecorder::Expected);
+    s.Keep(LevelRecorder::instance);
+    s.Keep(LevelRecorder::OutputPath);
+    s.Keep(GameGuide::Instance);
+    s.Keep(SoundController::instance);
+    s.Keep(SoundFireController::action);
+}
+
+void KeepData(eng::Snapshot& s) {
+    s.Keep(DataManager::Net_Address);
+    s.Keep(DataManager::MapLayoutBuilder);
+    s.Keep(DataManager::iSkillOpenType);
+    s.Keep(LevelManager::bWwwDataFlag);
+    s.Keep(LevelManager::Net_Address);
+    s.Keep(LevelManager::Hooks);
+    s.Keep(BaseUIAnimation::Language);
+    s.Keep(BaseUIAnimation::LanguageSetting);
+    s.Keep(BaseUIAnimation::btnAnimationTime);
+    s.Keep(BaseUIAnimation::bClickButton);
+    s.Keep(PayManager::action);
+    s.Keep(PayManager::Static_fPayGOLDCount);
+    s.Keep(PayManager::Paying);
+    s.Keep(InitAndroid::action);
+    s.Keep(InitAndroid::InitOver);
+    s.Keep(InitAndroid::IsHouTai);
+    s.Keep(HostUpdater::instance);
+    s.Keep(DesktopHost::screens);
+    s.Keep(&Host::Current, &Host::Install);
+}
+
+void KeepUi(eng::Snapshot& s) {
+    s.Keep(UIManager::oldUI);
+    s.Keep(UIManager::MemoryUI);
+    s.Keep(UI::LoadTemplate);
+    s.Keep(MapHooks::CloseRightMenu);
+    s.Keep(MapHooks::RefreshInviteMarker);
+    s.Keep(MapHooks::ResetDoubleTap);
+    s.Keep(MapHooks::HideMapUI);
+    s.Keep(MapHooks::bClickUI);
+    s.Keep(WindowHooks::AdvanceGuide);
+    s.Keep(WindowHooks::FlowerShopClosed);
+    s.Keep(WindowHooks::BossWinReward);
+    s.Keep(WindowHooks::FollowUps);
+    s.Keep(SettingPanelUI::action);
+    s.Keep(SettingPanelUI::bSettingPanelUIOpen);
+    s.Keep(SettingPanelUI::bSettingPanelUIReadyOpen);
+    s.Keep(SetPanelUI::action);
+    s.Keep(MailUI::action);
+    s.Keep(MailUI::bTestMail);
+    s.Keep(MenuManager::instance);
+    s.Keep(MenuManager::OpenOnStart);
+    s.Keep(LoadingSceneUI::action);
+    s.Keep(Leftdown::action);
+    s.Keep(InitGame::Action);
+    s.Keep(InitGame::bChinaVersion);
+    s.Keep(InitGame::bEnios);
+    s.Keep(InitGame::bVip7);
+    s.Keep(InitGame::bHideSign7Task);
+    s.Keep(InitGame::bCloseLBForEnIos);
+    s.Keep(InitGame::bStartFlag);
+    s.Keep(InitGame::IsBackground);
+    s.Keep(InitGame::Logstrwww);
+    s.Keep(InitGame::netTime);
+    s.Keep(InitGame::resultTime);
+    s.Keep(InitGame::sNetTime);
+    s.Keep(set1Panel::panel);
+    s.Keep(set1Panel::sSupportMail);
+    s.Keep(yuyanPanel::panel);
+    s.Keep(zhencePanel::panel);
+    s.Keep(wanfaPanel::panel);
+    s.Keep(NoticePanel::panel);
+    s.Keep(QuitUIPanel::panel);
+    s.Keep(ExitUIPanel::panel);
+    s.Keep(BuyLivesChinaUIPanel::panel);
+}
+
+}  // namespace
+
+void GameRuntime::Reset() {
+    static const eng::Snapshot kept = [] {
+        eng::Snapshot s;
+        KeepBoard(s);
+        KeepPlay(s);
+        KeepData(s);
+        KeepUi(s);
+        return s;
+    }();
+    eng::SingletonRegistry::ResetAll();
+    ProfileHooks::Reset();
+    HostReceivers::Reset();
+    kept.Restore();
+}
+
+}  // namespace hexpop
