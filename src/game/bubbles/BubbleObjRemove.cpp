@@ -4,8 +4,10 @@
 
 #include <algorithm>
 
+#include "engine/core/Camera.h"
 #include "engine/core/CircleCollider2D.h"
 #include "engine/core/Collider2D.h"
+#include "engine/core/PhysicsWorld.h"
 #include "engine/core/Rigidbody2D.h"
 #include "engine/core/Rng.h"
 #include "engine/core/TaskRunner.h"
@@ -21,6 +23,7 @@
 #include "game/data/LevelManager.h"
 #include "game/play/GameUI.h"
 #include "game/play/PassLevel.h"
+#include "game/shooting/ReadyBubble.h"
 
 namespace hexpop {
 
@@ -295,7 +298,12 @@ eng::Task BubbleObj::RemoveBubbleSequence(float delaytime, bool bboss3Kill) {
 
 void BubbleObj::AddScore(int score) {
     if (score <= 0 || !isAddScore || LevelManager::Instance().bBossHuang) return;
-    if (GameUI* ui = GameUI::instance) ui->ShowScore(bwin100fen ? 100 : score, node(), false, true, 0, false);
+    GameUI* ui = GameUI::instance;
+    if (!ui) return;
+    if (bwin100fen)
+        ui->ShowBoardBonus(R::kWinBonusScore, node());
+    else
+        ui->ShowScore(score, node(), false, true, 0, false);
 }
 
 void BubbleObj::MakeFallingBody() {
@@ -357,8 +365,16 @@ void BubbleObj::FallBubble(bool bisFlyLevel) {
 
 void BubbleObj::GameOverShootBubble(int ivelocity, int ivelocityCount) {
     isFall = true;
+    if (auto* aim = node()->GetComponent<ReadyBubble>()) aim->SetEnabled(false);
     MakeFallingBody();
-    auto* rb = node()->GetComponent<eng::Rigidbody2D>();
+    // A firework is no falling bubble: it meets nothing and ends in its burst, not in a barrel.
+    eng::Node* n = node();
+    eng::PhysicsWorld& physics = n->world()->GetSystem<eng::PhysicsWorld>();
+    for (int l = 0; l < eng::PhysicsWorld::kLayers; ++l) physics.IgnoreLayerCollision(R::kFireworkLayer, l);
+    n->SetLayer(R::kFireworkLayer);
+    if (auto* fall = n->GetComponent<BubbleFall>()) fall->SetEnabled(false);
+    auto* rb = n->GetComponent<eng::Rigidbody2D>();
+    rb->SetGravityScale(R::kFireworkGravityScale);
     eng::Rng& rng = eng::Random::Game();
     float kick;
     if (ivelocityCount <= 2) {
@@ -372,13 +388,22 @@ void BubbleObj::GameOverShootBubble(int ivelocity, int ivelocityCount) {
 
     auto burst = [](BubbleObj* self, float wait) -> eng::Task {
         co_await eng::Wait(wait);
+        eng::Node* at = self->node();
+        // A wide sweep may carry it to the edge: it bursts where the player sees it.
+        if (const eng::Camera* cam = eng::Camera::main()) {
+            const eng::Rect view = cam->ViewRect();
+            const eng::Vec3 p = at->position();
+            const float x =
+                std::clamp(p.x, view.x + R::kFireworkBurstMarginX, view.xMax() - R::kFireworkBurstMarginX);
+            const float y = std::min(p.y, view.yMax() - R::kFireworkBurstMarginY);
+            if (x != p.x || y != p.y) at->SetPosition({x, y, p.z});
+        }
         LevelManager& lm = LevelManager::Instance();
-        if (GameUI* ui = GameUI::instance)
-            ui->ShowScore(lm.ijiesuanScore, self->node(), false, true, 0, false);
+        if (GameUI* ui = GameUI::instance) ui->ShowScore(lm.ijiesuanScore, at, false, true, 0, false);
         lm.ijiesuanScore = std::min(lm.ijiesuanScore + R::kFireworkScoreStep, R::kFireworkScoreMax);
         BubbleSpawner* board = BubbleSpawner::Instance;
         eng::Node* fx = BubbleObjFx::Spawn(R::fx_end_pop_boom, board ? board->FXParent.get() : nullptr);
-        const eng::Vec3 p = self->node()->position();
+        const eng::Vec3 p = at->position();
         fx->SetPosition({p.x, p.y, -20.0f});
         eng::Ref<eng::Node> boom(fx);
         co_await eng::Wait(R::kFireworkHide);

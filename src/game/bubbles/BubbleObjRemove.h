@@ -50,6 +50,8 @@ struct BubbleObjRemove {
     // Scores before the multiplier: an ordinary pop, an effect victim or bonus bubble.
     static constexpr int kPopScore = 10;
     static constexpr int kEffectScore = 250;
+    // A bubble left on the board of a won level scores this instead of its own score.
+    static constexpr int kWinBonusScore = 100;
     // An effect bubble is ended by its effect's presentation; if none ends it by then, it goes
     // anyway, so the board never waits for it forever.
     static constexpr float kEffectEndLimit = 8.0f;
@@ -70,6 +72,15 @@ struct BubbleObjRemove {
     static constexpr float kFlyLift = 1.5f;
     static constexpr float kFlyLiftSeconds = 0.2f;
     // A leftover shot of a won level: upward speed, sideways kick, burst delay range, burst.
+    // Fireworks fly on a layer of their own that meets nothing (no barrel, rim or band can
+    // catch one), and under a lighter gravity than a falling bubble, so that each one is still
+    // rising, on screen above the launcher, when it bursts: 12 / (9.81 x 1.4) = 0.87 s to its
+    // top, about the latest burst.
+    static constexpr int kFireworkLayer = 10;
+    static constexpr float kFireworkGravityScale = 1.4f;
+    // Its burst stays this far inside the view's sides and top (world units).
+    static constexpr float kFireworkBurstMarginX = 0.6f;
+    static constexpr float kFireworkBurstMarginY = 1.5f;
     static constexpr float kFireworkSpeed = 12.0f;
     static constexpr float kFireworkKick = 4.0f;
     static constexpr float kFireworkDelayMin = 0.20f;

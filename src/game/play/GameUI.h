@@ -7,6 +7,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"
+#include "game/play/PopupPlacer.h"
 
 namespace eng {
 class Image;
@@ -47,9 +48,9 @@ public:
     static constexpr int kMaxScoreEvent = 9999;
     static constexpr float kPopupSeconds = 3.0f;
     static constexpr float kPopupZ = -11.0f;
-    // Star bar spans: the first threshold fills 48 %, the second 80 %; marks light at these fills.
+    // Star bar spans: the first threshold fills 48 %, the second 80 %; the star marks stand
+    // there and at the bar's end, and light when their star is earned.
     static constexpr float kFill1 = 48, kFill2 = 80;
-    static constexpr std::array<float, 3> kMarkFill = {0.3f, 0.6f, 0.9f};
     // Combo banner travel (layout pixels) and the combo that starts the banner and glow.
     static constexpr float kComboIn = 252, kComboSettle = 242;
     static constexpr int kComboShow = 5;
@@ -164,14 +165,19 @@ public:
     // Adds a score (at most 9999) with a pop-up of its digits at obj; isMuTong: the barrel
     // variant; bShow: the deferred path of boss levels after dtime; bPos: the pop-up is scattered.
     void ShowScore(int iScore, eng::Node* obj, bool isMuTong, bool bShow, float dtime, bool bPos);
-    // Stars and bar fill from the score; lights the star marks the bar has reached.
+    // A bubble left on the board of a won level: its score is added at once, and the bubbles
+    // cleared in one frame share one pop-up of their sum (one per bubble would be a wall of
+    // digits).
+    void ShowBoardBonus(int iScore, eng::Node* obj);
+    // Stars and bar fill from the score; lights the marks of the stars earned.
     void setStars();
     void initStar(int n);
     // The bar fill (0..1) and the stars (0..3) a score stands for, against thresholds t1 < t2 <
     // t3: 0..48 % up to t1, 48..80 % up to t2, 80..100 % up to t3; a score equal to a threshold
     // does not earn it yet.
     static float StarFill(float s, float t1, float t2, float t3, int& stars);
-    // Where digit k of a score pop-up stands (x, world units) and its scale.
+    // Where digit k of a score pop-up stands (x, world units) and its scale. Sums of the win
+    // bonus may have five digits or more; they stand at the four-digit pitch.
     struct DigitPlace {
         float x = 0;
         float scale = 1;
@@ -246,7 +252,10 @@ private:
     void RotateMusic();
     eng::Node* OpenNamedWindow(const std::string& wd, const std::string& path);
     eng::Task DeferredBossScore(int iScore, eng::Ref<eng::Node> obj, float dtime, bool bPos);
-    void SpawnScorePopup(int iScore, eng::Node* obj, bool isMuTong, bool bPos);
+    // A pop-up of iScore's digits at world (x, y) of `at`; while the win bonus runs it takes a
+    // place that covers no other pop-up still on show.
+    void SpawnScorePopup(int iScore, eng::Vec3 at, bool isMuTong, bool bPos);
+    eng::Task ShowBoardBonusPopup();
     void SlideCombo();
     void ShowComboGlow();
 
@@ -255,6 +264,10 @@ private:
     bool notchApplied_ = false;
     bool loseShown_ = false;
     float barFill_ = 0;
+    PopupPlacer popups_;
+    // The board bonus of this frame, waiting for its pop-up: sum and summed positions.
+    int boardBonus_ = 0, boardBonusCount_ = 0;
+    eng::Vec3 boardBonusAt_{};
 };
 
 }  // namespace hexpop

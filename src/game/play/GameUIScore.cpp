@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Camera.h"
 #include "engine/core/Image.h"
 #include "engine/core/Node.h"
 #include "engine/core/Rng.h"
@@ -40,6 +41,11 @@ constexpr float kStarPunch = 3.0f, kStarPunchSeconds = 0.3f;
 constexpr float kComboCountDelay = 0.3f, kComboCountSeconds = 0.25f;
 constexpr eng::Color kDimmed{0.5f, 0.5f, 0.5f, 1};
 constexpr float kDimSeconds = 0.1f, kUndimSeconds = 0.05f;
+// Win-bonus pop-ups keep clear of the top bar and of the launcher (world units from the view's
+// top and bottom).
+constexpr float kBonusPopupTop = 1.6f, kBonusPopupBottom = 3.0f;
+// Five digits and more stand at the pitch of four.
+constexpr float kWidePitch = 0.293f;
 
 // The current local time as the number "mmssfff".
 int64_t ClockMmssfff() {
@@ -77,16 +83,36 @@ void GameUI::ShowScore(int iScore, eng::Node* obj, bool isMuTong, bool bShow, fl
         return;
     }
     AddScore(iScore);
-    SpawnScorePopup(iScore, obj, isMuTong, bPos);
+    if (obj) SpawnScorePopup(iScore, obj->localPosition(), isMuTong, bPos);
 }
 
-void GameUI::SpawnScorePopup(int iScore, eng::Node* obj, bool isMuTong, bool bPos) {
+void GameUI::ShowBoardBonus(int iScore, eng::Node* obj) {
+    AddScore(iScore);
+    if (!obj) return;
+    const eng::Vec3 p = obj->localPosition();
+    if (boardBonusCount_++ == 0) {
+        boardBonusAt_ = {};
+        StartCoroutine(ShowBoardBonusPopup());
+    }
+    boardBonus_ += iScore;
+    boardBonusAt_ = {boardBonusAt_.x + p.x, boardBonusAt_.y + p.y, 0};
+}
+
+eng::Task GameUI::ShowBoardBonusPopup() {
+    co_await eng::NextFrame();
+    const float n = static_cast<float>(std::max(1, boardBonusCount_));
+    const int sum = boardBonus_;
+    const eng::Vec3 at{boardBonusAt_.x / n, boardBonusAt_.y / n, 0};
+    boardBonus_ = boardBonusCount_ = 0;
+    SpawnScorePopup(sum, at, false, false);
+}
+
+void GameUI::SpawnScorePopup(int iScore, eng::Vec3 at, bool isMuTong, bool bPos) {
     eng::Node* cam = mainCamera.get();
-    if (!cam || !obj) return;
+    if (!cam) return;
     eng::Node* popup = eng::Instantiate(kScorePopup, cam);
     if (!popup) return;
     eng::Object::Destroy(popup, kPopupSeconds);
-    const eng::Vec3 at = obj->localPosition();
     popup->SetPosition({at.x, at.y, kPopupZ});
     if (bPos) {
         eng::Rng& fx = eng::Random::Fx();
@@ -97,7 +123,21 @@ void GameUI::SpawnScorePopup(int iScore, eng::Node* obj, bool isMuTong, bool bPo
     }
     const std::string digits = std::to_string(iScore);
     const size_t n = digits.size();
-    for (size_t k = 0; k < n && k < 4; ++k) {
+    if (const BubbleSpawner* board = BubbleSpawner::Instance; board && board->bWinFallStarted && !isMuTong)
+        if (const eng::Camera* view = cam->GetComponent<eng::Camera>()) {
+            // Inside the view, below the top bar and above the launcher.
+            const eng::Rect r = view->ViewRect();
+            const eng::Vec3 c = cam->position();
+            const eng::Rect bounds{r.x - c.x, r.y - c.y + kBonusPopupBottom, r.w,
+                                   r.h - kBonusPopupBottom - kBonusPopupTop};
+            const eng::Vec3 p = popup->localPosition();
+            const eng::Vec2 size = PopupPlacer::Size(static_cast<int>(n));
+            const double now = eng::World::Current().time().time();
+            const eng::Vec2 placed = popups_.Place({p.x, p.y}, size, bounds, now);
+            popup->SetLocalPosition({placed.x, placed.y, p.z});
+            popups_.Add(eng::Ref<eng::Node>(popup), placed, size, now);
+        }
+    for (size_t k = 0; k < n; ++k) {
         eng::Node* digit = eng::Instantiate(kScoreDigit, popup);
         if (!digit) continue;
         if (auto* s = digit->GetComponent<eng::SpriteRenderer>())
@@ -117,7 +157,8 @@ GameUI::DigitPlace GameUI::PopupDigitPlace(int iScore, int k) {
     static constexpr float kThreeSmall[] = {-0.136f, 0, 0.114f};
     static constexpr float kThree[] = {-0.266f, 0, 0.244f};
     static constexpr float kFour[] = {-0.428f, -0.145f, 0.15f, 0.452f};
-    k = std::clamp(k, 0, std::max(0, std::min(n, 4) - 1));
+    if (n > 4) return {(k - (n - 1) / 2.0f) * kWidePitch, 1};
+    k = std::clamp(k, 0, std::max(0, n - 1));
     switch (n) {
         case 1:
             return {0, 1};
@@ -184,10 +225,10 @@ void GameUI::setStars() {
     if (eng::Image* bar = ScoreImg.get()) bar->SetFillAmount(fill);
     LevelManager& lm = LevelManager::Instance();
     if (stars > lm.iNowStar) lm.iNowStar = stars;
-    const float shown = ScoreImg ? ScoreImg->fillAmount() : fill;
+    // A mark lights with its star: the marks lit are always the stars the result records.
     bool* lit[3] = {&star1, &star2, &star3};
     for (int k = 0; k < 3; ++k) {
-        if (shown >= kMarkFill[k] && !*lit[k]) {
+        if (lm.iNowStar > k && !*lit[k]) {
             *lit[k] = true;
             initStar(k);
         }

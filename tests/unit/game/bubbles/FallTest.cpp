@@ -1,5 +1,5 @@
-// Connectivity to the top row and to hanging points, the falling body, and the leftover
-// shots of a won level.
+// Connectivity to the top row and to hanging points, and the falling body (the leftover shots
+// of a won level: play/FireworksTest.cpp).
 #include <gtest/gtest.h>
 
 #include "engine/core/CircleCollider2D.h"
@@ -99,36 +99,6 @@ TEST_F(FallTest, OnAFlyingElfLevelADroppedBubbleLiftsFirst) {
     EXPECT_LE(std::fabs(n->GetComponent<eng::Rigidbody2D>()->velocity().x), 4.0f);
     RunSeconds(0.3);
     EXPECT_LT(n->position().y, y0) << "then falls";
-}
-
-// The leftover shots of a won level: thrown up at 12, burst after 0.20..0.89 s, score the
-// growing firework score up to 9999.
-TEST_F(FallTest, ALeftoverShotFliesUpBurstsAndScores) {
-    BubbleSpawner& s = StartBoard("A B C");
-    LevelManager& lm = LevelManager::Instance();
-    lm.ijiesuanScore = 9000;
-    std::vector<eng::Ref<eng::Node>> shots;
-    for (int i = 0; i < 3; ++i) {
-        // High above the barrels, so that they burst before anything catches them.
-        BubbleObj* b = s.createBall({0, 100.0f + 10 * i, -10}, true, -1);
-        BUBBLEDATA d;
-        d.key = "A";
-        d.row = d.col = -1;
-        b->InitData(d, true, false);
-        b->GameOverShootBubble(7, 5);
-        auto* rb = b->node()->GetComponent<eng::Rigidbody2D>();
-        EXPECT_FLOAT_EQ(rb->velocity().y, 12);
-        EXPECT_FLOAT_EQ(rb->velocity().x, 2) << "sweep 7 from the sixth shot on: ((7 - 1) mod 5) + 1";
-        EXPECT_TRUE(b->isFall);
-        shots.push_back(b->node());
-    }
-    RunSeconds(0.1);
-    EXPECT_EQ(Score(), 0);
-    RunSeconds(0.9);
-    EXPECT_EQ(Score(), 9000 + 9999 + 9999);
-    EXPECT_EQ(lm.ijiesuanScore, 9999);
-    RunSeconds(1.7);
-    for (auto& n : shots) EXPECT_FALSE(n) << "gone with its burst";
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/SpriteRenderer.h"
 #include "game/data/BaseUIAnimation.h"
 #include "unit/game/play/PlayHarness.h"
@@ -80,24 +82,45 @@ TEST_F(Score, PopupShowsEachDigitAndGoesAfterThreeSeconds) {
     EXPECT_EQ(cam->ChildCount(), before);
 }
 
-TEST_F(Score, StarsRiseWithTheScoreAndTheMarksFollowTheBar) {
+// A star mark lights when its star is earned, never before: the marks lit are the stars the
+// result records. Thresholds 1000 / 2000 / 3000.
+struct MarkCase {
+    int score;
+    int stars;
+};
+class StarMarks : public PlayHarness, public ::testing::WithParamInterface<MarkCase> {};
+
+TEST_P(StarMarks, LightWithTheirStar) {
+    const MarkCase c = GetParam();
     Play(SmallLevel());
-    Hud().AddScore(1000);
-    EXPECT_EQ(Level().iNowStar, 0);
-    EXPECT_NEAR(Hud().BarFill(), 0.48f, 1e-5);
-    EXPECT_TRUE(Hud().star1) << "the first mark lights at 30 % of the bar";
-    EXPECT_FALSE(Hud().star2);
-    Hud().AddScore(1500);
+    // In steps, as a level scores, and at once.
+    for (int s = 0; s < c.score; s += 97) Hud().AddScore(std::min(97, c.score - s));
+    EXPECT_EQ(Level().iNowStar, c.stars) << "score " << c.score;
+    const bool lit[3] = {Hud().star1, Hud().star2, Hud().star3};
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(lit[k], k < c.stars) << "score " << c.score << " mark " << k + 1;
+        ASSERT_TRUE(Hud().emptyStar[k]);
+        EXPECT_EQ(Hud().emptyStar[k]->Child(0)->activeSelf(), k < c.stars) << "score " << c.score;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Thresholds, StarMarks,
+                         ::testing::Values(MarkCase{700, 0}, MarkCase{999, 0}, MarkCase{1000, 0},
+                                           MarkCase{1001, 1}, MarkCase{1700, 1}, MarkCase{2000, 1},
+                                           MarkCase{2001, 2}, MarkCase{2500, 2}, MarkCase{3000, 2},
+                                           MarkCase{3001, 3}),
+                         [](const auto& i) { return "Score" + std::to_string(i.param.score); });
+
+TEST_F(Score, StarsAreNeverLowered) {
+    Play(SmallLevel());
+    Hud().AddScore(2500);
     EXPECT_EQ(Level().iNowStar, 2);
-    EXPECT_TRUE(Hud().star2 && Hud().star3) << "2500 fills 90 %";
-    ASSERT_TRUE(Hud().emptyStar[2]);
-    EXPECT_TRUE(Hud().emptyStar[2]->Child(0)->activeSelf());
-    Hud().InitStarData();
     Hud().iStar1 = 10000;
     Hud().iStar2 = 20000;
     Hud().iStar3 = 30000;
     Hud().AddScore(1);
-    EXPECT_EQ(Level().iNowStar, 2) << "stars are never lowered";
+    EXPECT_EQ(Level().iNowStar, 2);
+    EXPECT_TRUE(Hud().star2) << "a lit mark stays lit";
 }
 
 TEST_F(Score, ChallengeLevelsCarryTheScoreAndHaveNoStars) {
