@@ -25,6 +25,7 @@
 #include "engine/core/FontMetrics.h"
 #include "engine/core/Image.h"
 #include "engine/core/Node.h"
+#include "engine/core/RenderDiff.h"
 #include "engine/core/Renderer.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Rng.h"
@@ -331,5 +332,31 @@ void BM_Play450ThirtySmallSpritesMoving(benchmark::State& state) {
     state.counters["pixels"] = static_cast<double>(pixels) / state.iterations();
 }
 BENCHMARK(BM_Play450ThirtySmallSpritesMoving)->Unit(benchmark::kMicrosecond);
+
+// The dirty-region merge alone on N rectangles of changed graphics, as an effect over ten rows
+// of the board gives (the fire chain gives 200 to 1,500 a frame): 10 to 70 px sprites and
+// particles in a 450 x 350 band of a 450 x 800 output, a quarter of them in the pairs of old and
+// new place a moved graphic gives.
+void BM_DirtyMerge(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    Rng rng(11);
+    std::vector<RectI> input;
+    while (static_cast<int>(input.size()) < n) {
+        const int w = 10 + static_cast<int>(rng.Below(61));
+        const RectI r{static_cast<int>(rng.Below(450 - w)), 300 + static_cast<int>(rng.Below(350 - w)), w, w};
+        input.push_back(r);
+        if (input.size() % 4 == 1) input.push_back({r.x + 3, r.y - 2, w, w});
+    }
+    input.resize(n);
+    size_t out = 0;
+    for (auto _ : state) {
+        std::vector<RectI> rects = input;
+        RenderDiff::Merge(rects, {0, 0, 450, 800});
+        out = rects.size();
+        benchmark::DoNotOptimize(rects.data());
+    }
+    state.counters["regions"] = static_cast<double>(out);
+}
+BENCHMARK(BM_DirtyMerge)->Arg(100)->Arg(500)->Arg(1500)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

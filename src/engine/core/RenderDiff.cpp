@@ -31,33 +31,90 @@ std::vector<bool> InLongestIncreasing(const std::vector<uint32_t>& seq) {
 
 }  // namespace
 
+bool RenderDiff::Joinable(const RectI& a, const RectI& b) {
+    return a.Overlaps(b) || Waste(a, b) <= kJoinSlackPixels;
+}
+
+// The first pass joins, in scan order, the first joinable pair found by scanning from the front
+// after each join. Only a grown rectangle can make a new joinable pair, so instead of rescanning
+// from the front it looks back for the first earlier rectangle it now joins (the pair a rescan
+// would find first), and a rectangle whose forward scan found nothing is not scanned again
+// until it grows: the same joins in the same order in quadratic time.
+void RenderDiff::JoinNear(std::vector<RectI>& rects) {
+    std::vector<uint8_t> clean(rects.size(), 0);
+    size_t i = 0;
+    while (i < rects.size()) {
+        if (clean[i]) {
+            ++i;
+            continue;
+        }
+        size_t j = i + 1;
+        while (j < rects.size() && !Joinable(rects[i], rects[j])) ++j;
+        if (j == rects.size()) {
+            clean[i] = 1;
+            ++i;
+            continue;
+        }
+        rects[i] = rects[i].Union(rects[j]);
+        rects.erase(rects.begin() + static_cast<ptrdiff_t>(j));
+        clean.erase(clean.begin() + static_cast<ptrdiff_t>(j));
+        for (;;) {
+            size_t a = 0;
+            while (a < i && !Joinable(rects[a], rects[i])) ++a;
+            if (a == i) break;
+            rects[a] = rects[a].Union(rects[i]);
+            rects.erase(rects.begin() + static_cast<ptrdiff_t>(i));
+            clean.erase(clean.begin() + static_cast<ptrdiff_t>(i));
+            clean[a] = 0;
+            i = a;
+        }
+    }
+}
+
+// Joins the pair that wastes least (the first such pair in scan order) until kMaxRegions are
+// left. Each rectangle keeps its best later partner; a join recomputes only the rows whose
+// partner changed or went.
+void RenderDiff::JoinCheapest(std::vector<RectI>& rects) {
+    if (rects.size() <= kMaxRegions) return;
+    const size_t n0 = rects.size();
+    std::vector<int64_t> best(n0, INT64_MAX);
+    std::vector<size_t> partner(n0, SIZE_MAX);
+    auto recompute = [&](size_t i) {
+        best[i] = INT64_MAX;
+        partner[i] = SIZE_MAX;
+        for (size_t j = i + 1; j < rects.size(); ++j)
+            if (const int64_t w = Waste(rects[i], rects[j]); w < best[i]) best[i] = w, partner[i] = j;
+    };
+    for (size_t i = 0; i < n0; ++i) recompute(i);
+    while (rects.size() > kMaxRegions) {
+        size_t bi = 0;
+        for (size_t i = 1; i < rects.size(); ++i)
+            if (best[i] < best[bi]) bi = i;
+        const size_t bj = partner[bi];
+        rects[bi] = rects[bi].Union(rects[bj]);
+        rects.erase(rects.begin() + static_cast<ptrdiff_t>(bj));
+        best.erase(best.begin() + static_cast<ptrdiff_t>(bj));
+        partner.erase(partner.begin() + static_cast<ptrdiff_t>(bj));
+        for (size_t i = 0; i < rects.size(); ++i) {
+            if (partner[i] == bj || partner[i] == bi || i == bi) {
+                recompute(i);
+                continue;
+            }
+            if (partner[i] != SIZE_MAX && partner[i] > bj) --partner[i];
+            if (i < bi) {
+                const int64_t w = Waste(rects[i], rects[bi]);
+                if (w < best[i] || (w == best[i] && bi < partner[i])) best[i] = w, partner[i] = bi;
+            }
+        }
+    }
+}
+
 void RenderDiff::Merge(std::vector<RectI>& rects, const RectI& screen) {
     for (RectI& r : rects) r = r.Intersect(screen);
     rects.erase(std::remove_if(rects.begin(), rects.end(), [](const RectI& r) { return r.Empty(); }),
                 rects.end());
-    bool merged = true;
-    while (merged) {
-        merged = false;
-        for (size_t i = 0; i < rects.size() && !merged; ++i) {
-            for (size_t j = i + 1; j < rects.size(); ++j) {
-                if (rects[i].Overlaps(rects[j]) || Waste(rects[i], rects[j]) <= kJoinSlackPixels) {
-                    rects[i] = rects[i].Union(rects[j]);
-                    rects.erase(rects.begin() + j);
-                    merged = true;
-                    break;
-                }
-            }
-        }
-    }
-    while (rects.size() > kMaxRegions) {
-        size_t bi = 0, bj = 1;
-        int64_t best = INT64_MAX;
-        for (size_t i = 0; i < rects.size(); ++i)
-            for (size_t j = i + 1; j < rects.size(); ++j)
-                if (const int64_t w = Waste(rects[i], rects[j]); w < best) best = w, bi = i, bj = j;
-        rects[bi] = rects[bi].Union(rects[bj]);
-        rects.erase(rects.begin() + bj);
-    }
+    JoinNear(rects);
+    JoinCheapest(rects);
     int64_t area = 0;
     for (const RectI& r : rects) area += r.Area();
     if (area > static_cast<int64_t>(kFullScreenShare * static_cast<double>(screen.Area()))) rects = {screen};

@@ -26,6 +26,13 @@ public:
     static constexpr int64_t kJoinSlackPixels = 32 * 32;
     // A result covering more than this share of the screen redraws the whole screen.
     static constexpr double kFullScreenShare = 0.6;
+
+private:
+    static bool Joinable(const RectI& a, const RectI& b);
+    // Joins overlapping and nearly touching rectangles until no such pair is left.
+    static void JoinNear(std::vector<RectI>& rects);
+    // Joins the pairs that waste least until at most kMaxRegions are left.
+    static void JoinCheapest(std::vector<RectI>& rects);
 };
 
 }  // namespace eng
