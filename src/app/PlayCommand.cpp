@@ -8,6 +8,7 @@
 #include "game/data/BaseUIAnimation.h"
 #include "game/data/DataManager.h"
 #include "game/ui/MenuManager.h"
+#include "game/ui/SettingsWindow.h"
 #include "game/ui/set1Panel.h"
 
 namespace app {
@@ -54,8 +55,12 @@ int RunPlay(int argc, char** argv) {
     cli.add_option("--language", language, "language of the texts (default Simplified_Chinese)")
         ->check(CLI::IsMember({hexpop::BaseUIAnimation::kEnglish, hexpop::BaseUIAnimation::kChinese}));
     std::vector<std::string> open;
-    cli.add_option("--open", open, "development: panels or windows to open on the map (set1Panel, LanguageUI, ...)");
+    cli.add_option("--open", open,
+                   "development: panels or windows to open on the map (set1Panel, LanguageUI, ...)");
     cli.add_option("--support-mail", hexpop::set1Panel::sSupportMail, "the address of the support mail link")
+        ->capture_default_str();
+    cli.add_option("--privacy-url", hexpop::SettingsWindow::sPrivacyUrl,
+                   "the privacy-policy page of the pause and settings windows")
         ->capture_default_str();
     cli.add_option("--data-url", dataUrl, "development: read the tables and levels from file:///DIR/Data");
     try {

@@ -13,48 +13,15 @@
 #include "game/ui/InitGame.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/SceneManagers.h"
-#include "unit/game/ui/UiFixture.h"
+#include "scenario/GameFromBoot.h"
 
 namespace hexpop::test {
 namespace {
 
 // The whole game headless: boot into the map, the settings panel and its sub-panels through
 // taps, into a level and back to the map.
-class SettingsScenario : public UiFixture {
+class SettingsScenario : public GameFromBoot {
 protected:
-    void SetUp() override {
-        UiFixture::SetUp();
-        world_->DestroyImmediate(canvas_);  // the scenes bring their own
-        InitGame::bStartFlag = false;
-        InitGame::Logstrwww = "InitGmae - ";
-        InitAndroid::InitOver = false;
-        BaseUIAnimation::LanguageSetting = BaseUIAnimation::kEnglish;
-        eng::Audio::Install(std::make_unique<eng::NullAudioDevice>());
-        GameScenes::Register();
-        GameScene::Register();
-    }
-    void TearDown() override {
-        world_.reset();
-        eng::Audio::Uninstall();
-        BaseUIAnimation::LanguageSetting.reset();
-        InitGame::bStartFlag = false;
-        UiFixture::TearDown();
-    }
-    bool RunUntil(const std::function<bool()>& done, double seconds) {
-        for (int i = 0; i < seconds * 60; ++i) {
-            if (done()) return true;
-            world_->Step();
-        }
-        return done();
-    }
-    void Tap(const std::string& path) {
-        eng::Node* n = world_->Find(path);
-        ASSERT_NE(n, nullptr) << path;
-        const eng::Vec2 at = eng::Canvas::CanvasToScreen(n->position().xy());
-        world_->Step({{eng::InputEvent::Type::PointerDown, at.x, at.y}});
-        world_->Step({{eng::InputEvent::Type::PointerUp, at.x, at.y}});
-        Seconds(0.5);
-    }
     UIPanelType Top() { return UI::Instance().GetTopPanelType(); }
 };
 
@@ -96,10 +63,8 @@ TEST_F(SettingsScenario, BootSettingsAndALevelAndBack) {
     EXPECT_EQ(LevelManager::Instance().iNowSelectLevelIndex, 1);
 
     ASSERT_TRUE(RunUntil([] { return BubbleSpawner::IsWait; }, 10)) << "the shooter never got ready";
-    world_->Step({{eng::InputEvent::Type::KeyDown, 0, 0, eng::Key::Escape}});
-    world_->Step({{eng::InputEvent::Type::KeyUp, 0, 0, eng::Key::Escape}});
-    Seconds(0.5);
-    ASSERT_EQ(Top(), UIPanelType::QuitUI) << "the back key in a level asks for the level-quit panel";
+    InitAndroid::OpenQuit();
+    ASSERT_EQ(Top(), UIPanelType::QuitUI) << "the host's quit request opens the level-quit panel";
     Tap("Canvas/QuitUI/bg/btnQuit");
     ASSERT_TRUE(RunUntil([&] { return world_->sceneName() == "MapScene"; }, 2));
     EXPECT_TRUE(LevelManager::Instance().bExit);

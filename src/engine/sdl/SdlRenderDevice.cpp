@@ -21,11 +21,12 @@ int Round(float v) {
 }
 
 // A destination edge pair rounded to pixels; an extent within a pixel of the texture's is made
-// exact, so unscaled pictures are plain blits.
+// exact, so unscaled pictures are plain blits, unless that would end short of the rounded edge
+// (the pieces of a sliced picture drawn slightly enlarged would leave a gap between them).
 void SnapSpan(float at, float len, int texLen, int& outAt, int& outLen) {
     outAt = Round(at);
     outLen = Round(at + len) - outAt;
-    if (std::fabs(len - static_cast<float>(texLen)) < 0.75f) outLen = texLen;
+    if (std::fabs(len - static_cast<float>(texLen)) < 0.75f && texLen >= outLen) outLen = texLen;
 }
 
 SDL_Rect ToSdl(const RectI& r) {

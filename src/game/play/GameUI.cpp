@@ -25,8 +25,11 @@
 #include "game/play/PlayComponents.h"
 #include "game/profile/ProfileHooks.h"
 #include "game/profile/TestScript.h"
+#include "game/ui/BackKey.h"
 #include "game/ui/InitGame.h"
+#include "game/ui/ScreenToast.h"
 #include "game/ui/UI.h"
+#include "game/ui/UIStacking.h"
 #include "game/ui/Util.h"
 
 namespace hexpop {
@@ -305,9 +308,7 @@ void GameUI::ResultRequest() {
 }
 
 void GameUI::BackKey() {
-    if (!eng::Input::GetKeyDown(eng::Key::Escape)) return;
-    UI& ui = UI::Instance();
-    if (ui.GetPanelCount() > 0) ui.ClosePanel();
+    hexpop::BackKey::Handle(hexpop::BackKey::Scene::Level);
 }
 
 void GameUI::DevKeys() {
@@ -318,8 +319,7 @@ void GameUI::DevKeys() {
     }
     if (bl && eng::Input::GetKeyDown(eng::Key::U)) {
         bl = false;
-        UI& ui = UI::Instance();
-        if (ui.GetPanelCount() > 0) ui.ClosePanel();
+        hexpop::BackKey::Press(hexpop::BackKey::Scene::Level);
     }
 }
 
@@ -389,7 +389,12 @@ eng::Node* GameUI::OpenNamedWindow(const std::string& wd, const std::string& pat
     eng::Node* keeper = windowsKeeper.get();
     if (!keeper) keeper = node();
     eng::Node* w = eng::Instantiate(path, keeper);
-    if (!w) eng::Log::Error("GameUI: the window " + wd + " (" + path + ") cannot be opened");
+    if (!w) {
+        eng::Log::Error("GameUI: the window " + wd + " (" + path + ") cannot be opened");
+        ScreenToast::Unavailable();
+        return nullptr;
+    }
+    UIStacking::Raise(w);
     return w;
 }
 

@@ -33,6 +33,8 @@ bool LevelEntry::Start(int level) {
         return false;
     }
     LevelManager::Instance().iNowSelectLevelIndex = level;
+    // A run started straight in a level has not booted: the scene table comes first.
+    SceneManagers::Instance().InitSceneInfo();
     SceneManagers::Instance().ChangeScene(EnumSceneType::GameScene);
     return true;
 }
@@ -42,7 +44,11 @@ bool LevelEntry::Restart() {
 }
 
 void LevelEntry::Home() {
-    SceneManagers::Instance().ChangeScene(EnumSceneType::MapScene);
+    // The list needs what the boot prepares (the profile's day, lives and scene table): a run
+    // started straight in a level goes home through the boot, which then shows the list.
+    SceneManagers& scenes = SceneManagers::Instance();
+    scenes.InitSceneInfo();
+    scenes.ChangeScene(InitGame::bStartFlag ? EnumSceneType::MapScene : EnumSceneType::InitGame);
 }
 
 }  // namespace hexpop

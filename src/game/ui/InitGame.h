@@ -56,11 +56,6 @@ public:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
-    // On the desktop the Escape key in a level, with no panel open, is the phone's back key
-    // reaching the host, which asks for the level-quit panel (InitAndroid.OpenQuit). It acts at
-    // the end of the frame, after the HUD's own back key has had its turn.
-    void Update() override;
-    void LateUpdate() override;
     void OnApplicationPause(bool pause) override;
     void OnApplicationQuit() override;
 
@@ -98,8 +93,6 @@ private:
 
     // Between a pause (or quit) and the next resume: the minutes were already counted.
     bool paused_ = false;
-    // Panels open when this frame's back key came.
-    int panelsAtBack_ = -1;
 };
 
 }  // namespace hexpop

@@ -1,7 +1,6 @@
 #include <cstdio>
 #include <exception>
 
-#include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Resources.h"
@@ -17,7 +16,6 @@
 #include "game/profile/UserLevelManager.h"
 #include "game/ui/InitGame.h"
 #include "game/ui/SceneManagers.h"
-#include "game/ui/UI.h"
 #include "game/ui/Util.h"
 
 namespace hexpop {
@@ -56,17 +54,6 @@ void InitGame::OnDestroy() {
 void InitGame::Start() {
     if (Action != this) return;
     StartTow();
-}
-
-void InitGame::Update() {
-    panelsAtBack_ = eng::Input::GetKeyDown(eng::Key::Escape) ? UI::Instance().GetPanelCount() : -1;
-}
-
-void InitGame::LateUpdate() {
-    if (Action != this || panelsAtBack_ != 0) return;
-    if (SceneManagers::Instance().GetGameScene() && UI::Instance().GetPanelCount() == 0 &&
-        !DataManager::Instance().bUiIsOpen)
-        InitAndroid::OpenQuit();
 }
 
 void InitGame::StartTow() {

@@ -1,19 +1,12 @@
 #include "game/ui/MapBackKey.h"
 
-#include "engine/core/Input.h"
+#include "game/ui/BackKey.h"
 #include "game/ui/UI.h"
 
 namespace hexpop {
 
 bool MapBackKey::Handle() {
-    if (!eng::Input::GetKeyDown(eng::Key::Escape)) return false;
-    UI& ui = UI::Instance();
-    if (ui.GetPanelCount() > 0) {
-        ui.ClosePanel(true, false);
-    } else {
-        ReturnClick();
-    }
-    return true;
+    return BackKey::Handle(BackKey::Scene::Map) != BackKey::Result::None;
 }
 
 void MapBackKey::ReturnClick() {

@@ -2,8 +2,8 @@
 
 namespace hexpop {
 
-// The back key on the map: it closes the top panel when one is open (the exit panel too),
-// otherwise it opens the exit panel.
+// The back key on the map: it acts on the top-most screen (a panel or window closes, the exit
+// panel too), and with nothing open it opens the exit panel.
 class MapBackKey {
 public:
     // Acts on this frame's back key; true when it was pressed.

@@ -14,7 +14,9 @@
 #include "game/ui/BasePanel.h"
 #include "game/ui/Leftdown.h"
 #include "game/ui/MapHooks.h"
+#include "game/ui/ScreenToast.h"
 #include "game/ui/UIAnalytics.h"
+#include "game/ui/UIStacking.h"
 
 namespace hexpop {
 
@@ -161,7 +163,11 @@ void UI::OpenPanel(UIPanelType panelType, const std::vector<UIPanelType>& list) 
     PruneDeadPanels();
     if (!panelStack.empty() && panelStack.back()->GetUIPanelType() == panelType) return;
     BasePanel* panel = GetPanel(panelType);
-    if (!panel) return;
+    if (!panel) {
+        // The player asked for something: say that it cannot come.
+        ScreenToast::Unavailable();
+        return;
+    }
 
     FoldSideMenus();
     if (eng::Node* mask = MaskTransform()) {
@@ -174,6 +180,9 @@ void UI::OpenPanel(UIPanelType panelType, const std::vector<UIPanelType>& list) 
     if (!panelStack.empty()) panelStack.back()->OnPauseBase();
 
     panel->OnEnterBase(panelType);
+    UIStacking::Raise(panel->node());
+    if (eng::Node* mask = MaskTransform(); mask && mask->activeSelf())
+        UIStacking::PlaceUnder(mask, panel->node());
     listType.insert(listType.end(), list.begin(), list.end());
     panelStack.emplace_back(panel);
     UIAnalytics::PanelOpened(panelType);
@@ -194,6 +203,7 @@ void UI::ClosePanel(bool isShowExit, bool clearAllUI) {
         OpenPanel(next);
     } else if (!panelStack.empty()) {
         panelStack.back()->OnResumeBase();
+        if (eng::Node* mask = MaskTransform()) UIStacking::PlaceUnder(mask, panelStack.back()->node());
     }
 }
 

@@ -14,9 +14,11 @@
 #include "game/ui/QuitUIPanel.h"
 #include "game/ui/SetPanelUI.h"
 #include "game/ui/SettingPanelUI.h"
+#include "game/ui/SettingsWindow.h"
 #include "game/ui/SimplePanel.h"
 #include "game/ui/SplashManager.h"
 #include "game/ui/StartToMap.h"
+#include "game/ui/VolumeSlider.h"
 #include "game/ui/aboutChinaUI.h"
 #include "game/ui/playingScript.h"
 #include "game/ui/set1Panel.h"
@@ -60,6 +62,8 @@ void UIComponents::Register() {
     ComponentRegistry::Register<LoadingSceneUI>("LoadingSceneUI");
     ComponentRegistry::Register<SplashManager>("SplashManager");
     ComponentRegistry::Register<StartToMap>("StartToMap");
+    ComponentRegistry::Register<VolumeSlider>("VolumeSlider");
+    ComponentRegistry::Register<SettingsWindow>("SettingsWindow");
 }
 
 }  // namespace hexpop

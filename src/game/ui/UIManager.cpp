@@ -13,10 +13,12 @@
 #include "game/ui/BaseUI.h"
 #include "game/ui/InitGame.h"
 #include "game/ui/MapHooks.h"
+#include "game/ui/ScreenToast.h"
 #include "game/ui/SettingPanelUI.h"
 #include "game/ui/UI.h"
 #include "game/ui/UIPathDefines.h"
 #include "game/ui/UISound.h"
+#include "game/ui/UIStacking.h"
 #include "game/ui/WindowHooks.h"
 
 namespace hexpop {
@@ -151,10 +153,13 @@ void UIManager::AsyncLoadData() {
             }
         }
         if (!obj) {
-            // The window does not appear; without it the gate must not stay shut.
+            // The window does not appear; without it the gate must not stay shut, and the
+            // player learns that it cannot come.
             if (dicOpenUIs.empty()) DM().bUiIsOpen = false;
+            ScreenToast::Unavailable();
             continue;
         }
+        UIStacking::Raise(obj);
         dicOpenUIs[info.UIType] = obj;
         if (BaseUI* ui = obj->GetComponent<BaseUI>()) {
             ui->SetUIType(info.UIType);

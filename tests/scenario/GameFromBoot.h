@@ -1,0 +1,108 @@
+#pragma once
+// The whole game headless from its own first scene: the boot, the map, a level chosen there
+// and played through taps and keys.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/Audio.h"
+#include "engine/core/Canvas.h"
+#include "engine/null/NullAudioDevice.h"
+#include "game/board/BubbleSpawner.h"
+#include "game/data/BaseUIAnimation.h"
+#include "game/data/LevelManager.h"
+#include "game/platform/InitAndroid.h"
+#include "game/play/GameScene.h"
+#include "game/play/GameUI.h"
+#include "game/play/PassLevel.h"
+#include "game/ui/GameScenes.h"
+#include "game/ui/InitGame.h"
+#include "game/ui/MenuManager.h"
+#include "game/ui/UIStacking.h"
+#include "unit/game/ui/UiFixture.h"
+
+namespace hexpop::test {
+
+class GameFromBoot : public UiFixture {
+protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        world_->DestroyImmediate(canvas_);  // the scenes bring their own
+        InitGame::bStartFlag = false;
+        InitGame::bChinaVersion = true;
+        InitGame::Logstrwww = "InitGmae - ";
+        InitAndroid::InitOver = false;
+        BaseUIAnimation::LanguageSetting = BaseUIAnimation::kEnglish;
+        eng::Audio::Install(std::make_unique<eng::NullAudioDevice>());
+        GameScenes::Register();
+        // The game's own scenes, whatever an earlier case of the process registered instead.
+        eng::World::RegisterScene("InitGame", &GameScenes::BuildInitGame);
+        eng::World::RegisterScene("LoadingScene", &GameScenes::BuildLoadingScene);
+        eng::World::RegisterScene("MapScene", &GameScenes::BuildMapScene);
+        eng::World::RegisterScene(GameScene::kName, &GameScene::Build);
+    }
+    void TearDown() override {
+        world_.reset();
+        eng::Audio::Uninstall();
+        BaseUIAnimation::LanguageSetting.reset();
+        InitGame::bStartFlag = false;
+        InitGame::bChinaVersion = true;
+        UiFixture::TearDown();
+    }
+
+    bool RunUntil(const std::function<bool()>& done, double seconds) {
+        for (int i = 0; i < seconds * 60; ++i) {
+            if (done()) return true;
+            world_->Step();
+        }
+        return done();
+    }
+    // The boot, then the map with its level list.
+    void BootToMap() {
+        world_->LoadScene(GameScenes::kFirstScene);
+        ASSERT_TRUE(
+            RunUntil([] { return MenuManager::instance && MenuManager::instance->LevelCount() > 0; }, 3))
+            << InitGame::Logstrwww;
+        Seconds(1);
+    }
+    // From the map: level 1's button, the pre-level panel's play button, and the level until its
+    // shooter is ready and its start banner has ended.
+    void PlayLevelOne() {
+        BootToMap();
+        Tap("Canvas/List/Content/Level1");
+        Tap("Canvas/Play/bg/btnPlay");
+        WaitForShooting();
+    }
+    void WaitForShooting() {
+        ASSERT_TRUE(RunUntil([&] { return world_->sceneName() == "GameScene"; }, 3));
+        ASSERT_TRUE(RunUntil(
+            [] { return BubbleSpawner::IsWait && PassLevel::action && PassLevel::action->bGameStart; }, 15))
+            << "the level never got ready to shoot";
+    }
+
+    eng::Vec2 ScreenOf(const std::string& path) {
+        eng::Node* n = At(path);
+        return n ? eng::Canvas::CanvasToScreen(n->position().xy()) : eng::Vec2{};
+    }
+    void Tap(const std::string& path, double settle = 0.5) {
+        eng::Node* n = world_->Find(path);
+        ASSERT_NE(n, nullptr) << path;
+        TapAt(eng::Canvas::CanvasToScreen(n->position().xy()), settle);
+    }
+    void Key(eng::Key k, double settle = 0.5) {
+        world_->Step({{eng::InputEvent::Type::KeyDown, 0, 0, k}});
+        world_->Step({{eng::InputEvent::Type::KeyUp, 0, 0, k}});
+        Seconds(settle);
+    }
+    // The screen drawn on top, by name (empty when none is open).
+    std::string TopScreen() {
+        eng::Node* n = UIStacking::Top();
+        return n ? n->name() : std::string();
+    }
+    UIPanelType TopPanel() { return UI::Instance().GetTopPanelType(); }
+    int ShotsLeft() { return LevelManager::Instance().iBubbleCount; }
+};
+
+}  // namespace hexpop::test
