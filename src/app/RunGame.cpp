@@ -126,6 +126,7 @@ int RunGame(const RunOptions& o) {
                 return 1;
             }
             hexpop::LevelManager::Instance().iNowSelectLevelIndex = o.level;
+            hexpop::LevelManager::iDevBossLevel = hexpop::LevelManager::IsBossLevel(o.level) ? o.level : 0;
             world.LoadScene(hexpop::GameScene::kName);
         } else {
             world.LoadScene(hexpop::GameScenes::kFirstScene);

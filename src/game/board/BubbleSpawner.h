@@ -286,6 +286,8 @@ public:
     eng::Ref<eng::Node> LineParent;
     eng::Ref<eng::Node> moveObj;
     eng::Ref<eng::Node> Par_emitter_light;
+    // Boss levels: the boss figure standing on the boss bubble (BossFigure).
+    eng::Ref<eng::Node> Bossobj;
 
     // Launcher block: its local y once in place on a standard-width view, and the slide time.
     static constexpr float kLauncherY = -0.4f;

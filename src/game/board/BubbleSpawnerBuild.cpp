@@ -7,6 +7,7 @@
 #include "engine/core/Rng.h"
 #include "engine/core/World.h"
 #include "game/board/BubbleSpawner.h"
+#include "game/bubbles/BossFigure.h"
 #include "game/bubbles/BubbleObj.h"
 #include "game/bubbles/BubbleObjKinds.h"
 #include "game/data/DataManager.h"
@@ -97,6 +98,7 @@ void BubbleSpawner::InitBoard() {
         for (auto& s : skillBingsquares) s.reset();
         createBox();
         createBubble();
+        if (LevelManager::Instance().bBossHuang) BossFigure::Attach(*this);
     } catch (const std::exception& e) {
         buildError_ = e.what();
         eng::Log::Error("BubbleSpawner: " + buildError_);

@@ -49,6 +49,11 @@ public:
     static constexpr const char* fx_prop5 = "Prefabs/Bubble/fx_prop5";
     static constexpr const char* fx_prop6 = "Prefabs/Bubble/fx_prop6";
 
+    // The boss's key, the health an effect hit takes and the throttle of its scared sound (ms).
+    static constexpr const char* kBossKey = "HBoss";
+    static constexpr int kBossSkillHit = 5;
+    static constexpr int kBossScaredInterval = 300;
+
     // Seconds of the colour-change flash and of a booster shot's arrival effect.
     static constexpr float kBianseSeconds = 1.0f;
     static constexpr float kArrivalSeconds = 10.0f;
@@ -226,10 +231,18 @@ public:
     void AddTop();
     // From this spider, sends a web to obj.
     void PlayZhiZhuSi(BubbleObj* obj);
-    // A boss next to this bubble loses iNumber health.
+    // --- the boss (boss levels) ----------------------------------------------------------------
+    // The first neighbouring cell (in GetAround order) holding a part of the boss, or null.
+    eng::Node* bGetBoss();
+    // A boss next to this bubble loses iNumber health (and the hit scores iNumber).
     void CheckBoosCutHp(int iNumber);
-    // The boss figure plays AniName (once, then its idle loop; "idle" loops at once).
+    // The boss figure plays AniName (once, then its idle loop; "idle" loops at once); nothing
+    // without a figure. bboss changes nothing.
     void SwitchAniMax(eng::Node* obj, const std::string& AniName, bool bboss);
+    // The rebuild's shuffle of this layout bubble: a colour kind gets another colour of its
+    // family (key, kind and picture only), a gem or booster-shot key another key of its family
+    // (ChangeTo with the boss change); any other kind stays.
+    void Boss3Change();
 
     // --- queries ----------------------------------------------------------------------------
     const BubbleObjKinds::Kind& kind() const;
@@ -257,6 +270,9 @@ private:
     void ApplyKind(const BubbleObjKinds::Kind& k);
     void AddElementMarkers();
     void CollapseElementMarkers();
+    // The boss under RemoveBubble: true when its removal goes on (the level is won, and the
+    // scared sound plays); before that it stays, and a bskill call takes kBossSkillHit health.
+    bool RemoveBoss(bool bskill);
     // The timed part of a removal: effect, score and pop, after delaytime.
     eng::Task RemoveBubbleSequence(float delaytime, bool bboss3Kill);
     // Becomes a dynamic body under the fall layer (the state of every falling bubble).

@@ -31,10 +31,6 @@ namespace {
 
 using R = BubbleObjRemove;
 
-bool LevelWon() {
-    return PassLevel::action && PassLevel::action->bWin;
-}
-
 void Vanish(eng::Node* n) {
     eng::KillTweens(n);
     n->SetLocalScale(0.0f);
@@ -84,20 +80,7 @@ void BubbleObj::RemoveBubble(bool isFallBubble, float delaytime, bool bskill, bo
     }
     if (isRemove) return;
 
-    if (mBubbleData.key == "HBoss") {
-        if (LevelWon()) {
-            RemoveSound("sfx_snails_scared");
-        } else {
-            if (bskill) {
-                GameUI* ui = GameUI::instance;
-                if (ui) ui->CutHp(5);
-                if (RemoveController* rc = RemoveController::Instance)
-                    SwitchAniMax(rc->Bossobj.get(), "hit", true);
-                if (ui) ui->ShowScore(5, node(), false, true, 0.1f, false);
-            }
-            return;
-        }
-    }
+    if (mBubbleData.key == kBossKey && !RemoveBoss(bskill)) return;
     if (mBubbleData.row == -1 && mBubbleData.col == -1) {
         eng::Object::Destroy(node());
         return;

@@ -161,8 +161,7 @@ void RemoveController::CheckRemove(BubbleObj* bubble, const std::string& mkey) {
     LevelManager& lm = LevelManager::Instance();
     if (lm.bBossHuang) {
         lm.bBossHuang3Change += 1;
-        const bool won = PassLevel::action && PassLevel::action->bWin;
-        if (lm.bBossHuang3Change % 3 == 0 && !won) {
+        if (lm.bBossHuang3Change % 3 == 0 && !BossLevelWon()) {
             bBoss3Change = true;
             eng::Log::Debug("bBoss3Change=true");
             StartCoroutine(IEBossHuangChange3());

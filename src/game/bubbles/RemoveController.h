@@ -61,9 +61,8 @@ public:
     int shootIndex = 0;
     bool bMoveNextBubble = true;
     bool binit = true;
+    // Boss levels: the rebuild of the boss's layout is due or running; the launcher waits.
     bool bBoss3Change = false;
-    // The boss figure of a boss level (its animations follow the boss's hits).
-    eng::Ref<eng::Node> Bossobj;
 
     // The combo multiplier of scores: 1 below 5, 2 for 5..9, 3 from 10.
     static int Multiplier(int combo) { return combo < 5 ? 1 : (combo < 10 ? 2 : 3); }
@@ -108,8 +107,25 @@ public:
     void Playzhizhu();
     // The lock check after every full removal check: chains no lock holds any more break.
     eng::Task FindSuo();
-    // The boss's rebuild of its layout every third shot.
+    // The boss's rebuild after every third shot: once the board has settled, the figure's
+    // skill, the emptied layout cells refilled and the layout bubbles shuffled within their
+    // families, then every bubble the player added popped; bBoss3Change is cleared at its end.
     eng::Task IEBossHuangChange3();
+    // The boss figure plays AniName (once, then its idle loop; "idle" loops at once); nothing
+    // without a figure. bboss changes nothing.
+    void SwitchAniMax(eng::Node* obj, const std::string& AniName, bool bboss);
+    // A boss level counts as won once its goal is met (or the level is won otherwise): the boss
+    // may then be popped and no rebuild starts.
+    static bool BossLevelWon();
+    // Seconds of the rebuild: the first wait, the two settle polls, the figure's skill before
+    // the rebuild, and the interval of the passes that pop the player's bubbles.
+    static constexpr double kBossFirstWait = 0.001;
+    static constexpr double kBossSettlingPoll = 0.1;
+    static constexpr double kBossSettledPoll = 0.001;
+    static constexpr double kBossSkillSeconds = 1.5;
+    static constexpr double kBossPassSeconds = 0.1;
+    // A refilled bubble grows to its size in this many seconds.
+    static constexpr float kBossRefillGrowSeconds = 0.25f;
     // Starts the flying elf's periodic check, once per level.
     void MoveNextBubble();
     // The periodic check: a first check 0.1 s after the start, then one every 0.5 s, each

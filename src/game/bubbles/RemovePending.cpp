@@ -1,4 +1,4 @@
-// Operations the removal rules call whose own rules are not built yet: the obstacles, the boss,
+// Operations the removal rules call whose own rules are not built yet: the obstacles,
 // the boosters and the fill bubbles' tokens.
 // Each stands in here, doing the least that keeps a level playable, until its owner's file
 // defines it (and deletes it here).
@@ -14,15 +14,6 @@
 #include "game/play/PassLevel.h"
 
 namespace hexpop {
-
-// --- boss ------------------------------------------------------------------------------------
-
-void BubbleObj::CheckBoosCutHp(int iNumber) {}
-void BubbleObj::SwitchAniMax(eng::Node* obj, const std::string& AniName, bool bboss) {}
-eng::Task RemoveController::IEBossHuangChange3() {
-    bBoss3Change = false;
-    co_return;
-}
 
 // --- the tutorial ----------------------------------------------------------------
 

@@ -22,13 +22,17 @@ void LevelManager::LoadLevelData(int iLevelID, bool bwww, const JsonDocument& ww
     try {
         if (IsBossLevel(n)) {
             // The remote source hands back the document of a number that was already advanced.
+            // The step counts from the start of the range, so a restart draws a shipped level
+            // again instead of walking past the last one.
             if (!bwww) {
-                int step = eng::Random::Game().RangeInclusive(1, 10);
+                int step = eng::Random::Game().RangeInclusive(1, kBossSteps);
                 if (dm.GetUserDataI("DB_FirstInHuangchong") == 0) {
                     step = 1;
                     dm.SaveUserDate("DB_FirstInHuangchong", 1);
                 }
-                iNowSelectLevelIndex += step;
+                if (IsBossLevel(iDevBossLevel) && iDevBossLevel > kFirstBossLevel)
+                    step = iDevBossLevel - kFirstBossLevel;
+                iNowSelectLevelIndex = kFirstBossLevel + step;
                 n = iNowSelectLevelIndex;
             }
             bBossHuang = true;

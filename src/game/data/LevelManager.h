@@ -38,6 +38,8 @@ public:
     static constexpr int kFirstChallengeLevel = 10001;
     static constexpr int kLastChallengeLevel = 19999;
     static constexpr int kFirstBossLevel = 80000;
+    // The boss step lands on kFirstBossLevel + 1 .. kFirstBossLevel + kBossSteps.
+    static constexpr int kBossSteps = 10;
     // Fewest shots a level starts with.
     static constexpr int kMinShots = 3;
     // Seconds to wait for a remote download before it is read.
@@ -47,6 +49,9 @@ public:
     static inline bool bWwwDataFlag = false;
     static inline std::string Net_Address = "file://content";
     static inline LevelLoadHooks Hooks;
+    // Development runs that name a boss level (--level, hexpop sim and autoplay): the boss
+    // step lands on this level instead of a drawn one; 0 draws as the garden's entry does.
+    static inline int iDevBossLevel = 0;
 
     static bool IsChallengeLevel(int n) { return n >= kFirstChallengeLevel && n <= kLastChallengeLevel; }
     static bool IsBossLevel(int n) { return n >= kFirstBossLevel; }

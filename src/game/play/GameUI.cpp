@@ -209,7 +209,12 @@ void GameUI::Start() {
     LoadSkill();
     if (eng::Node* combo = ComboViewObj.get()) combo->SetActive(false);
 
-    if (eng::Text* t = levelTxt.get()) t->SetText(kTitlePrefix + std::to_string(lm.iNowSelectLevelIndex));
+    if (eng::Text* t = levelTxt.get()) {
+        if (LevelManager::IsBossLevel(lm.iNowSelectLevelIndex))
+            BaseUIAnimation::SetLanguageFont("BossLevelTitle", t, "");
+        else
+            t->SetText(kTitlePrefix + std::to_string(lm.iNowSelectLevelIndex));
+    }
     if (InitGame::bChinaVersion && lm.iNowSelectLevelIndex > kLoginPlayLevel &&
         TestScript::Instance().IsOpen()) {
         dm.SaveUserDate("DB_ThisLoginPlay", 0);

@@ -1,6 +1,8 @@
 #pragma once
 #include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -31,6 +33,7 @@ public:
     static constexpr const char* kScoreDigit = "Prefabs/GameUI/ScoreNumberObj";
     static constexpr const char* kComboGlow = "Prefabs/GameUI/fx_combleObj";
     static constexpr const char* kGameText = "Prefabs/GameUI/ShowGameTextObj";
+    static constexpr const char* kBossRewardLine = "Prefabs/GameUI/BossRewardObj";
     static constexpr const char* kBuyBubbleButton = "Prefabs/GameUI/BuyBubbleBtnObj";
     static constexpr const char* kBackground = "Img/game/bg";
     static constexpr const char* kDigitSprite = "Img/combo/game_score_";
@@ -198,6 +201,8 @@ public:
     void CutHp(int iHp);
     // Boss win: random rewards from the "hua6" rows, shown together, then the flower garden.
     void BossReward();
+    // The line that tells what a boss win credited (until a reward display exists).
+    void ShowBossReward(const std::vector<std::pair<int, int>>& rewards);
 
     // --- windows ----------------------------------------------------------------------------------
     // Opens an in-game window by name under windowsKeeper ("ReadyGoWindow", "PauseWindow",

@@ -12,7 +12,6 @@
 #include "engine/core/Template.h"
 #include "engine/core/Text.h"
 #include "engine/core/Tween.h"
-#include "engine/core/WallClock.h"
 #include "engine/core/World.h"
 #include "game/board/BubbleSpawner.h"
 #include "game/bubbles/BubbleObj.h"
@@ -47,12 +46,11 @@ constexpr float kBonusPopupTop = 1.6f, kBonusPopupBottom = 3.0f;
 // Five digits and more stand at the pitch of four.
 constexpr float kWidePitch = 0.293f;
 
-// The current local time as the number "mmssfff".
+// The game's clock as the number "mmssfff". Game time, not the wall clock: the spacing of boss
+// scores decides what a level scores, so it must not depend on how fast a run goes.
 int64_t ClockMmssfff() {
-    eng::WallClock& c = eng::WallClock::Get();
-    const int64_t ms = c.UnixMillis();
-    const int64_t local = ms / 1000 + c.UtcOffsetSeconds(ms / 1000);
-    const int64_t minute = (local / 60) % 60, second = local % 60;
+    const int64_t ms = eng::World::Current().time().unscaledTicks() * 1000 / eng::GameTime::kTicksPerSecond;
+    const int64_t minute = (ms / 60000) % 60, second = (ms / 1000) % 60;
     return minute * 100000 + second * 1000 + ms % 1000;
 }
 
@@ -191,6 +189,11 @@ eng::Task GameUI::DeferredBossScore(int iScore, eng::Ref<eng::Node> obj, float d
     BubbleSpawner* board = BubbleSpawner::Instance;
     const BubbleObj* b = obj->GetComponent<BubbleObj>();
     if (!board || !b) co_return;
+    // A hit on the boss's centre has no centre beside it: it scores at itself.
+    if (b->mBubbleData.key == kBossKey && b->mBubbleData.i == 0) {
+        ShowScore(iScore, obj.get(), false, false, kBossNeighbourSeconds, bPos);
+        co_return;
+    }
     for (const Cell& c : BubbleSpawner::GetAround(b->mBubbleData.row, b->mBubbleData.col)) {
         BubbleObj* nb = board->GetBubble(c.row, c.col);
         if (nb && nb->mBubbleData.key == kBossKey && nb->mBubbleData.i == 0)

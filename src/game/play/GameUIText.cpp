@@ -38,6 +38,7 @@ constexpr int kBossHitInterval = 300;
 constexpr int kRewardRows = 5;
 constexpr int kRewardChoices = 4;
 constexpr double kRewardDelay = 2.0, kGardenDelay = 2.5;
+constexpr float kRewardLineGrowSeconds = 0.3f;
 
 std::vector<std::string> Split(const std::string& s, char sep) {
     std::vector<std::string> out;
@@ -51,7 +52,18 @@ std::vector<std::string> Split(const std::string& s, char sep) {
     return out;
 }
 
-eng::Task BossRewardSequence() {
+// "amount name" of one credited reward, in the current language.
+std::string RewardText(int code, int amount) {
+    const std::string n = std::to_string(amount);
+    if (code == ChinaPay::kLives) return BaseUIAnimation::LanguageText("BossRewardLives", n);
+    if (code == ChinaPay::kGold) return n + " " + BaseUIAnimation::LanguageText("MenuCoins", "");
+    if (code == ChinaPay::kDiamonds) return n + " " + BaseUIAnimation::LanguageText("MenuGems", "");
+    if (const int type = ChinaPay::BoosterType(code); type >= 0)
+        return n + " " + BaseUIAnimation::LanguageText("DaojuName" + std::to_string(type), "");
+    return n;
+}
+
+eng::Task BossRewardSequence(eng::Ref<GameUI> hud) {
     co_await eng::Wait(kRewardDelay);
     const ConfigTable& t = DataManager::Instance().dDataHua6;
     RewardList got;
@@ -65,9 +77,8 @@ eng::Task BossRewardSequence() {
                 throw TableError("table " + t.Name() + " row " + row +
                                  " column sReward: fewer than four rewards");
             const std::string& pick = entries[eng::Random::Game().Below(kRewardChoices)];
-            const std::vector<std::string> pair = Split(pick, '|');
-            int32_t code = 0, amount = 0;
-            if (pair.size() != 2 || !ParseDecimalInt(pair[0], code) || !ParseDecimalInt(pair[1], amount))
+            int code = 0, amount = 0;
+            if (!ChinaPay::ParseReward(pick, code, amount))
                 throw TableError("table " + t.Name() + " row " + row + " column sReward: \"" + pick +
                                  "\" is not code|amount");
             ChinaPay::addRewardAll(code, amount);
@@ -76,7 +87,13 @@ eng::Task BossRewardSequence() {
             eng::Log::Error(std::string("BossReward error ") + e.what());
         }
     }
-    if (!got.empty() && ProfileHooks::Get().ShowProp) ProfileHooks::Get().ShowProp(got);
+    if (!got.empty()) {
+        if (auto& show = ProfileHooks::Get().ShowProp) {
+            show(got);
+        } else if (GameUI* ui = hud.get()) {
+            ui->ShowBossReward(got);
+        }
+    }
     co_await eng::Wait(kGardenDelay);
     SceneManagers::Instance().ChangeScene(EnumSceneType::HuaScene);
 }
@@ -162,7 +179,28 @@ void GameUI::CutHp(int iHp) {
 }
 
 void GameUI::BossReward() {
-    StartCoroutine(BossRewardSequence());
+    StartCoroutine(BossRewardSequence(eng::Ref<GameUI>(this)));
+}
+
+void GameUI::ShowBossReward(const std::vector<std::pair<int, int>>& rewards) {
+    eng::Node* parent = canvas.get();
+    if (!parent) return;
+    std::string list;
+    try {
+        for (const auto& [code, amount] : rewards)
+            list += (list.empty() ? "" : ", ") + RewardText(code, amount);
+        list = BaseUIAnimation::LanguageText("BossRewardText", list);
+    } catch (const std::exception& e) {
+        eng::Log::Error(std::string("UI error ") + e.what());
+        return;
+    }
+    eng::Node* line = eng::Instantiate(kBossRewardLine, parent);
+    if (!line) return;
+    if (eng::Node* text = line->Find("text"))
+        if (auto* label = text->GetComponent<eng::Text>()) label->SetText(list);
+    PlaySound::Effect("ui_reward");
+    line->SetLocalScale(0.0f);
+    eng::DOScale(line, 1.0f, kRewardLineGrowSeconds)->SetEase(eng::Ease::OutBack)->SetTarget(line);
 }
 
 }  // namespace hexpop

@@ -71,6 +71,7 @@ LevelSession::Result LevelSession::Open(const Options& o, std::string& error) {
 
     LevelManager& lm = LevelManager::Instance();
     lm.iNowSelectLevelIndex = o.level;
+    LevelManager::iDevBossLevel = LevelManager::IsBossLevel(o.level) ? o.level : 0;
     if (o.levelFile.empty() && o.levelText.empty()) {
         LevelManager::bWwwDataFlag = false;
         return Result::Ok;

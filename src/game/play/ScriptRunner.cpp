@@ -11,6 +11,7 @@
 #include "game/board/MapMoveSpawner.h"
 #include "game/bubbles/BubbleObj.h"
 #include "game/bubbles/FindPath.h"
+#include "game/bubbles/RemoveController.h"
 #include "game/data/LevelManager.h"
 #include "game/play/GameUI.h"
 #include "game/play/PassLevel.h"
@@ -113,6 +114,8 @@ bool ScriptRunner::ReadyToShoot() const {
     if (!board || !flow || !flow->bGameStart || !board->ready_1) return false;
     if (board->isReadyMove || board->gameMove || !Empty(board->RemoveParent)) return false;
     if (FindPath::bpath || FindPath::bpath2) return false;
+    // The boss's rebuild keeps the launcher shut.
+    if (const RemoveController* rc = RemoveController::Instance; rc && rc->bBoss3Change) return false;
     if (const MapMoveSpawner* view = MapMoveSpawner::Instance; view && !view->isMoveEnd) return false;
     UI& ui = UI::Instance();
     return ui.GetPanelCount() == 0 || ui.GetTopPanelType() == UIPanelType::GuideMinPanel;

@@ -128,6 +128,13 @@ def snail(svg, cx, cy, s, mood='angry'):
         if mood == 'hit':
             parts.append(path('M%s,%s l0.16,0.16 M%s,%s l0.16,-0.16' % (f(tip[0] - 0.08), f(tip[1] - 0.08), f(tip[0] - 0.08), f(tip[1] + 0.08)),
                               stroke=INK, stroke_width=0.06, stroke_linecap='round'))
+        elif mood == 'skill':
+            # glowing red pupils under brows that meet in the middle
+            parts.append(circle(tip[0] + dx, tip[1] + 0.02, 0.11, fill='#d81e3c'))
+            parts.append(circle(tip[0] + dx - 0.03, tip[1] - 0.03, 0.035, fill='#ffffff'))
+            y0, y1 = (-0.37, -0.15) if tip[0] < -0.9 else (-0.12, -0.32)
+            parts.append(path('M%s,%s L%s,%s' % (f(tip[0] - 0.24), f(tip[1] + y0), f(tip[0] + 0.22), f(tip[1] + y1)),
+                              stroke=INK, stroke_width=0.08, stroke_linecap='round'))
         else:
             parts.append(circle(tip[0] + dx, tip[1] + 0.02, 0.1, fill=INK))
             parts.append(circle(tip[0] + dx - 0.03, tip[1] - 0.03, 0.035, fill='#ffffff'))
@@ -136,6 +143,11 @@ def snail(svg, cx, cy, s, mood='angry'):
     # mouth
     if mood == 'hit':
         parts.append(ellipse(-1.2, 0.35, 0.1, 0.12, fill='#7a2a3a', stroke=INK, stroke_width=0.04))
+    elif mood == 'skill':
+        parts.append(path('M-1.36,0.22 Q-1.15,0.14 -0.93,0.2 Q-1.0,0.5 -1.2,0.48 Q-1.35,0.44 -1.36,0.22 Z', fill='#7a1e2e',
+                          stroke=INK, stroke_width=0.05, stroke_linejoin='round'))
+        parts.append(path('M-1.26,0.42 Q-1.15,0.36 -1.04,0.42', fill='none', stroke='#ff8a9a', stroke_width=0.05,
+                          stroke_linecap='round'))
     else:
         parts.append(path('M-1.35,0.3 Q-1.15,0.42 -0.95,0.28', fill='none', stroke=INK, stroke_width=0.06, stroke_linecap='round'))
     parts.append(ellipse(-0.95, 0.1, 0.1, 0.06, fill='#ff8a8a', opacity=0.6))

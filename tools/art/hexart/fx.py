@@ -450,14 +450,41 @@ def elfin(pose):
 def boss_frame(pose):
     s = Svg(192, 192)
     glow = s.rad([(0, '#fff4c0', 0.9), (0.6, '#ffd27a', 0.45), (1, '#ffb040', 0)], 96, 96, 94)
-    if pose != 'hit':
+    if pose == 'skill':
+        ice = s.rad([(0, '#e8fbff', 0.95), (0.6, '#7fd8ff', 0.5), (1, '#3a9cff', 0)], 96, 96, 94)
+        s.add(circle(96, 96, 94, fill=ice))
+    elif pose != 'hit':
         s.add(circle(96, 96, 94, fill=glow))
     else:
         flash = s.rad([(0, '#ffffff', 0.95), (0.6, '#ffb0b0', 0.5), (1, '#ff6060', 0)], 96, 96, 94)
         s.add(circle(96, 96, 94, fill=flash))
     s.add(ellipse(96, 168, 70, 12, fill='#000000', opacity=0.25))
-    dy = {'idle1': 0, 'idle2': -3, 'hit': 2}[pose]
-    s.add(chars.snail(s, 100, 104 + dy, 58 if pose != 'idle2' else 59, mood='hit' if pose == 'hit' else 'angry'))
+    dy = {'idle1': 0, 'idle2': -3, 'hit': 2, 'skill': 0}[pose]
+    mood = {'hit': 'hit', 'skill': 'skill'}.get(pose, 'angry')
+    s.add(chars.snail(s, 100, 104 + dy, 58 if pose != 'idle2' else 59, mood=mood))
+    return s
+
+
+def boss_shield():
+    """The boss's shield dome: a honeycomb bubble that closes over it at the end of its skill."""
+    s = Svg(256, 256)
+    dome = s.rad([(0, '#bdf0ff', 0.04), (0.7, '#8fe0ff', 0.14), (0.93, '#5cc8ff', 0.55), (1, '#2f9cf0', 0.8)], 128, 128, 122)
+    cells = s.rad([(0.3, '#d8f6ff', 0.1), (1, '#d8f6ff', 0.7)], 128, 128, 120)
+    s.add(circle(128, 128, 122, fill=dome))
+    r = 30
+    hexes = []
+    for row in range(-5, 6):
+        for col in range(-5, 6):
+            cx = 128 + col * r * math.sqrt(3) + (row % 2) * r * math.sqrt(3) / 2
+            cy = 128 + row * r * 1.5
+            pts = [(cx + r * math.cos(math.radians(60 * k + 30)), cy + r * math.sin(math.radians(60 * k + 30))) for k in range(6)]
+            if math.hypot(cx - 128, cy - 128) < 150:
+                hexes.append(path(poly(pts), fill='none', stroke=cells, stroke_width=2.5, stroke_linejoin='round'))
+    s.add('<clipPath id="domeclip"><circle cx="128" cy="128" r="118"/></clipPath><g clip-path="url(#domeclip)">%s</g>' % ''.join(hexes))
+    s.add(circle(128, 128, 122, fill='none', stroke='#e6faff', stroke_width=4, stroke_opacity=0.85))
+    shine = s.lin([(0, '#ffffff', 0.9), (1, '#ffffff', 0.1)], 50, 40, 116, 88)
+    s.add(path('M50,88 A86,86 0 0 1 116,40', fill='none', stroke=shine, stroke_width=12, stroke_linecap='round'))
+    s.add(circle(180, 64, 7, fill='#ffffff', opacity=0.75))
     return s
 
 
@@ -819,4 +846,6 @@ def build(out):
         out(G + 'elfin_' + pose, elfin(pose), 'flying elf of flying-elf levels (fx_flyobj), "%s"' % pose)
     for pose in ('idle1', 'idle2', 'hit'):
         out(G + 'boss_' + pose, boss_frame(pose), 'snail boss, "%s" (idle1/idle2 breathe, hit flash)' % pose)
+    out(G + 'boss_skill', boss_frame('skill'), 'snail boss, "skill" (angry, icy glow: the rebuild)')
     out(G + 'boss_bglight', boss_bglight(), 'light behind the boss (snail_bglight)')
+    out(G + 'boss_shield', boss_shield(), "the boss's shield dome at the end of \"skill\"")

@@ -511,7 +511,7 @@ TEST_P(EffectBossTest, OnlyTheFirstBossCellAnEffectReachesHurtsTheBoss) {
 INSTANTIATE_TEST_SUITE_P(
     Boss, EffectBossTest,
     ::testing::Values(BossCase{"fire", "Huo", 0, 4, 5, 5}, BossCase{"ice", "Bing", 0, 4, 5, 5},
-                      BossCase{"bomb", "Zha", 0, 4, 5, 5},
+                      BossCase{"bomb, which then pops beside the boss (2 more)", "Zha", 0, 4, 5, 7},
                       BossCase{"lightning along a row of two boss cells", "Dian", 0, 3, 0, 5},
                       BossCase{"wood reaching four boss cells", "Mu", 0, 5, 4, 5},
                       BossCase{"laser never", "BBB", 0, 4, 5, 0}, BossCase{"three elements", "F", 3, 5, 4, 0},
