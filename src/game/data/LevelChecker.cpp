@@ -312,30 +312,9 @@ std::vector<std::string> LevelChecker::CheckLevel(const std::string& src, std::s
                                        std::to_string(elves) + " trapped elves on the board");
     }
 
-    // A boss is never removed before the win, so it must hang from row 0 or a hanging point.
-    std::set<std::pair<int, int>> bossDone;
-    for (const Read& r : lists["bubble"]) {
-        if (r.d.key != "HBoss" || bossDone.count({r.d.row, r.d.col})) continue;
-        std::vector<std::pair<int, int>> cluster = {{r.d.row, r.d.col}};
-        bossDone.insert(cluster[0]);
-        bool held = false;
-        for (size_t k = 0; k < cluster.size(); ++k) {
-            auto [cr, cc] = cluster[k];
-            if (cr == 0) held = true;
-            for (auto [nr, nc] : Around(cr, cc)) {
-                const BUBBLEDATA* n = keyAt(nr, nc);
-                if (!n) continue;
-                if (n->key == "HBoss") {
-                    if (bossDone.insert({nr, nc}).second) cluster.emplace_back(nr, nc);
-                } else if (n->key != kWildcardKey && CellInt(bubble, n->key, "attributes") == 5) {
-                    held = true;
-                }
-            }
-        }
-        if (!held)
-            fault(CellWhere(r.path, r.d),
-                  "the boss could fall: it touches neither row 0 nor a hanging point");
-    }
+    std::vector<std::pair<std::string, BUBBLEDATA>> cells;
+    for (const Read& r : lists["bubble"]) cells.emplace_back(r.path, r.d);
+    CheckBoss(src, cells, faults);
     return faults;
 }
 
@@ -394,6 +373,7 @@ std::vector<std::string> LevelChecker::CheckTables(const std::string& root) {
             faults.push_back(e.what());
         }
     }
+    for (std::string& f : CheckBossRewards(root)) faults.push_back(std::move(f));
     if (loaded.count("Bubble")) {
         auto more = CheckBubbleTable(loaded["Bubble"], "Data/Bubble");
         faults.insert(faults.end(), more.begin(), more.end());

@@ -1,8 +1,10 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "game/data/BUBBLEDATA.h"
 #include "game/data/ConfigTable.h"
 
 namespace hexpop {
@@ -25,6 +27,16 @@ public:
                                                const ConfigTable& bubble);
     // "Bubble" rows: numeric columns, sprite range, the key families and booster keys.
     static std::vector<std::string> CheckBubbleTable(const ConfigTable& bubble, const std::string& source);
+
+    // The boss of a level: exactly one on a boss level (80000 and above, read from the file
+    // name), none on the others, and a cell of it in row 0 (it is never removed before the win,
+    // so nothing else can be trusted to hold it).
+    static void CheckBoss(const std::string& source,
+                          const std::vector<std::pair<std::string, BUBBLEDATA>>& cells,
+                          std::vector<std::string>& faults);
+    // The boss reward table "hua6" under `contentRoot`: rows 1..5, "inumber" 0..100, at least four
+    // "code|amount" entries in "sReward" (separated by "F") with codes the game credits.
+    static std::vector<std::string> CheckBossRewards(const std::string& contentRoot);
 
     // Level documents found under the content root (file names relative to it, sorted by level).
     static std::vector<std::string> LevelFiles(const std::string& contentRoot);

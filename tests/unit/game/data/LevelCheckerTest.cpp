@@ -93,8 +93,6 @@ TEST_F(LevelRules, EachFaultIsOneLineNamingFileAndCell) {
          f + "/ObjChance/1/Key: key \"Stone\" is not a colour (type 8)"},
         {"too few elves", [](json& d) { d["LevelType"]["Number"] = 2; },
          f + "/LevelType/Number: goal of 2 elves but only 1 trapped elves on the board"},
-        {"loose boss", [](json& d) { AddSevenCell(d, "HBoss", 6, 6); },
-         f + "/bubble/4 (row 6, col 6): the boss could fall: it touches neither row 0 nor a hanging point"},
         {"string where a number is required", [](json& d) { d["BallNumber"] = "20"; },
          f + "/BallNumber: key \"BallNumber\" must be a number, got string \"20\""},
         {"bad cell value", [](json& d) { d["bubble"][2]["y"] = "x"; },
@@ -107,11 +105,69 @@ TEST_F(LevelRules, EachFaultIsOneLineNamingFileAndCell) {
     }
 }
 
-TEST_F(LevelRules, BossesHeldByRowZeroOrAHangingPointAreSound) {
+struct BossCase {
+    const char* name;
+    const char* file;
+    std::vector<std::pair<int, int>> bosses;  // centres
+    std::string fault;                        // "" for a sound level
+};
+
+class BossRules : public LevelRules, public ::testing::WithParamInterface<BossCase> {};
+
+// A boss is never removed before its level is won: only its own cells in row 0 can hold it.
+TEST_P(BossRules, OneBossHeldByRowZeroOnBossLevelsOnly) {
+    const BossCase& c = GetParam();
     json doc = SoundLevel();
-    AddSevenCell(doc, "HBoss", 1, 8);  // reaches row 0
-    AddSevenCell(doc, "HBoss", 5, 3);  // a part touches the hanging point at (3, 3)
-    EXPECT_EQ(Check(doc), std::vector<std::string>{});
+    for (auto [r, col] : c.bosses) AddSevenCell(doc, "HBoss", r, col);
+    const auto faults = LevelChecker::CheckLevel(std::string("Data/level/") + c.file, doc.dump(), bubble);
+    if (c.fault.empty()) {
+        EXPECT_EQ(faults, std::vector<std::string>{});
+    } else {
+        ASSERT_EQ(faults.size(), 1u) << ::testing::PrintToString(faults);
+        EXPECT_EQ(faults[0], std::string("Data/level/") + c.file + ": " + c.fault);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boss, BossRules,
+    ::testing::Values(
+        BossCase{"Sound", "Level_80001.txt", {{1, 4}}, ""},
+        BossCase{"Loose",
+                 "Level_80001.txt",
+                 {{6, 6}},
+                 "/bubble/4 (row 6, col 6): the boss could fall: none of its cells is in row 0 (it is never "
+                 "removed before the win, so nothing else can be trusted to hold it)"},
+        // A shot landing beside a hanging point removes it.
+        BossCase{"OnAHangingPointOnly",
+                 "Level_80002.txt",
+                 {{5, 3}},
+                 "/bubble/4 (row 5, col 3): the boss could fall: none of its cells is in row 0 (it is never "
+                 "removed before the win, so nothing else can be trusted to hold it)"},
+        BossCase{"Two",
+                 "Level_80001.txt",
+                 {{1, 4}, {1, 8}},
+                 "/bubble/11 (row 1, col 8): a second boss (a level has one boss at most)"},
+        BossCase{"None", "Level_80003.txt", {}, "/bubble: a boss level without a boss (\"HBoss\")"},
+        BossCase{"OnAnOrdinaryLevel",
+                 "Level_9.txt",
+                 {{1, 4}},
+                 "/bubble/4 (row 1, col 4): a boss on level 9 (bosses belong to levels 80000 and above)"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(BossRewardTable, TheShippedTableIsSoundAndEachBrokenRowIsNamed) {
+    EXPECT_EQ(LevelChecker::CheckBossRewards(test::TempContent::ShippedRoot()), std::vector<std::string>{});
+    test::TempContent content;
+    content.Write("Data/hua6.txt",
+                  "boss rewards\nid,inumber,sReward,\n1,0,2|100F2|200F3|5F17|1,\n2,50,4|1F5|1F6|1,\n"
+                  "3,101,8|1F9|1F3|10F2|300,\n4,80,1|1F99|2F2|500F3|20,\n");
+    EXPECT_EQ(
+        LevelChecker::CheckBossRewards(content.Dir()),
+        (std::vector<std::string>{
+            "Data/hua6: row \"2\": column \"sReward\" has 3 entries, the reward picks one of the first four",
+            "Data/hua6: row \"3\": column \"inumber\" must be a whole number 0..100",
+            "Data/hua6: row \"4\": column \"sReward\" entry 2 \"99|2\" is not a reward code the game credits "
+            "with a positive amount",
+            "Data/hua6: row \"5\": missing (the boss reward draws rows 1 to 5)"}));
 }
 
 TEST_F(LevelRules, SevenCellBubblesNeedAllTheirParts) {
