@@ -16,6 +16,7 @@
 #include "engine/null/NullPlatform.h"
 #include "game/GameRuntime.h"
 #include "game/play/AutoPlayer.h"
+#include "game/play/LevelEntry.h"
 #include "game/play/LevelSession.h"
 #include "game/play/ScriptRunner.h"
 #include "game/profile/TestScript.h"
@@ -61,6 +62,8 @@ nlohmann::ordered_json PlayGame(const Game& g, bool withScript) {
         std::string error;
         if (session.Open(so, error) != hexpop::LevelSession::Result::Ok) {
             r.fault = "the level did not open: " + OneLine(error);
+        } else if (!hexpop::LevelEntry::CanStart()) {
+            r.fault = "no life left to start the level (profile " + session.profilePath() + ")";
         } else {
             eng::Audio::Install(std::make_unique<eng::NullAudioDevice>());
             eng::World world;
@@ -124,7 +127,7 @@ int RunAutoplay(int argc, char** argv) {
                  "hexpop autoplay"};
     int level = 0, seeds = 1;
     uint64_t firstSeed = 1;
-    std::string levels, mode = "win", content, profile;
+    std::string levels, mode = "win", content, profile, log;
     bool withScript = false;
     auto* levelOpt = cli.add_option("--level", level, "the level to play")->check(CLI::Range(1, 99999));
     auto* levelsOpt =
@@ -138,6 +141,7 @@ int RunAutoplay(int argc, char** argv) {
     cli.add_flag("--script", withScript, "print every game's commands as a script of hexpop sim");
     cli.add_option("--content", content, "content root (default: content next to the program)");
     cli.add_option("--profile", profile, "the profile to play with (default: a temporary one per game)");
+    cli.add_option("--log", log, "the log file (default: hexpop.log beside the profile)");
     int from = 0, to = 0;
     try {
         cli.parse(argc, argv);
@@ -157,6 +161,13 @@ int RunAutoplay(int argc, char** argv) {
     ro.content = content;
     Game g;
     g.content = ContentRoot(ro);
+    std::string error;
+    if (!CheckContentRoot(g.content, error)) {
+        std::fprintf(stderr, "hexpop autoplay: %s\n", error.c_str());
+        return 2;
+    }
+    // Standard error carries the games' faults; the game's own chatter goes to the log file.
+    RunLog runLog(log, profile, eng::LogLevel::Warning);
     g.profile = profile;
     g.mode = mode == "win"    ? hexpop::AutoPlayer::Mode::Win
              : mode == "lose" ? hexpop::AutoPlayer::Mode::Lose

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "engine/core/Log.h"
+
 // Pieces the subcommands share.
 namespace app {
 
@@ -16,6 +18,21 @@ struct SessionScope {
     SessionScope(const SessionScope&) = delete;
     SessionScope& operator=(const SessionScope&) = delete;
     ~SessionScope() { ReleaseSession(); }
+};
+
+// A folder the game can run on: it exists, is a folder, holds something and has the tables'
+// Data/ folder. Otherwise false, with a one-line `error` that names the folder.
+bool CheckContentRoot(const std::string& root, std::string& error);
+
+// The run's log while it lives: every line goes to `file`, by default hexpop.log beside the
+// profile (in the temporary directory for a run on temporary profiles); lines from
+// `stderrLevel` up are echoed on stderr too. A log that cannot be written is one warning.
+class RunLog {
+public:
+    RunLog(const std::string& file, const std::string& profile, eng::LogLevel stderrLevel);
+    ~RunLog();
+    RunLog(const RunLog&) = delete;
+    RunLog& operator=(const RunLog&) = delete;
 };
 
 }  // namespace app

@@ -1,8 +1,9 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 
+#include "app/CommandSupport.h"
 #include "app/Commands.h"
-#include "engine/core/Resources.h"
+#include "app/RunGame.h"
 #include "game/data/LevelChecker.h"
 
 namespace app {
@@ -10,14 +11,21 @@ namespace app {
 int RunLevels(int argc, char** argv) {
     CLI::App cli{"hexpop levels: work with the level documents and tables", "hexpop levels"};
     cli.require_subcommand(1);
-    std::string content = eng::Resources::Root();
+    RunOptions ro;
     CLI::App* check =
         cli.add_subcommand("check", "validate every table and level document; list every fault");
-    check->add_option("--content", content, "content root to check (the directory holding Data/)");
+    check->add_option("--content", ro.content,
+                      "content root to check (default: content next to the program)");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         return cli.exit(e) == 0 ? 0 : 2;
+    }
+    const std::string content = ContentRoot(ro);
+    std::string error;
+    if (!CheckContentRoot(content, error)) {
+        std::fprintf(stderr, "levels check: %s\n", error.c_str());
+        return 2;
     }
     const std::vector<std::string> faults = hexpop::LevelChecker().CheckContent(content);
     for (const std::string& f : faults) std::printf("%s\n", f.c_str());

@@ -37,11 +37,12 @@ constexpr int64_t kTailFrames = 10 * 60;
 int RunReplay(int argc, char** argv) {
     CLI::App cli{"hexpop replay: plays a recorded game back and reports the first frame that differs",
                  "hexpop replay"};
-    std::string file, content, window = "450x800", renderer = "auto", write;
+    std::string file, content, window = "450x800", renderer = "auto", write, log;
     bool headless = false;
     cli.add_option("FILE", file, "the replay")->required();
     cli.add_flag("--headless", headless, "no window: as fast as possible");
     cli.add_option("--content", content, "content root (default: content next to the program)");
+    cli.add_option("--log", log, "the log file (default: hexpop.log in the temporary directory)");
     cli.add_option("--write", write, "record the played game anew into this file (after a rule change)");
     cli.add_option("--renderer", renderer, "auto, software or opengl")
         ->check(CLI::IsMember({"auto", "software", "opengl"}));
@@ -65,15 +66,22 @@ int RunReplay(int argc, char** argv) {
     ro.content = content;
     ro.headless = headless;
     ro.renderer = renderer;
+    std::string error;
+    const std::string root = ContentRoot(ro);
+    if (!CheckContentRoot(root, error)) {
+        std::fprintf(stderr, "hexpop replay: %s\n", error.c_str());
+        return 2;
+    }
+    // Standard error carries the playback's report; the game's own chatter goes to the log file.
+    RunLog runLog(log, "", eng::LogLevel::Warning);
     ReplayScope scope;
     hexpop::LevelSession session;
     hexpop::LevelSession::Options so;
-    so.content = ContentRoot(ro);
+    so.content = root;
     so.seed = replay.seed;
     so.seedAtScene = true;
     so.level = replay.level;
     so.profileEntries = replay.profile;
-    std::string error;
     if (session.Open(so, error) != hexpop::LevelSession::Result::Ok) {
         std::fprintf(stderr, "hexpop replay: %s\n", OneLine(error).c_str());
         return 1;

@@ -39,14 +39,6 @@ eng::SdlPlatform::RendererChoice Choice(const std::string& r) {
     return eng::SdlPlatform::RendererChoice::Auto;
 }
 
-// Releases the run's process-wide pieces in the right order whatever way the run ends.
-struct RunScope {
-    ~RunScope() {
-        ReleaseSession();
-        eng::Log::CloseFile();
-    }
-};
-
 }  // namespace
 
 std::string ContentRoot(const RunOptions& o) {
@@ -76,16 +68,18 @@ std::unique_ptr<eng::Platform> MakePlatform(const RunOptions& o, std::string& er
 
 int RunGame(const RunOptions& o) {
     const std::string content = ContentRoot(o);
-    std::error_code ec;
-    if (!std::filesystem::is_directory(content, ec)) {
-        std::fprintf(stderr, "hexpop: no content root at %s (use --content DIR)\n", content.c_str());
-        return 1;
+    std::string error;
+    if (!CheckContentRoot(content, error)) {
+        std::fprintf(stderr, "hexpop: %s (use --content DIR)\n", error.c_str());
+        return 2;
     }
     eng::Resources::SetRoot(content);
     eng::Random::SeedAll(o.seed ? *o.seed : eng::Random::FreshSeed());
 
-    RunScope scope;
     const std::string profile = o.profile.empty() ? eng::Prefs::DefaultProfilePath() : o.profile;
+    // The game's own lines all reach the terminal it was started from.
+    RunLog log(o.log, profile, eng::LogLevel::Debug);
+    SessionScope scope;
     try {
         hexpop::TestScript::Instance().Open(profile);
     } catch (const eng::PrefsError& e) {
@@ -93,11 +87,6 @@ int RunGame(const RunOptions& o) {
         return 1;
     }
 
-    const std::string logFile =
-        o.log.empty() ? (std::filesystem::path(profile).parent_path() / "hexpop.log").string() : o.log;
-    if (!eng::Log::OpenFile(logFile)) eng::Log::Warning("hexpop: cannot write the log file " + logFile);
-
-    std::string error;
     std::unique_ptr<eng::Platform> platform = MakePlatform(o, error);
     if (!platform) {
         std::fprintf(stderr, "hexpop: %s (try --headless)\n", error.c_str());

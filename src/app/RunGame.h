@@ -33,8 +33,8 @@ std::unique_ptr<eng::Platform> MakePlatform(const RunOptions& o, std::string& er
 // The content root: --content, else `content` next to the program, else the engine's default.
 std::string ContentRoot(const RunOptions& o);
 
-// Runs the game as the options say; returns the process exit code (0, or 1 when the run could
-// not start or its screenshot could not be written).
+// Runs the game as the options say; returns the process exit code (0; 1 when the run could not
+// start or its screenshot could not be written; 2 when the content folder is missing or empty).
 int RunGame(const RunOptions& o);
 
 }  // namespace app

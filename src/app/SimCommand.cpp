@@ -13,6 +13,7 @@
 #include "engine/core/World.h"
 #include "engine/null/NullAudioDevice.h"
 #include "engine/null/NullPlatform.h"
+#include "game/play/LevelEntry.h"
 #include "game/play/LevelSession.h"
 #include "game/play/PlayScript.h"
 #include "game/play/ScriptRunner.h"
@@ -44,7 +45,7 @@ int RunSim(int argc, char** argv) {
     CLI::App cli{"hexpop sim: plays a level headless from a script and prints its state as JSON",
                  "hexpop sim"};
     int level = 0, as = 2, rotation = 0;
-    std::string levelFile, script, content, profile;
+    std::string levelFile, script, content, profile, log;
     uint64_t seed = 1;
     bool everyShot = false;
     auto* levelOpt =
@@ -61,6 +62,7 @@ int RunSim(int argc, char** argv) {
     cli.add_flag("--every-shot", everyShot, "print the state after every shot too");
     cli.add_option("--content", content, "content root (default: content next to the program)");
     cli.add_option("--profile", profile, "the profile to play with (default: a temporary one)");
+    cli.add_option("--log", log, "the log file (default: hexpop.log beside the profile)");
     try {
         cli.parse(argc, argv);
         if (!*levelOpt && !*fileOpt) throw CLI::RequiredError("--level or --level-file");
@@ -78,10 +80,17 @@ int RunSim(int argc, char** argv) {
     }
     RunOptions ro;
     ro.content = content;
+    const std::string root = ContentRoot(ro);
+    if (!CheckContentRoot(root, error)) {
+        std::fprintf(stderr, "hexpop sim: %s\n", error.c_str());
+        return 2;
+    }
+    // Standard error carries the run's faults; the game's own chatter goes to the log file.
+    RunLog runLog(log, profile, eng::LogLevel::Warning);
     SessionScope scope;
     hexpop::LevelSession session;
     hexpop::LevelSession::Options so;
-    so.content = ContentRoot(ro);
+    so.content = root;
     so.profile = profile;
     so.seed = seed;
     so.level = *fileOpt ? as : level;
@@ -96,6 +105,11 @@ int RunSim(int argc, char** argv) {
             return 2;
         case hexpop::LevelSession::Result::Ok:
             break;
+    }
+    if (!hexpop::LevelEntry::CanStart()) {
+        std::fprintf(stderr, "hexpop sim: level %d: no life left to start it (profile %s)\n", so.level,
+                     session.profilePath().c_str());
+        return 2;
     }
     std::vector<hexpop::PlayScript::Command> commands;
     try {

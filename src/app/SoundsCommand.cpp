@@ -11,7 +11,9 @@
 #include <fstream>
 #include <thread>
 
+#include "app/CommandSupport.h"
 #include "app/Commands.h"
+#include "app/RunGame.h"
 #include "engine/core/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -50,14 +52,6 @@ std::vector<Item> AllSounds() {
     for (size_t i = 0; i < music.size(); ++i) items.push_back({"music" + std::to_string(i), music[i]});
     items.push_back({"fire_loop", hexpop::SoundFireController::kClipPath});
     return items;
-}
-
-std::string DefaultContentRoot() {
-    if (const char* env = std::getenv("HEXPOP_CONTENT")) return env;
-    std::error_code ec;
-    const fs::path beside = fs::read_symlink("/proc/self/exe", ec).parent_path() / "content";
-    if (!ec && fs::is_directory(beside)) return beside.string();
-    return "content";
 }
 
 // 16-bit stereo PCM.
@@ -146,11 +140,12 @@ int PlayAll(const std::vector<Item>& items, double musicSeconds) {
 
 int RunSounds(int argc, char** argv) {
     CLI::App cli{"play every sound of the game in turn, or render them all to WAV files", "hexpop sounds"};
-    std::string writeDir, content = DefaultContentRoot();
+    std::string writeDir;
+    RunOptions ro;
     std::vector<std::string> only;
     double musicSeconds = 8;
     cli.add_option("--write", writeDir, "render every sound through the loopback device into DIR/NAME.wav");
-    cli.add_option("--content", content, "the content root")->capture_default_str();
+    cli.add_option("--content", ro.content, "content root (default: content next to the program)");
     cli.add_option("--key", only, "only these sounds (repeatable)");
     cli.add_option("--music-seconds", musicSeconds, "how much of each music track to play")
         ->capture_default_str();
@@ -160,6 +155,12 @@ int RunSounds(int argc, char** argv) {
         return cli.exit(e);
     } catch (const CLI::ParseError& e) {
         std::fprintf(stderr, "hexpop sounds: %s (try --help)\n", e.what());
+        return 2;
+    }
+    const std::string content = ContentRoot(ro);
+    std::string error;
+    if (!CheckContentRoot(content, error)) {
+        std::fprintf(stderr, "hexpop sounds: %s\n", error.c_str());
         return 2;
     }
     eng::Resources::SetRoot(content);

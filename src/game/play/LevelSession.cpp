@@ -14,6 +14,7 @@
 #include "game/data/LevelManager.h"
 #include "game/play/GameScene.h"
 #include "game/play/LevelRecorder.h"
+#include "game/profile/Lives.h"
 #include "game/profile/TestScript.h"
 
 namespace hexpop {
@@ -63,6 +64,9 @@ LevelSession::Result LevelSession::Open(const Options& o, std::string& error) {
             t.Commit();
         }
         DataManager::Instance().LocalStaticLoadData();
+        // The lives as the boot and the map leave them on the way to a level.
+        Lives::PrepareProfile();
+        Lives::CalcTime(DataManager::Instance().iLoveMaxAll);
     } catch (const std::exception& e) {
         error = e.what();
         return Result::SetupFailed;

@@ -36,7 +36,8 @@ public:
     LevelSession(const LevelSession&) = delete;
     LevelSession& operator=(const LevelSession&) = delete;
 
-    // Prepares the run; error says what failed (naming the file).
+    // Prepares the run; error says what failed (naming the file). The profile's lives are
+    // prepared as the boot and the map do (a new profile gets the most).
     Result Open(const Options& o, std::string& error);
     // Asks the world to enter the level scene (at the end of its next frame).
     void Enter(eng::World& world) const;

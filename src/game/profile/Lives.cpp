@@ -17,6 +17,11 @@ DataManager& DM() {
 }
 }  // namespace
 
+void Lives::PrepareProfile() {
+    if (TestScript::Instance().GetInt(std::string(DataManager::SDBNO) + "DB_LoveCount", -1) < 0)
+        DM().SaveUserDate("DB_LoveCount", DM().iLoveMaxAll);
+}
+
 int Lives::CalcTime(int maxLives) {
     return TestScript::Operation([&] {
         const int c = DM().GetUserDataI("DB_LoveCount");

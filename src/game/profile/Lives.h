@@ -8,6 +8,9 @@ namespace hexpop {
 // lives are LevelManager.CutLove and AddLove; infinite lives are UserManager's.
 class Lives {
 public:
+    // The boot's first look at the lives: a profile whose "DB_LoveCount" was never written (or
+    // reads negative) gets DataManager.iLoveMaxAll lives.
+    static void PrepareProfile();
     // The refill rule the map runs when it starts and once a second (MapUI.CalcTime): recomputes
     // and stores the lives from the refill time and returns the seconds to the next life (0 when
     // full). `maxLives` is DataManager.iLoveMaxAll, or 5 in the global buy-lives window.

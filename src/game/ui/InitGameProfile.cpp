@@ -2,6 +2,7 @@
 
 #include "engine/core/WallClock.h"
 #include "game/data/DataManager.h"
+#include "game/profile/Lives.h"
 #include "game/profile/PayManager.h"
 #include "game/profile/TestScript.h"
 #include "game/profile/UserManager.h"
@@ -29,8 +30,7 @@ int Now() {
 void InitGame::InitData() {
     DataManager& dm = DM();
     TestScript::Transaction t;
-    if (TestScript::Instance().GetInt(std::string(DataManager::SDBNO) + "DB_LoveCount", -1) < 0)
-        dm.SaveUserDate("DB_LoveCount", dm.iLoveMaxAll);
+    Lives::PrepareProfile();
     dm.SaveUserDate("DB_HideSettingBtnUI", 0);
     dm.SaveUserDate("DB_FacebookLogin", 0);
     if (bChinaVersion) {

@@ -83,7 +83,7 @@ TEST_F(PlayCommand, HeadlessRunsTheFramesAndWritesTheScreenshotWithoutADisplay) 
 TEST_F(PlayCommand, FailuresNameWhatIsWrong) {
     const CmdResult content =
         Hexpop("--headless --frames 1 --content " + (dir_ / "nothing").string() + profile_);
-    EXPECT_EQ(content.code, 1);
+    EXPECT_EQ(content.code, 2);
     EXPECT_NE(content.out.find("nothing"), std::string::npos) << content.out;
     const CmdResult shot =
         Hexpop("--headless --frames 1 --screenshot " + (dir_ / "no/such/dir/x.png").string() + profile_);

@@ -226,6 +226,9 @@ TEST_F(PhysicsTest, DestroyingBodiesInsideContactCallbacksIsSafe) {
     auto* p2 = b2->AddComponent<Probe>();
     auto* py = y->AddComponent<Probe>();
     auto* pz = z->AddComponent<Probe>();
+    // y's probe goes with y: what it is told is counted here.
+    int yTold = 0;
+    py->onEnter = [&yTold](Probe&, const Collision2D&) { ++yTold; };
     p1->onEnter = [](Probe&, const Collision2D& c) { Object::Destroy(c.node); };
     p2->onEnter = [this](Probe&, const Collision2D& c) { world.DestroyImmediate(c.node); };
     pz->onEnter = [this](Probe&, const Collision2D& c) { world.DestroyImmediate(c.node); };
@@ -239,7 +242,7 @@ TEST_F(PhysicsTest, DestroyingBodiesInsideContactCallbacksIsSafe) {
     ASSERT_TRUE(rz);
     EXPECT_EQ(p1->Count("enter"), 1);
     EXPECT_EQ(p2->Count("enter"), 1);
-    EXPECT_EQ(py->Count("enter"), 0) << "y was destroyed before its side was told";
+    EXPECT_EQ(yTold, 0) << "y was destroyed before its side was told";
     EXPECT_EQ(pz->Count("enter"), 1);
     EXPECT_EQ(p1->Count("exit") + p2->Count("exit"), 0) << "exits of destroyed colliders are dropped";
     EXPECT_EQ(physics.BodyCount(), bodies - 3);

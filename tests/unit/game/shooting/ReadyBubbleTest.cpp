@@ -120,9 +120,11 @@ TEST_F(LauncherTest, AFinishedFlightLandsOnlyOnceTheWindowHasClosed) {
     EXPECT_TRUE(rb->isMoveEnd) << "the flight itself goes on";
     EXPECT_TRUE(rb->enabled()) << "but it lands only when the window is gone";
     UI::Instance().ClosePanel(false);
-    RunSeconds(0.5);
-    EXPECT_FALSE(rb->enabled());
-    EXPECT_EQ(board().GetBubble(11, 4), ShotOf(rb));
+    // The lone pair drops soon after: the shot is looked at in the frame it lands.
+    const eng::Ref<ReadyBubble> shot(rb);
+    ASSERT_TRUE(RunUntil([&] { return !shot || !shot->enabled(); }, 0.5));
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(board().GetBubble(11, 4), ShotOf(shot.get()));
 }
 
 TEST_F(LauncherTest, FlatAimsAndTheTopOfTheScreenNeverFire) {
