@@ -3,9 +3,16 @@
 #include <sys/wait.h>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 
+#include "engine/core/Text.h"
+#include "game/data/DataManager.h"
 #include "game/play/AutoPlayer.h"
+#include "game/play/GameScene.h"
+#include "game/play/GameUI.h"
+#include "game/profile/PayManager.h"
+#include "game/ui/GameScenes.h"
 #include "scenario/SimHarness.h"
 
 namespace hexpop::test {
@@ -21,8 +28,10 @@ struct Played {
     nlohmann::ordered_json final;
 };
 
-// One game of a shipped level by the bot, in-process.
-Played PlayLevel(int level, uint64_t seed, AutoPlayer::Mode mode) {
+// One game of a shipped level by the bot, in-process; `after` runs once the bot is done, while
+// the game scene is still there.
+Played PlayLevel(int level, uint64_t seed, AutoPlayer::Mode mode,
+                 const std::function<void(eng::World&, eng::App&)>& after = nullptr) {
     GameRuntime::Reset();
     Played p;
     {
@@ -39,6 +48,8 @@ Played PlayLevel(int level, uint64_t seed, AutoPlayer::Mode mode) {
         eng::World world;
         eng::NullPlatform platform;
         eng::App loop(world, platform);
+        // What follows the game may change scenes.
+        if (after) GameScenes::Register();
         session.Enter(world);
         ScriptRunner runner(
             {[&] { return loop.RunFrame(); }, [&](const eng::InputEvent& e) { loop.Inject(e); }}, seed);
@@ -49,6 +60,7 @@ Played PlayLevel(int level, uint64_t seed, AutoPlayer::Mode mode) {
         }
         p.result = AutoPlayer(mode).Play(runner);
         p.final = runner.State();
+        if (after) after(world, loop);
     }
     GameRuntime::Reset();
     return p;
@@ -99,13 +111,25 @@ INSTANTIATE_TEST_SUITE_P(Levels, AutoplayLevels,
                                            Case{"Level8HangingPointsWin", 8, 1, AutoPlayer::Mode::Win},
                                            Case{"Level13TouchPopLose", 13, 1, AutoPlayer::Mode::Lose},
                                            Case{"Level25FlyingElfWin", 25, 1, AutoPlayer::Mode::Win},
-                                           Case{"Level30Random", 30, 4, AutoPlayer::Mode::Random}),
+                                           Case{"Level30Random", 30, 4, AutoPlayer::Mode::Random},
+                                           Case{"Boss80001Win", 80001, 1, AutoPlayer::Mode::Win},
+                                           Case{"Boss80002Win", 80002, 1, AutoPlayer::Mode::Win},
+                                           Case{"Boss80003Win", 80003, 1, AutoPlayer::Mode::Win},
+                                           Case{"Boss80004Win", 80004, 1, AutoPlayer::Mode::Win},
+                                           Case{"Boss80005Win", 80005, 1, AutoPlayer::Mode::Win},
+                                           Case{"Boss80006Win", 80006, 2, AutoPlayer::Mode::Win},
+                                           Case{"Boss80007Win", 80007, 1, AutoPlayer::Mode::Win},
+                                           Case{"Boss80008Win", 80008, 2, AutoPlayer::Mode::Win},
+                                           Case{"Boss80009Win", 80009, 1, AutoPlayer::Mode::Win},
+                                           Case{"Boss80010Win", 80010, 1, AutoPlayer::Mode::Win},
+                                           Case{"Boss80003Lose", 80003, 1, AutoPlayer::Mode::Lose},
+                                           Case{"Boss80010Random", 80010, 4, AutoPlayer::Mode::Random}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A game is the same game every time, and the script the bot reports (its waits for pushed
 // bubbles and for the flying elf included) plays it again through the headless game.
 TEST(Autoplay, TheReportedScriptReplaysTheGame) {
-    for (const auto& [level, seed] : {std::pair{25, 3}, std::pair{29, 10}}) {
+    for (const auto& [level, seed] : {std::pair{25, 3}, std::pair{29, 10}, std::pair{80005, 2}}) {
         const Played first = PlayLevel(level, seed, AutoPlayer::Mode::Win);
         const Played second = PlayLevel(level, seed, AutoPlayer::Mode::Win);
         ASSERT_EQ(first.result.fault, "") << "level " << level;
@@ -122,6 +146,37 @@ TEST(Autoplay, TheReportedScriptReplaysTheGame) {
         EXPECT_EQ(replay.final["score"], first.final["score"]) << "level " << level;
         EXPECT_EQ(replay.final["board"], first.final["board"]) << "level " << level;
     }
+}
+
+// A boss level ends through its reward: the "hua6" rewards are credited and named on the HUD, and
+// the game leaves for the flower garden (the map while there is no garden).
+TEST(Autoplay, ABossWinCreditsItsRewardAndLeavesForTheGarden) {
+    int before = 0, after = 0, firstBossWon = 0;
+    std::string line, scene;
+    const auto wealth = [] {
+        DataManager& dm = DataManager::Instance();
+        int sum = dm.GetUserDataI("DB_GB") + dm.GetUserDataI("DB_GOLD");
+        for (int type = 0; type <= 6; ++type) sum += PayManager::GetSkillCount(type);
+        return sum;
+    };
+    const Played p = PlayLevel(80001, 1, AutoPlayer::Mode::Win, [&](eng::World& world, eng::App& loop) {
+        before = wealth();
+        for (int f = 0; f < 10 * 60 && world.sceneName() == GameScene::kName; ++f) {
+            if (line.empty() && GameUI::instance)
+                if (eng::Node* n = GameUI::instance->canvas->Find("BossRewardObj/text"))
+                    line = n->GetComponent<eng::Text>()->text();
+            loop.RunFrame();
+        }
+        for (int f = 0; f < 60; ++f) loop.RunFrame();
+        scene = world.sceneName();
+        after = wealth();
+        firstBossWon = DataManager::Instance().GetUserDataI("HuangchongbossFirst");
+    });
+    ASSERT_TRUE(p.result.won) << p.result.fault;
+    EXPECT_GT(after, before) << "row 1 of hua6 always gives something";
+    EXPECT_NE(line, "") << "the HUD says what was credited";
+    EXPECT_EQ(scene, "MapScene");
+    EXPECT_EQ(firstBossWon, 1);
 }
 
 TEST(Autoplay, CommandPrintsOneLinePerGameAndRejectsBadRanges) {
