@@ -52,7 +52,8 @@ int RunPlay(int argc, char** argv) {
         ->check(CLI::ExistingPath);
     cli.add_option("--level", o.level, "start in the game scene on this level")->check(CLI::Range(1, 99999));
     std::string language, dataUrl;
-    cli.add_option("--language", language, "language of the texts (default Simplified_Chinese)")
+    cli.add_option("--language", language,
+                   "language of the texts for this run (default: the player's choice)")
         ->check(CLI::IsMember({hexpop::BaseUIAnimation::kEnglish, hexpop::BaseUIAnimation::kChinese}));
     std::vector<std::string> open;
     cli.add_option("--open", open,

@@ -5,6 +5,7 @@
 
 #include "app/CommandSupport.h"
 #include "engine/core/App.h"
+#include "engine/core/Application.h"
 #include "engine/core/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
@@ -16,6 +17,7 @@
 #include "engine/sdl/OpenAlAudioDevice.h"
 #include "engine/sdl/SdlPlatform.h"
 #include "game/board/BubbleSpawner.h"
+#include "game/data/BaseUIAnimation.h"
 #include "game/data/DataManager.h"
 #include "game/data/LevelManager.h"
 #include "game/platform/HostUpdater.h"
@@ -87,6 +89,8 @@ int RunGame(const RunOptions& o) {
         return 1;
     }
 
+    // Headless runs know the locale from the environment; the SDL platforms ask SDL.
+    eng::Application::SetLocaleReader(&eng::Application::EnvironmentLocale);
     std::unique_ptr<eng::Platform> platform = MakePlatform(o, error);
     if (!platform) {
         std::fprintf(stderr, "hexpop: %s (try --headless)\n", error.c_str());
@@ -114,6 +118,7 @@ int RunGame(const RunOptions& o) {
                 std::fprintf(stderr, "hexpop: %s\n", e.what());
                 return 1;
             }
+            hexpop::BaseUIAnimation::ApplyStartLanguage();
             hexpop::LevelManager::Instance().iNowSelectLevelIndex = o.level;
             hexpop::LevelManager::iDevBossLevel = hexpop::LevelManager::IsBossLevel(o.level) ? o.level : 0;
             world.LoadScene(hexpop::GameScene::kName);

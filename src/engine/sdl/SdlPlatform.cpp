@@ -67,6 +67,19 @@ bool IsSoftwareGl(SDL_Renderer* r) {
 }
 
 // Linux machines without a render node have no GPU to ask for.
+// The first of the user's preferred locales, "language[_COUNTRY]"; "" when SDL knows none.
+std::string SdlPreferredLocale() {
+    SDL_Locale* locales = SDL_GetPreferredLocales();
+    if (!locales) return {};
+    std::string first;
+    if (locales[0].language) {
+        first = locales[0].language;
+        if (locales[0].country) first += std::string("_") + locales[0].country;
+    }
+    SDL_free(locales);
+    return first;
+}
+
 bool MayHaveGpu() {
     if (const char* v = SDL_getenv("LIBGL_ALWAYS_SOFTWARE"); v && *v && std::string(v) != "0") return false;
 #ifdef __linux__
@@ -124,6 +137,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::OpenWindow(const WindowOptions& o, std
     }
     SDL_SetWindowMinimumSize(p->window_, 90, 160);
     Application::SetUrlOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
+    Application::SetLocaleReader(&SdlPreferredLocale);
     p->fonts_ = std::make_unique<SdlFonts>(o.fontFile.empty() ? SdlFonts::kDefaultFont : o.fontFile);
 
     SDL_Renderer* r = nullptr;
@@ -157,6 +171,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::OpenWindow(const WindowOptions& o, std
 std::unique_ptr<SdlPlatform> SdlPlatform::OpenOffscreen(int width, int height, std::string& error,
                                                         const std::string& fontFile) {
     std::unique_ptr<SdlPlatform> p(new SdlPlatform());
+    Application::SetLocaleReader(&SdlPreferredLocale);
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
     if (!s) {
         error = std::string("cannot create a picture: ") + SDL_GetError();

@@ -140,6 +140,9 @@ void SoundController::ApplyStoredVolumes() {
         // never have been stored: it then reads as its default of 1, not as silence.
         music = prefs.GetFloat("MusicVolume", 1.0f);
         sfx = prefs.GetFloat("SfxVolume", 1.0f);
+        const std::string prefix = DataManager::SDBNO;
+        musicOn_ = prefs.GetInt(prefix + kMusicSwitchKey, 1) != 0;
+        soundOn_ = prefs.GetInt(prefix + kSoundSwitchKey, 1) != 0;
     } catch (const eng::PrefsError& e) {
         eng::Log::Error(std::string("SoundController: volumes not read: ") + e.what());
     }
@@ -171,13 +174,15 @@ eng::Task SoundController::CrossFade(int music, bool toFirst) {
     rising.SetGain(0);
     rising.SetClip(musicClip[music]);
     rising.Play();
-    // The outgoing track falls from where it is, so an interrupted fade never jumps up.
-    const float fallFrom = std::min(falling.gain(), musicVolume);
+    // The outgoing track falls from where it is, so an interrupted fade never jumps up; both
+    // follow the music gain as it is now (a slider moved or the music switched off mid-fade).
+    const float fallFrom = falling.gain();
     const double start = RealNow();
     for (;;) {
         const float k = static_cast<float>(std::min((RealNow() - start) / kCrossFadeSeconds, 1.0));
-        rising.SetGain(k * musicVolume);
-        falling.SetGain((1 - k) * fallFrom);
+        const float gain = musicGain();
+        rising.SetGain(k * gain);
+        falling.SetGain((1 - k) * std::min(fallFrom, gain));
         if (k >= 1) break;
         co_await eng::NextFrame();
     }
@@ -290,15 +295,33 @@ void SoundController::ClearPlay() {
 
 void SoundController::setMusicVolume(float v) {
     musicVolume = std::clamp(v, 0.0f, 1.0f);
-    for (auto& src : curr_nexMusicAudioSource) {
-        if (src) src->SetGain(musicVolume);
-    }
+    ApplyMusicGain();
 }
 
 void SoundController::setSoundVolume(float v) {
     soundVolume_ = std::clamp(v, 0.0f, 1.0f);
-    for (auto& src : SfxAudioSource) src->SetGain(soundVolume_);
-    if (SoundFireController::action) SoundFireController::action->SetVolume(soundVolume_);
+    ApplySoundGain();
+}
+
+void SoundController::setMusicOn(bool on) {
+    musicOn_ = on;
+    ApplyMusicGain();
+}
+
+void SoundController::setSoundOn(bool on) {
+    soundOn_ = on;
+    ApplySoundGain();
+}
+
+void SoundController::ApplyMusicGain() {
+    for (auto& src : curr_nexMusicAudioSource) {
+        if (src) src->SetGain(musicGain());
+    }
+}
+
+void SoundController::ApplySoundGain() {
+    for (auto& src : SfxAudioSource) src->SetGain(soundGain());
+    if (SoundFireController::action) SoundFireController::action->SetVolume(soundGain());
 }
 
 }  // namespace hexpop

@@ -68,9 +68,23 @@ public:
     void DelayedPlay(const std::string& key, float DelayedTime);
     // Re-arms every character voice (called at each level load).
     void ClearPlay();
+    // The volumes of the pause and settings windows' sliders (0-1).
     void setMusicVolume(float v);
     void setSoundVolume(float v);
     float soundVolume() const { return soundVolume_; }
+
+    // The music and sound buttons: a channel switched off plays at gain 0 whatever its
+    // volume; switched on again it plays at its volume. Read from "DB_MusicSwitch" and
+    // "DB_SoundSwitch" (profile keys, default on) when the player starts; the buttons store them.
+    static constexpr const char* kMusicSwitchKey = "DB_MusicSwitch";
+    static constexpr const char* kSoundSwitchKey = "DB_SoundSwitch";
+    void setMusicOn(bool on);
+    void setSoundOn(bool on);
+    bool musicOn() const { return musicOn_; }
+    bool soundOn() const { return soundOn_; }
+    // The gains the channels play at: their volume, or 0 while switched off.
+    float musicGain() const { return musicOn_ ? musicVolume : 0.0f; }
+    float soundGain() const { return soundOn_ ? soundVolume_ : 0.0f; }
 
     // Music track on the source now playing, or -1.
     int playingMusic() const { return playingMusic_; }
@@ -87,9 +101,12 @@ private:
     bool* VoiceFlag(const std::string& key);
     void LoadSettingClips();
     void ApplyStoredVolumes();
+    void ApplyMusicGain();
+    void ApplySoundGain();
 
     eng::TaskHandle fade_;
     float soundVolume_ = 1.0f;
+    bool musicOn_ = true, soundOn_ = true;
     int playingMusic_ = -1;
 };
 

@@ -21,7 +21,7 @@ void SoundFireController::Awake() {
     if (!eng::Audio::Installed()) return;
     source_ = eng::Audio::CreateSource();
     source_->SetLoop(true);
-    SetVolume(SoundController::instance ? SoundController::instance->soundVolume() : 1.0f);
+    SetVolume(SoundController::instance ? SoundController::instance->soundGain() : 1.0f);
 }
 
 void SoundFireController::OnDestroy() {

@@ -20,7 +20,7 @@ public:
     void play();
     void stop();
     bool isPlaying() const { return source_ && source_->IsPlaying(); }
-    // Follows the effect volume of the sound player.
+    // Follows the effect gain of the sound player (its volume, 0 while effects are off).
     void SetVolume(float v);
 
 private:

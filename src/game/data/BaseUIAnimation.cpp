@@ -1,8 +1,12 @@
 #include "game/data/BaseUIAnimation.h"
 
+#include <cctype>
+
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "game/data/DataManager.h"
+#include "game/data/LanguageLabels.h"
 
 namespace hexpop {
 namespace {
@@ -17,9 +21,43 @@ void ReplaceAll(std::string& text, const std::string& from, const std::string& t
 
 }  // namespace
 
-void BaseUIAnimation::ApplyBootLanguage(const std::string& storedLanguage) {
-    if (!storedLanguage.empty()) Language = storedLanguage;
-    Language = LanguageSetting ? *LanguageSetting : kChinese;
+bool BaseUIAnimation::IsLanguage(const std::string& name) {
+    for (const char* l : kLanguages)
+        if (name == l) return true;
+    return false;
+}
+
+std::string BaseUIAnimation::LanguageForLocale(const std::string& locale) {
+    const bool chinese = locale.size() >= 2 && std::tolower(static_cast<unsigned char>(locale[0])) == 'z' &&
+                         std::tolower(static_cast<unsigned char>(locale[1])) == 'h' &&
+                         (locale.size() == 2 || !std::isalpha(static_cast<unsigned char>(locale[2])));
+    return chinese ? kChinese : kEnglish;
+}
+
+void BaseUIAnimation::ApplyStartLanguage() {
+    DataManager& dm = DataManager::Instance();
+    std::string chosen = dm.GetUserDataS(kLanguageKey);
+    if (!IsLanguage(chosen)) {
+        const std::string locale = eng::Application::PreferredLocale();
+        const std::string fromLocale = LanguageForLocale(locale);
+        if (!chosen.empty())
+            eng::Log::Error("Profile: \"" + std::string(DataManager::SDBNO) + kLanguageKey + "\" holds \"" +
+                            chosen + "\", which is no language of the game; it becomes " + fromLocale +
+                            " (system locale \"" + locale + "\")");
+        chosen = fromLocale;
+        dm.SaveUserDate(kLanguageKey, chosen);
+    }
+    Language = LanguageSetting ? *LanguageSetting : chosen;
+}
+
+void BaseUIAnimation::SwitchLanguage(const std::string& language) {
+    if (!IsLanguage(language)) {
+        eng::Log::Error("SwitchLanguage: \"" + language + "\" is no language of the game");
+        return;
+    }
+    Language = language;
+    DataManager::Instance().SaveUserDate(kLanguageKey, language);
+    LanguageLabels::Refill();
 }
 
 std::string BaseUIAnimation::GetLanguage(const char* key) {
@@ -60,23 +98,23 @@ bool BaseUIAnimation::ApplyLanguageText(const char* key, const std::string& LEVE
 }
 
 void BaseUIAnimation::SetLanguageFont(const char* key, eng::Text* label, const std::string& LEVELID) {
-    ApplyLanguageText(key, LEVELID, false, true, [label](const std::string& t) {
+    ApplyLanguageText(key, LEVELID, false, true, [&](const std::string& t) {
         if (!label) throw std::runtime_error("no label");
-        label->SetText(t);
+        LanguageLabels::Show(label, {key, LEVELID, false, true}, t);
     });
 }
 
 void BaseUIAnimation::SetLanguageFont(const char* key, eng::Text* text, const std::string& LEVELID,
                                       bool /*isMaxFont*/, bool isLoginData) {
-    ApplyLanguageText(key, LEVELID, isLoginData, false, [text](const std::string& t) {
+    ApplyLanguageText(key, LEVELID, isLoginData, false, [&](const std::string& t) {
         if (!text) throw std::runtime_error("no label");
-        text->SetText(t);
+        LanguageLabels::Show(text, {key, LEVELID, isLoginData, false}, t);
     });
 }
 
 void BaseUIAnimation::LoadLanguage() {
     Language = kEnglish;
-    DataManager::Instance().SaveUserDate("DB_Language", std::string(Language));
+    DataManager::Instance().SaveUserDate(kLanguageKey, std::string(Language));
 }
 
 }  // namespace hexpop

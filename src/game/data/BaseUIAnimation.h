@@ -20,15 +20,29 @@ public:
     static constexpr const char* kEnglish = "English";
     static constexpr const char* kChinese = "Simplified_Chinese";
 
+    // Profile key of the player's language.
+    static constexpr const char* kLanguageKey = "DB_Language";
+    // The languages the game ships, by their column names.
+    static constexpr const char* kLanguages[] = {kEnglish, kChinese};
+
     // The current language: the column read from the language tables.
     static inline std::string Language = kEnglish;
-    // The language the player asked for on the command line (--language); when set, the boot
-    // uses it instead of Simplified_Chinese.
+    // The language the player asked for on the command line (--language): it replaces the
+    // stored choice for the run and is not stored.
     static inline std::optional<std::string> LanguageSetting;
 
-    // The boot's language steps: the stored "DB_Language" when not empty, then
-    // Simplified_Chinese (or the --language setting).
-    static void ApplyBootLanguage(const std::string& storedLanguage);
+    static bool IsLanguage(const std::string& name);
+    // The language of a system locale ("zh_CN", "en_US", ...): Simplified_Chinese for every
+    // "zh" locale, English for any other and for none.
+    static std::string LanguageForLocale(const std::string& locale);
+    // The start's language step: the stored "DB_Language" when it names a language; otherwise
+    // (first start, or a stored value that is no language, which is logged) the system locale's
+    // language, stored. The run then uses LanguageSetting when it is set, else that choice.
+    static void ApplyStartLanguage();
+    // The language panels' switch: the current language becomes `language` at once, is
+    // stored in "DB_Language", and every live label filled from the tables is filled again.
+    // A name that is no language is logged and changes nothing.
+    static void SwitchLanguage(const std::string& language);
 
     // dDataLanguage[key][Language], unchanged; "" for a null key. A missing row or column
     // throws TableError.
@@ -51,7 +65,9 @@ public:
 
     // Fills `label` with the text of `key` from "Language", substituted; the key must also be
     // in the style table. The label is drawn with the game's one font, which is the panel font.
-    // On any failure the label keeps its text and the failure is logged as above.
+    // On any failure the label keeps its text and the failure is logged as above. Both forms
+    // shrink one-line labels to fit and remember the fill for a change of language
+    // (LanguageLabels).
     static void SetLanguageFont(const char* key, eng::Text* label, const std::string& LEVELID);
     // The same from "LanguageLogin" when `isLoginData`, else "Language", without the style
     // table; `isMaxFont` has no effect.

@@ -213,7 +213,7 @@ void GameUI::Start() {
         if (LevelManager::IsBossLevel(lm.iNowSelectLevelIndex))
             BaseUIAnimation::SetLanguageFont("BossLevelTitle", t, "");
         else
-            t->SetText(kTitlePrefix + std::to_string(lm.iNowSelectLevelIndex));
+            BaseUIAnimation::SetLanguageFont(kTitleKey, t, std::to_string(lm.iNowSelectLevelIndex));
     }
     if (InitGame::bChinaVersion && lm.iNowSelectLevelIndex > kLoginPlayLevel &&
         TestScript::Instance().IsOpen()) {

@@ -58,7 +58,7 @@ public:
     static constexpr float kComboIn = 252, kComboSettle = 242;
     static constexpr int kComboShow = 5;
     // The title and the music rotation.
-    static constexpr const char* kTitlePrefix = "Level : ";
+    static constexpr const char* kTitleKey = "GameUILevel";
     static constexpr const char* kMusicKey = "Music";
     static constexpr int kMusicTracks = 4;
     static constexpr int kShotsTip = 10;

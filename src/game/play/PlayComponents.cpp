@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/TemplateProps.h"
+#include "game/data/LanguageLabel.h"
 #include "game/play/BallFlyObj.h"
 #include "game/play/BoosterComponents.h"
 #include "game/play/PauseWindow.h"
@@ -17,6 +18,7 @@ void PlayComponents::Register() {
     done = true;
     BoosterComponents::Register();
     UIComponents::Register();
+    LanguageLabel::Register();
     eng::ComponentRegistry::Register<BallFlyObj>("BallFlyObj");
     eng::ComponentRegistry::Register<ReadyGoWindow>("ReadyGoWindow");
     eng::ComponentRegistry::Register<PauseWindow>("PauseWindow");

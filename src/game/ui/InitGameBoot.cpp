@@ -70,8 +70,7 @@ void InitGame::StartTow() {
 
 void InitGame::init_Game() {
     if (InitAndroidObj) InitAndroidObj->SetActive(true);
-    const std::string stored = DM().GetUserDataS("DB_Language");
-    if (!stored.empty()) BaseUIAnimation::Language = stored;
+    BaseUIAnimation::ApplyStartLanguage();
     StartCoroutine(IEInit());
 }
 
@@ -89,7 +88,6 @@ eng::Task InitGame::IEInit() {
     dm.iLoveMaxAll = 5;
     dm.iLoveUse = 1;
     LevelManager::Instance().ResTime = 1800;
-    BaseUIAnimation::ApplyBootLanguage(BaseUIAnimation::Language);
     co_await eng::Wait(kStepWaitSeconds);
 
     try {

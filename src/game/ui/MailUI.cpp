@@ -1,5 +1,7 @@
 #include "game/ui/MailUI.h"
 
+#include "game/data/BaseUIAnimation.h"
+
 #include <string>
 
 #include "engine/core/Node.h"
@@ -29,7 +31,7 @@ void MailUI::Start() {
             if (!row) break;
             row->SetLocalPosition({0, -110.0f * i, 0});
             if (auto* t = row->GetComponentInChildren<eng::Text>(true))
-                t->SetText("Mail " + std::to_string(i + 1));
+                BaseUIAnimation::SetLanguageFont("MailItem", t, std::to_string(i + 1));
             ++count_;
         }
     }

@@ -221,7 +221,7 @@ void MenuManager::RefreshLives() {
         else if (toNext > 0 || Lives::Available() < dm.iLoveMaxAll)
             t->SetText(Lives::FormatNextLife(toNext));
         else
-            t->SetText(BaseUIAnimation::GetLanguage("MapLivesFull"));
+            BaseUIAnimation::SetLanguageFont("MapLivesFull", t, "");
     }
 }
 

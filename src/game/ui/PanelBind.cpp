@@ -1,7 +1,5 @@
 #include "game/ui/PanelBind.h"
 
-#include <algorithm>
-
 #include "engine/core/Button.h"
 #include "engine/core/Image.h"
 #include "engine/core/Log.h"
@@ -35,15 +33,6 @@ eng::Image* PanelBind::Image(const std::string& path) const {
     return i;
 }
 
-void PanelBind::FitLine(eng::Text* t) {
-    if (!t || t->horizontalOverflow() != eng::HorizontalWrapMode::Overflow) return;
-    const float room = t->node()->size().x;
-    const float wide = t->preferredWidth();
-    if (room <= 0 || wide <= room) return;
-    const int size = std::max(kMinFitSize, static_cast<int>(t->fontSize() * room / wide));
-    t->SetFontSize(size);
-}
-
 eng::Button* PanelBind::Button(const std::string& path, std::function<void()> onClick) const {
     eng::Node* n = root_ ? root_->Find(path) : nullptr;
     eng::Button* b = n ? n->GetComponent<eng::Button>() : nullptr;
@@ -60,7 +49,6 @@ eng::Text* PanelBind::Label(const std::string& path, const std::string& key,
     eng::Text* t = Text(path);
     if (!t) return t;
     BaseUIAnimation::SetLanguageFont(key.c_str(), t, LEVELID);
-    FitLine(t);
     return t;
 }
 

@@ -24,14 +24,11 @@ public:
     eng::Image* Image(const std::string& path) const;
     // The button at path, with onClick added to its listeners.
     eng::Button* Button(const std::string& path, std::function<void()> onClick) const;
-    // The label at path filled with the text of `key` (the three-argument SetLanguageFont). A
-    // one-line label (horizontal overflow) shrinks its font until the text fits its width.
+    // The label at path filled with the text of `key` (the three-argument SetLanguageFont, which
+    // shrinks a one-line label to fit and refills it when the language changes).
     eng::Text* Label(const std::string& path, const std::string& key, const std::string& LEVELID = {}) const;
 
     eng::Node* root() const { return root_; }
-
-    static void FitLine(eng::Text* t);
-    static constexpr int kMinFitSize = 16;
 
 private:
     void Missing(const std::string& path, const char* what) const;

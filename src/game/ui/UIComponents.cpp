@@ -1,6 +1,7 @@
 #include "game/ui/UIComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "game/data/LanguageLabel.h"
 #include "game/ui/BaseUI.h"
 #include "game/ui/BuyLivesChinaUIPanel.h"
 #include "game/ui/ExitUIPanel.h"
@@ -33,6 +34,7 @@ void UIComponents::Register() {
     if (done) return;
     done = true;
     using eng::ComponentRegistry;
+    LanguageLabel::Register();
     ComponentRegistry::Register<SimplePanel>("SimplePanel", [](SimplePanel& c, eng::TemplateProps& p) {
         p.Object("labels", [&](eng::TemplateProps& o) {
             for (const auto& [path, key] : o.json().items()) c.labels[path] = o.String(path);

@@ -1,9 +1,10 @@
 #include "game/ui/set1Panel.h"
 
 #include "engine/core/Application.h"
-#include "engine/core/Node.h"
 #include "engine/core/Image.h"
+#include "engine/core/Node.h"
 #include "engine/core/Text.h"
+#include "game/data/BaseUIAnimation.h"
 #include "game/data/DataManager.h"
 #include "game/ui/PanelBind.h"
 #include "game/ui/SoundButtonPictures.h"
@@ -29,9 +30,16 @@ void set1Panel::OnDestroy() {
 void set1Panel::InitUI() {
     panel = this;
     const std::string id = DM().GetUserDataS("DB_GoogleID");
-    if (detail.uid) detail.uid->SetText(id.empty() ? std::string() : "UID:" + id);
+    if (detail.uid) {
+        if (id.empty())
+            detail.uid->SetText("");
+        else
+            BaseUIAnimation::SetLanguageFont("SettingsUID", detail.uid.get(), id);
+    }
     ShowPush();
     SoundButtonPictures::Apply(detail.music.get(), detail.sound.get());
+    bMusic = SoundButtonPictures::MusicOn();
+    bSound = SoundButtonPictures::SoundOn();
     const PanelBind b(node(), "set1Panel");
     b.Label("bg/title", "SetSetPanelTitle");
     b.Label("bg/btnSave/Text", "SettingsBtn1");

@@ -3,8 +3,9 @@
 
 namespace hexpop {
 
-// The language panel: its title, and a mark on the language the game runs in. The game's
-// language is fixed at start-up, so the language buttons only keep their mark.
+// The language panel: its title and one button per language, the current one marked. A
+// language button switches the game to it at once (every text on screen follows) and keeps
+// the choice in the profile.
 class yuyanPanel : public yuyanPanelBase {
 public:
     static inline yuyanPanel* panel = nullptr;
@@ -12,6 +13,12 @@ public:
     void Awake() override;
     void OnDestroy() override;
     void InitUI() override;
+    void OnEnglish() override;
+    void OnChinese() override;
+
+private:
+    void Choose(const char* language);
+    void ShowMarks();
 };
 
 }  // namespace hexpop

@@ -295,6 +295,60 @@ INSTANTIATE_TEST_SUITE_P(Cases, Volumes,
                                            VolumeCase{"marker_set_elsewhere", 1, -1, -1, 1, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The music and sound switches against the volumes: a channel switched off is silent whatever
+// its volume (a slider moved meanwhile, a cross-fade, the fire loop); switched on again it plays
+// at its stored volume.
+TEST_F(SoundControllerTest, ASwitchedOffChannelStaysSilentUntilSwitchedOn) {
+    TestScript& p = TestScript::Instance();
+    p.SetInt("FirstTime", 1);
+    p.SetFloat("MusicVolume", 0.4f);
+    p.SetFloat("SfxVolume", 0.6f);
+    p.SetInt("168DB_MusicSwitch", 0);
+    p.SetInt("168DB_SoundSwitch", 0);
+    SoundController& s = Start();
+    auto* fire = eng::Node::Create("SoundFire")->AddComponent<SoundFireController>();
+    EXPECT_FALSE(s.musicOn());
+    EXPECT_FALSE(s.soundOn());
+    auto gains = [&](std::vector<eng::AudioSource*> sources) {
+        std::vector<float> g;
+        for (auto* src : sources) g.push_back(src->gain());
+        return g;
+    };
+    auto music = [&] {
+        return gains({s.curr_nexMusicAudioSource[0].get(), s.curr_nexMusicAudioSource[1].get()});
+    };
+    auto effects = [&] {
+        std::vector<eng::AudioSource*> v;
+        for (auto& src : s.SfxAudioSource) v.push_back(src.get());
+        return gains(v);
+    };
+    using G = std::vector<float>;
+    EXPECT_EQ(music(), G(2, 0.0f));
+    EXPECT_EQ(effects(), G(SoundController::kSfxSources, 0.0f));
+
+    s.playMusic(1);
+    s.setMusicVolume(0.8f);
+    s.setSoundVolume(0.9f);
+    Seconds(1.5);
+    EXPECT_EQ(music(), G(2, 0.0f)) << "a cross-fade of switched-off music stays silent";
+    EXPECT_EQ(effects(), G(SoundController::kSfxSources, 0.0f));
+    s.play("b_shoot", 0);
+    EXPECT_LT(Rms(Render(0.2)), 1e-4) << "nothing is heard";
+
+    s.setMusicOn(true);
+    Seconds(2);
+    EXPECT_FLOAT_EQ(s.curr_nexMusicAudioSource[s.currAS]->gain(), 0.8f) << "the volume set meanwhile";
+    s.setSoundOn(true);
+    EXPECT_EQ(effects(), G(SoundController::kSfxSources, 0.9f));
+    fire->play();
+    EXPECT_GT(Rms(Render(0.2)), 0.01);
+    s.setSoundOn(false);
+    EXPECT_GT(Rms(Render(0.2)), 0.01) << "music only";
+    s.setMusicOn(false);
+    Render(0.05);
+    EXPECT_LT(Rms(Render(0.2)), 1e-4) << "the fire loop follows the effects";
+}
+
 TEST_F(SoundControllerTest, ANamedEffectIsAudibleAndFollowsTheEffectVolume) {
     SoundController& s = Start();
     Render(0.05);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Text.h"
@@ -118,12 +119,111 @@ TEST_F(Language, GetLanguageReturnsTheCellUnchanged) {
     EXPECT_THROW(BaseUIAnimation::GetLanguage("Win"), TableError);
 }
 
-TEST_F(Language, BootEndsInChineseUnlessTheSettingSaysOtherwise) {
-    BaseUIAnimation::ApplyBootLanguage("English");
-    EXPECT_EQ(BaseUIAnimation::Language, "Simplified_Chinese");
-    BaseUIAnimation::LanguageSetting = "English";
-    BaseUIAnimation::ApplyBootLanguage("");
-    EXPECT_EQ(BaseUIAnimation::Language, "English");
+// The start's language: the stored choice when it is a language, else the system locale's,
+// which is stored; --language changes the run, never the stored choice.
+TEST_F(Language, StartLanguageIsTheStoredChoiceOrTheSystemLocales) {
+    struct Case {
+        const char* stored;
+        const char* locale;
+        const char* setting;  // --language, or null
+        const char* language;
+        const char* storedAfter;
+        bool logged;
+    };
+    const Case cases[] = {
+        {"", "zh_CN", nullptr, "Simplified_Chinese", "Simplified_Chinese", false},
+        {"", "zh_TW", nullptr, "Simplified_Chinese", "Simplified_Chinese", false},
+        {"", "zh-Hant", nullptr, "Simplified_Chinese", "Simplified_Chinese", false},
+        {"", "en_US", nullptr, "English", "English", false},
+        {"", "zha", nullptr, "English", "English", false},
+        {"", "", nullptr, "English", "English", false},
+        {"English", "zh_CN", nullptr, "English", "English", false},
+        {"Simplified_Chinese", "en_US", nullptr, "Simplified_Chinese", "Simplified_Chinese", false},
+        {"Klingon", "zh_CN", nullptr, "Simplified_Chinese", "Simplified_Chinese", true},
+        {"english", "", nullptr, "English", "English", true},
+        {"", "zh_CN", "English", "English", "Simplified_Chinese", false},
+        {"Simplified_Chinese", "", "English", "English", "Simplified_Chinese", false},
+    };
+    DataManager& dm = DataManager::Instance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.stored) + " / " + c.locale);
+        dm.SaveUserDate("DB_Language", std::string(c.stored));
+        const std::string locale = c.locale;
+        eng::Application::SetLocaleReader([locale] { return locale; });
+        if (c.setting)
+            BaseUIAnimation::LanguageSetting = c.setting;
+        else
+            BaseUIAnimation::LanguageSetting.reset();
+        eng::Log::Capture log;
+        BaseUIAnimation::ApplyStartLanguage();
+        EXPECT_EQ(BaseUIAnimation::Language, c.language);
+        EXPECT_EQ(dm.GetUserDataS("DB_Language"), c.storedAfter);
+        EXPECT_EQ(log.Errors(), c.logged ? 1 : 0);
+        if (c.logged) EXPECT_TRUE(log.Contains(std::string("\"") + c.stored + "\""));
+    }
+    eng::Application::SetLocaleReader(nullptr);
+}
+
+// A switch refills every live label filled from the tables, by either form, at once; a label
+// that code has given another text since, or that is gone, is left alone.
+TEST_F(Language, SwitchRefillsTheLiveLabelsAndIsStored) {
+    content.Write("Data/LanguageStyle_Simplified_Chinese.txt", "h\nkey,FaceTexture2D,\nWin,Bold,\n");
+    DataManager& dm = DataManager::Instance();
+    dm.dDataLanguageStyle = dm.LoadData(DataManager::path, "LanguageStyle_Simplified_Chinese");
+    eng::World world;
+    auto label = [](const char* name) { return eng::Node::Create(name)->AddComponent<eng::Text>(); };
+    eng::Text* styled = label("styled");
+    eng::Text* plain = label("plain");
+    eng::Text* login = label("login");
+    eng::Text* counter = label("counter");
+    eng::Text* gone = label("gone");
+    BaseUIAnimation::Language = BaseUIAnimation::kEnglish;
+    BaseUIAnimation::SetLanguageFont("Win", styled, "12");
+    BaseUIAnimation::SetLanguageFont("Plain", plain, "", false, false);
+    BaseUIAnimation::SetLanguageFont("Login", login, "", false, true);
+    BaseUIAnimation::SetLanguageFont("Plain", counter, "", false, false);
+    counter->SetText("42");
+    BaseUIAnimation::SetLanguageFont("Plain", gone, "", false, false);
+    world.DestroyImmediate(gone->node());
+
+    BaseUIAnimation::SwitchLanguage(BaseUIAnimation::kChinese);
+    EXPECT_EQ(BaseUIAnimation::Language, BaseUIAnimation::kChinese);
+    EXPECT_EQ(dm.GetUserDataS("DB_Language"), BaseUIAnimation::kChinese);
+    EXPECT_EQ(styled->text(), "第12关\n完成");
+    EXPECT_EQ(plain->text(), "你好");
+    EXPECT_EQ(login->text(), "登录");
+    EXPECT_EQ(counter->text(), "42");
+
+    eng::Log::Capture log;
+    BaseUIAnimation::SwitchLanguage("Klingon");
+    EXPECT_EQ(log.Errors(), 1);
+    EXPECT_EQ(BaseUIAnimation::Language, BaseUIAnimation::kChinese);
+    EXPECT_EQ(dm.GetUserDataS("DB_Language"), BaseUIAnimation::kChinese);
+    BaseUIAnimation::SwitchLanguage(BaseUIAnimation::kEnglish);
+    EXPECT_EQ(styled->text(), "Level 12\ncomplete");
+    EXPECT_EQ(login->text(), "Log\nin");
+}
+
+// One-line labels shrink to fit their width and take their own size again when a shorter text
+// comes, so both languages fit the same button.
+TEST_F(Language, OneLineLabelsShrinkToFitAndGrowBack) {
+    content.Write("Data/Language.txt",
+                  "h\nkey|English|Simplified_Chinese|\nLong|A longer button label|短|\n");
+    DataManager& dm = DataManager::Instance();
+    dm.dDataLanguage = dm.LoadData(DataManager::path, "Language");
+    eng::World world;
+    eng::Node* n = eng::Node::Create("button");
+    n->SetSize({200, 60});
+    eng::Text* t = n->AddComponent<eng::Text>();
+    t->SetFontSize(40);
+    t->SetHorizontalOverflow(eng::HorizontalWrapMode::Overflow);
+    BaseUIAnimation::Language = BaseUIAnimation::kEnglish;
+    BaseUIAnimation::SetLanguageFont("Long", t, "", false, false);
+    EXPECT_LT(t->fontSize(), 40);
+    EXPECT_LE(t->preferredWidth(), 200.5f);
+    BaseUIAnimation::SwitchLanguage(BaseUIAnimation::kChinese);
+    EXPECT_EQ(t->text(), "短");
+    EXPECT_EQ(t->fontSize(), 40);
 }
 
 TEST_F(Language, LoadLanguageStoresEnglish) {

@@ -69,8 +69,8 @@ TEST_P(BootEdition, FreshProfileGetsItsFirstStartValues) {
     EXPECT_EQ(dm().GetUserDataI("DB_NewUser50"), 1);
     EXPECT_EQ(dm().GetUserDataI("DB_GOLD"), GetParam() ? 0 : 5);
     EXPECT_EQ(dm().GetUserDataI("DB_HideSettingBtnUI"), 0);
-    EXPECT_EQ(BaseUIAnimation::Language,
-              BaseUIAnimation::LanguageSetting.value_or(BaseUIAnimation::kChinese));
+    EXPECT_EQ(BaseUIAnimation::Language, BaseUIAnimation::kEnglish) << "no system locale: English";
+    EXPECT_EQ(dm().GetUserDataS("DB_Language"), BaseUIAnimation::kEnglish) << "the first start stores it";
     EXPECT_EQ(InitGame::netTime, "20260715") << "no host date: the device date";
     EXPECT_FALSE(dm().dDataLanguage.Empty()) << "the tables are loaded";
     EXPECT_TRUE(dm().bInGameOk);
