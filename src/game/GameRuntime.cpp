@@ -12,6 +12,7 @@
 #include "game/bubbles/RemoveController.h"
 #include "game/data/BaseUIAnimation.h"
 #include "game/data/DataManager.h"
+#include "game/data/LanguageLabels.h"
 #include "game/data/LevelManager.h"
 #include "game/features/GameGuide.h"
 #include "game/platform/DesktopHost.h"
@@ -42,6 +43,7 @@
 #include "game/ui/QuitUIPanel.h"
 #include "game/ui/SetPanelUI.h"
 #include "game/ui/SettingPanelUI.h"
+#include "game/ui/SoundButtonPictures.h"
 #include "game/ui/UI.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/WindowHooks.h"
@@ -175,6 +177,8 @@ void GameRuntime::Reset() {
     eng::SingletonRegistry::ResetAll();
     ProfileHooks::Reset();
     HostReceivers::Reset();
+    LanguageLabels::Clear();
+    SoundButtonPictures::Forget();
     kept.Restore();
 }
 

@@ -9,10 +9,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/null/NullAudioDevice.h"
+#include "game/GameRuntime.h"
 #include "game/audio/SoundController.h"
 #include "game/board/BubbleSpawner.h"
 #include "game/data/BaseUIAnimation.h"
-#include "game/platform/InitAndroid.h"
 #include "game/play/GameScene.h"
 #include "game/play/GameUI.h"
 #include "game/ui/GameScenes.h"
@@ -30,7 +30,6 @@ protected:
     void SetUp() override {
         UiFixture::SetUp();
         world_->DestroyImmediate(canvas_);
-        BaseUIAnimation::LanguageSetting.reset();
         SetLocale("zh_CN");
         eng::Audio::Install(std::make_unique<eng::NullAudioDevice>());
         GameScenes::Register();
@@ -38,9 +37,6 @@ protected:
     }
     void TearDown() override {
         world_.reset();
-        eng::Audio::Uninstall();
-        eng::Application::SetLocaleReader(nullptr);
-        InitGame::bStartFlag = false;
         UiFixture::TearDown();
     }
     static void SetLocale(std::string locale) {
@@ -48,21 +44,17 @@ protected:
     }
     // Starts the game and waits for the map.
     void Boot() {
-        InitGame::bStartFlag = false;
-        InitGame::Logstrwww = "InitGmae - ";
-        InitAndroid::InitOver = false;
         world_->LoadScene(GameScenes::kFirstScene);
         ASSERT_TRUE(
             RunUntil([] { return MenuManager::instance && MenuManager::instance->LevelCount() > 0; }, 3))
             << InitGame::Logstrwww;
         Seconds(1);
     }
-    // Closes the game and starts it again on the same profile; nothing of the last run but
-    // the profile file is kept (the current language is set to neither language first).
+    // Closes the game and starts it again on the same profile: the game's state is reset (the
+    // current language set to neither language), the machine's (locale, audio device) stays.
     void Restart() {
         world_.reset();
-        eng::SingletonRegistry::ResetAll();
-        ResetStatics();
+        GameRuntime::Reset();
         BaseUIAnimation::Language = "none";
         TestScript::Instance().Open((dir_ / "profile.db").string());
         world_ = std::make_unique<eng::World>();

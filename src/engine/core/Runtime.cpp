@@ -36,6 +36,7 @@ void Runtime::Reset() {
     Audio::Uninstall();
     FontMetrics::Install(nullptr);
     Application::SetUrlOpener({});
+    Application::SetLocaleReader({});
     Animator::SetSpriteSetter({});
     Random::ResetStreams();
     WallClock::Install(nullptr);

@@ -27,9 +27,10 @@ private:
 
 // The engine's process-wide state. Reset() destroys every Singleton, forgets the registered
 // scenes, drops the template, sprite and clip caches, uninstalls the audio device, the font
-// metrics and the URL opener, restores the random streams, the system clock, the default
-// animator sprite setter, the log's stderr settings (and closes its file), and puts the content
-// root and the screen size back to what the first Reset() found. No World may be alive.
+// metrics, the URL opener and the locale reader, restores the random streams, the system
+// clock, the default animator sprite setter, the log's stderr settings (and closes its file),
+// and puts the content root and the screen size back to what the first Reset() found. No World
+// may be alive.
 // Tests run it before and after every case, so that no case sees what another left.
 class Runtime {
 public:

@@ -90,4 +90,8 @@ size_t LanguageLabels::Count() {
     return R().entries.size();
 }
 
+void LanguageLabels::Clear() {
+    R().entries.clear();
+}
+
 }  // namespace hexpop

@@ -31,6 +31,8 @@ public:
     static void Refill();
     // Remembered labels, live or not yet pruned.
     static size_t Count();
+    // Forgets every label (a fresh runtime).
+    static void Clear();
 };
 
 }  // namespace hexpop

@@ -99,4 +99,8 @@ void SoundButtonPictures::SetSoundOn(bool on) {
     Switch(Channel::Sound, on);
 }
 
+void SoundButtonPictures::Forget() {
+    Buttons().clear();
+}
+
 }  // namespace hexpop

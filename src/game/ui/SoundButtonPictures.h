@@ -26,6 +26,8 @@ public:
     static bool SoundOn();
     static void SetMusicOn(bool on);
     static void SetSoundOn(bool on);
+    // Forgets the buttons made to switch (a fresh runtime).
+    static void Forget();
 };
 
 }  // namespace hexpop
