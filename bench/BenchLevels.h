@@ -97,19 +97,21 @@ inline std::string FullBoardLevel() {
     return doc.dump();
 }
 
-// A level document played as level 2 in the program's loop on an off-screen 450 x 800 software
-// surface, run until play has started. error() is empty when it is ready; the log is muted
-// meanwhile and every singleton is reset on both ends.
+// A level document played as level 2 (or a shipped level) in the program's loop on an off-screen
+// 450 x 800 software surface, run until play has started. error() is empty when it is ready; the
+// log is muted meanwhile and every singleton is reset on both ends.
 class RenderedLevel {
 public:
-    explicit RenderedLevel(const std::string& levelText) {
+    explicit RenderedLevel(const std::string& levelText) : RenderedLevel(2, levelText) {}
+    explicit RenderedLevel(int shippedLevel) : RenderedLevel(shippedLevel, std::string()) {}
+    RenderedLevel(int level, const std::string& levelText) {
         eng::Log::MuteStderr(true);
         eng::SingletonRegistry::ResetAll();
         platform_ = eng::SdlPlatform::OpenOffscreen(450, 800, error_);
         if (!platform_) return;
         LevelSession::Options o;
         o.content = HEXPOP_CONTENT_DIR;
-        o.level = 2;
+        o.level = level;
         o.levelText = levelText;
         if (session_.Open(o, error_) != LevelSession::Result::Ok) return;
         world_ = std::make_unique<eng::World>();
@@ -126,6 +128,7 @@ public:
     }
     const std::string& error() const { return error_; }
     eng::App& loop() { return *loop_; }
+    eng::World& world() { return *world_; }
     BubbleSpawner& board() { return *BubbleSpawner::Instance; }
 
 private:

@@ -38,6 +38,8 @@ public:
 
     const RenderStats& stats() const { return stats_; }
     const std::vector<RectI>& lastRegions() const { return regions_; }
+    // The draw list of the last frame that was built.
+    const RenderList& lastList() const { return lists_[cur_]; }
     RenderDevice& device() { return device_; }
 
 private:

@@ -350,14 +350,22 @@ void GameUI::ShowFlyBg(bool show) {
     if (eng::Node* f = FlyBg.get()) f->SetActive(show);
 }
 
+std::vector<std::string> GameUI::WindowNames() {
+    std::vector<std::string> names;
+    for (const NamedWindow& k : kWindows) names.push_back(k.name);
+    return names;
+}
+
+std::string GameUI::WindowTemplate(const std::string& wd) {
+    for (const NamedWindow& k : kWindows)
+        if (wd == k.name) return *k.standIn && !TemplateExists(k.path) ? k.standIn : k.path;
+    return {};
+}
+
 void GameUI::showWindow(const std::string& wd) {
     lastWindow_ = wd;
-    const NamedWindow* w = nullptr;
-    for (const NamedWindow& k : kWindows)
-        if (wd == k.name) w = &k;
-    if (!w) return;
-    std::string path = w->path;
-    if (*w->standIn && !TemplateExists(path)) path = w->standIn;
+    const std::string path = WindowTemplate(wd);
+    if (path.empty()) return;
 
     if (wd == "PauseWindow") {
         if (!PauseAllowed()) return;

@@ -208,6 +208,10 @@ public:
     // Opens an in-game window by name under windowsKeeper ("ReadyGoWindow", "PauseWindow",
     // "WinWindow", "LoseWindow", ...); other names open nothing.
     void showWindow(const std::string& wd);
+    // The names showWindow knows, in table order, and the template it builds for one: the
+    // window's own, or its stand-in while that is missing; empty for any other name.
+    static std::vector<std::string> WindowNames();
+    static std::string WindowTemplate(const std::string& wd);
     // A shop, reward, result or feature window is open (aiming is refused then).
     bool CheckOpenUI();
     bool CheckOpenPauseUI();
