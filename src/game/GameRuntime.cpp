@@ -27,6 +27,7 @@
 #include "game/play/LevelRecorder.h"
 #include "game/play/PackSkillIconUIPanel.h"
 #include "game/play/PassLevel.h"
+#include "game/play/PauseWindow.h"
 #include "game/play/PlayPanel.h"
 #include "game/profile/PayManager.h"
 #include "game/profile/ProfileHooks.h"
@@ -81,6 +82,7 @@ void KeepPlay(eng::Snapshot& s) {
     s.Keep(PassLevel::action);
     s.Keep(PassLevel::bWin);
     s.Keep(PlayPanel::panel);
+    s.Keep(PauseWindow::instance);
     s.Keep(BuySkillUIPanel::panel);
     s.Keep(BuySkillUIChinaPanel::panel);
     s.Keep(BuyGangUIPanel::panel);
@@ -100,6 +102,7 @@ void KeepData(eng::Snapshot& s) {
     s.Keep(DataManager::MapLayoutBuilder);
     s.Keep(DataManager::iSkillOpenType);
     s.Keep(LevelManager::bWwwDataFlag);
+    s.Keep(LevelManager::iDevBossLevel);
     s.Keep(LevelManager::Net_Address);
     s.Keep(LevelManager::Hooks);
     s.Keep(BaseUIAnimation::Language);
