@@ -22,6 +22,7 @@
 #include "game/data/LevelManager.h"
 #include "game/platform/HostUpdater.h"
 #include "game/play/GameScene.h"
+#include "game/play/LevelLoadGuard.h"
 #include "game/play/LevelRecorder.h"
 #include "game/profile/TestScript.h"
 #include "game/ui/GameScenes.h"
@@ -121,6 +122,8 @@ int RunGame(const RunOptions& o) {
             hexpop::BaseUIAnimation::ApplyStartLanguage();
             hexpop::LevelManager::Instance().iNowSelectLevelIndex = o.level;
             hexpop::LevelManager::iDevBossLevel = hexpop::LevelManager::IsBossLevel(o.level) ? o.level : 0;
+            // A level that cannot be built goes to the level list with its notice, as in play.
+            hexpop::LevelLoadGuard::bDirectStartReturns = true;
             world.LoadScene(hexpop::GameScene::kName);
         } else {
             world.LoadScene(hexpop::GameScenes::kFirstScene);
@@ -128,11 +131,14 @@ int RunGame(const RunOptions& o) {
         eng::App loop(world, *platform);
         const int64_t frames = o.frames >= 0 ? o.frames : (o.screenshot.empty() ? -1 : 1);
         loop.Run(frames);
-        if (o.level > 0 && hexpop::BubbleSpawner::Instance &&
-            !hexpop::BubbleSpawner::Instance->BuildError().empty()) {
-            std::fprintf(stderr, "hexpop: level %d: %s\n", o.level,
-                         hexpop::BubbleSpawner::Instance->BuildError().c_str());
-            rc = 1;
+        if (o.level > 0) {
+            std::string fault = hexpop::LevelLoadGuard::sFault;
+            if (hexpop::BubbleSpawner::Instance && !hexpop::BubbleSpawner::Instance->BuildError().empty())
+                fault = hexpop::BubbleSpawner::Instance->BuildError();
+            if (!fault.empty()) {
+                std::fprintf(stderr, "hexpop: level %d: %s\n", o.level, fault.c_str());
+                rc = 1;
+            }
         }
         if (!o.screenshot.empty()) {
             if (!loop.SaveScreenshot(o.screenshot, error)) {

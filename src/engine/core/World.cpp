@@ -137,14 +137,19 @@ void World::DispatchApplicationEvents(const std::vector<InputEvent>& events) {
             case InputEvent::Type::Minimized: minimized = true; break;
             case InputEvent::Type::Restored: minimized = false; break;
             case InputEvent::Type::Quit:
-                ForEachComponent([](Component* c) { c->OnApplicationQuit(); });
-                quitRequested_ = true;
+                Quit();
                 continue;
             default: continue;
         }
         const bool paused = !focused || minimized;
         if (paused != wasPaused) ForEachComponent([&](Component* c) { c->OnApplicationPause(paused); });
     }
+}
+
+void World::Quit() {
+    if (quitRequested_) return;
+    quitRequested_ = true;
+    ForEachComponent([](Component* c) { c->OnApplicationQuit(); });
 }
 
 void World::Step(const std::vector<InputEvent>& events) {

@@ -110,7 +110,9 @@ public:
     // Destroys a node or component now (tests and scene changes).
     void DestroyImmediate(Object* obj);
 
-    void Quit() { quitRequested_ = true; }
+    // Ends the run after this frame; the first request tells every enabled behaviour
+    // (OnApplicationQuit), as a quit from the platform does.
+    void Quit();
     bool quitRequested() const { return quitRequested_; }
 
     // Component bookkeeping (called by Node and Component).

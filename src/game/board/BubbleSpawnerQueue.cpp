@@ -11,6 +11,7 @@
 #include "game/bubbles/BubbleObjKinds.h"
 #include "game/data/LevelManager.h"
 #include "game/play/GameUI.h"
+#include "game/play/PassLevel.h"
 #include "game/shooting/ReadyBubble.h"
 
 namespace hexpop {
@@ -195,6 +196,8 @@ void BubbleSpawner::createReadyBubble() {
 
 void BubbleSpawner::ChangeBubble() {
     if (SoundController* sound = SoundController::instance) sound->playNow("b_change", false, kSoundInterval);
+    // The character reacts to the tap (its "change" mood) and the idle timer starts again.
+    if (PassLevel* flow = PassLevel::action) flow->ChangeBubble();
     BubbleObj* front = ready_1.get();
     if (!front) return;
     if (front->skillhuo || front->skillmu || front->skilldian || front->skillbing) return;

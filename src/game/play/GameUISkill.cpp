@@ -301,8 +301,16 @@ void GameUI::GameOutUseSkill() {
         for (int k = 0; k < Booster::kPreLevelTypes; ++k) {
             if (!Booster::Selected(k)) continue;
             Booster::SetSelected(k, false);
+            const bool gift = Booster::IsGift(k, level);
+            // A choice with nothing in stock (made before the stock ran out, or left by an
+            // earlier run) is dropped: boosters are never applied for free.
+            if (!gift && PayManager::GetSkillCount(k) < 1) {
+                eng::Log::Debug("pre-level booster " + std::to_string(k) +
+                                " chosen without stock: not taken");
+                continue;
+            }
             UserLevelManager::Instance().UseAdded();
-            if (!Booster::IsGift(k, level)) PayManager::DeleteSkill(k);
+            if (!gift) PayManager::DeleteSkill(k);
             Take(*this, k);
             if (auto& f = ProfileHooks::Get().Analytics) f("free", std::to_string(k == 0 ? 7 : k));
         }
@@ -310,6 +318,9 @@ void GameUI::GameOutUseSkill() {
 }
 
 void GameUI::InitUserSkillAni() {
+    // Once per level: a second call (the start banner and the guide window both end the start)
+    // would take nothing but present the taken boosters again.
+    if (bGangSkill || bMaxLine || bBubble3 || bAddBubble) return;
     GameOutUseSkill();
     ResSkillCount(100);
     NextPresentation(*this, -1);

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "game/data/DataManager.h"
 #include "game/data/LevelManager.h"
 #include "game/profile/Lives.h"
 #include "game/profile/TestScript.h"
@@ -13,20 +15,41 @@
 
 namespace hexpop {
 
+namespace {
+
+// A change to the game scene was asked for and its loading scene has not finished.
+bool Starting() {
+    const DataManager& dm = DataManager::Instance();
+    return dm.ChangeSceneType == EnumSceneType::GameScene &&
+           eng::World::Current().sceneName() == SceneManagers::kLoadingScene;
+}
+
+}  // namespace
+
 bool LevelEntry::CanStart() {
     // Without a profile (a tool's scene) there are no lives to count.
     if (!TestScript::Instance().IsOpen()) return true;
+    Lives::CalcTime(DataManager::Instance().iLoveMaxAll);
     return Lives::CanStartLevel();
 }
 
 void LevelEntry::OpenLivesPanel() {
-    if (InitGame::bChinaVersion)
-        UI::Instance().OpenPanel(UIPanelType::BuyLivesChinaUI);
-    else
-        UIManager::Instance().OpenUI(EnumUIType::BuyLivesUI);
+    UI& panels = UI::Instance();
+    UIManager& windows = UIManager::Instance();
+    if (panels.IsPanelOpen(UIPanelType::BuyLivesChinaUI) || windows.IsOpen(EnumUIType::BuyLivesUI)) return;
+    if (!InitGame::bChinaVersion) {
+        windows.OpenUI(EnumUIType::BuyLivesUI);
+        if (windows.IsOpen(EnumUIType::BuyLivesUI)) return;
+    }
+    panels.OpenPanel(UIPanelType::BuyLivesChinaUI);
 }
 
 bool LevelEntry::Start(int level) {
+    if (level < 1) {
+        eng::Log::Error("no level " + std::to_string(level) + " to start");
+        return false;
+    }
+    if (Starting()) return false;
     if (!CanStart()) {
         eng::Log::Debug("level " + std::to_string(level) + " not started: no life left");
         OpenLivesPanel();

@@ -5,19 +5,24 @@ namespace hexpop {
 // Every way into a level and back out of it to the level list: the list's level buttons and
 // pre-level panel, the result screens' next and replay, the pause and lose screens' restart and
 // home. A start needs a life (the lives panel opens instead); the life itself is spent by the
-// board once it is built, so a level that cannot be built costs nothing.
+// board once it is built, so a level that cannot be built costs nothing (LevelLoadGuard takes
+// the player back to the list).
 class LevelEntry {
 public:
-    // A level may start now: a life is there (or infinite lives run).
+    // A level may start now: a life is there (or infinite lives run). The lives are brought up
+    // to the clock first, so a life that has refilled since the last display counts.
     static bool CanStart();
-    // Starts `level` in the game scene (through the loading scene) and returns true; without a
-    // life opens the lives panel instead, changes nothing else and returns false.
+    // Starts `level` in the game scene (through the loading scene) and returns true. Without a
+    // life it opens the lives panel on top of what is open, changes nothing else and returns
+    // false; a level number below 1, or a second start while the first one's scene change is
+    // under way, is refused the same way (without the panel).
     static bool Start(int level);
     // The level being played, again: a new attempt, with the same rule as Start.
     static bool Restart();
     // Back to the level list.
     static void Home();
-    // Opens the lives panel of the edition (the domestic panel or the global buy-lives window).
+    // Opens the lives panel of the edition: the domestic panel, or the global buy-lives window
+    // (the domestic panel when that window cannot be built). Nothing when it is already open.
     static void OpenLivesPanel();
 };
 

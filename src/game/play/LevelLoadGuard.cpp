@@ -1,8 +1,11 @@
 #include "game/play/LevelLoadGuard.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "game/board/BubbleSpawner.h"
 #include "game/data/DataManager.h"
+#include "game/data/LevelManager.h"
+#include "game/ui/GameScenes.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/SceneManagers.h"
 
@@ -14,11 +17,17 @@ void LevelLoadGuard::Update() {
     const BubbleSpawner* board = BubbleSpawner::Instance;
     if (!board || board->BuildError().empty()) return;
     DataManager& dm = DataManager::Instance();
-    if (dm.ChangeSceneType != EnumSceneType::GameScene) return;
-    eng::Log::Error("the level could not be built; back to the map");
+    const bool changed = dm.ChangeSceneType == EnumSceneType::GameScene;
+    if (!changed && !bDirectStartReturns) return;
+    sFault = board->BuildError();
+    eng::Log::Error("level " + std::to_string(LevelManager::Instance().iNowSelectLevelIndex) +
+                    " could not be built; back to the level list");
     dm.iNoticePanelType = kNotice;
     MenuManager::OpenOnStart.push_back("NoticePanel");
-    SceneManagers::Instance().ChangeScene(EnumSceneType::MapScene);
+    if (changed)
+        SceneManagers::Instance().ChangeScene(EnumSceneType::MapScene);
+    else
+        eng::World::Current().LoadScene(GameScenes::kFirstScene);
 }
 
 }  // namespace hexpop

@@ -26,7 +26,8 @@ void Describe(BackPackSKILL& cell) {
     const std::string row = std::to_string(cell.skillID);
     try {
         cell.remarkTitle = BaseUIAnimation::GetLanguage(t.Cell(row, "name"));
-        cell.remark = BaseUIAnimation::GetLanguage(t.Cell(row, "remark"));
+        // "<BR>" in a description is a line break.
+        cell.remark = BaseUIAnimation::Substitute(BaseUIAnimation::GetLanguage(t.Cell(row, "remark")), {});
     } catch (const std::exception& e) {
         eng::Log::Error("UI error " + std::string(e.what()));
     }

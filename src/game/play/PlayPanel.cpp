@@ -125,6 +125,11 @@ void PlayPanel::RefreshArrow() {
 void PlayPanel::OnPlay() {
     if (starting_) return;
     if (eng::Node* arrow = ArrowGuide.get(); arrow && arrow->activeSelf()) return;
+    // Without a life the lives panel opens over this one, which stays for after the purchase.
+    if (!LevelEntry::CanStart()) {
+        LevelEntry::OpenLivesPanel();
+        return;
+    }
     starting_ = true;
     UI::Instance().ClosePanel(true, false);
 }
@@ -139,6 +144,12 @@ void PlayPanel::OnVideo() {
     videoAsked_ = true;
     if (eng::Node* button = node()->Find("bg/btnVideo")) button->SetActive(false);
     host->ShowRewardedVideo(VideoPlacement::PreLevel);
+}
+
+void PlayPanel::OnResume() {
+    // Back from a purchase panel: the counts may have grown.
+    for (const eng::Ref<PlaySkillSelect>& t : tiles)
+        if (PlaySkillSelect* tile = t.get()) tile->LoadSKillCount();
 }
 
 void PlayPanel::OnExit() {

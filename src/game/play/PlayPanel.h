@@ -15,7 +15,8 @@ class PlaySkillSelect;
 
 // The pre-level panel (panel Play) of the chosen level (LevelManager::iNowSelectLevelIndex):
 // title, stars reached, the four pre-level booster tiles and the play button, which starts the
-// level (the lives are not asked for here). Opening it, and closing it without playing, clears
+// level through LevelEntry (without a life it opens the lives panel over this one, which stays
+// open for after the purchase). Opening it, and closing it without playing, clears
 // the boosters chosen. On the levels that give a pre-level booster as a gift an arrow points at
 // its tile, and play waits until that tile is chosen.
 class PlayPanel : public BasePanel {
@@ -50,6 +51,8 @@ public:
     void Start() override;
     void OnDestroy() override;
     void OnExit() override;
+    // Back on top (after a purchase or the lives panel): the tiles show their counts again.
+    void OnResume() override;
     void InitUI();
 
 private:

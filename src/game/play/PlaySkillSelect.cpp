@@ -13,6 +13,7 @@
 #include "game/play/PlayPanel.h"
 #include "game/profile/PayManager.h"
 #include "game/ui/InitGame.h"
+#include "game/ui/UI.h"
 
 namespace hexpop {
 
@@ -67,8 +68,7 @@ void PlaySkillSelect::LoadSKillType() {
 }
 
 void PlaySkillSelect::LoadSKillCount() {
-    const bool gift = Booster::IsGift(iSkillType, LevelManager::Instance().iNowSelectLevelIndex);
-    const int count = PayManager::GetSkillCount(iSkillType) + (gift ? 1 : 0);
+    const int count = Count();
     if (eng::Text* t = SkillCountText.get()) {
         if (count < 1) {
             t->SetText("+");
@@ -82,11 +82,20 @@ void PlaySkillSelect::LoadSKillCount() {
             b->SetActive(PayManager::GetSkillTimeCount(iSkillType) > 0 && Booster::Unlocked(iSkillType));
 }
 
+int PlaySkillSelect::Count() const {
+    const bool gift = Booster::IsGift(iSkillType, LevelManager::Instance().iNowSelectLevelIndex);
+    return PayManager::GetSkillCount(iSkillType) + (gift ? 1 : 0);
+}
+
 void PlaySkillSelect::ClickSelectSkill() {
     // A locked booster cannot be chosen.
     if (!Booster::Unlocked(iSkillType)) return;
     DataManager::iSkillOpenType = iSkillType;
-    PayManager::GetSkillCount(iSkillType);
+    // Nothing to choose: the tile offers the purchase instead (a choice is always taken back).
+    if (!bSelect && Count() < 1) {
+        UI::Instance().OpenPanel(UIPanelType::BuySkillUI);
+        return;
+    }
     LoadSelect();
 }
 

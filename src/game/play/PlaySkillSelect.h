@@ -14,8 +14,8 @@ namespace hexpop {
 
 // A pre-level booster tile (types 0..3) of the pre-level panel: the icon or the lock, the count
 // ("+" when none), and the tap that chooses the booster for the next level start (or takes the
-// choice back). The choice lives in the profile ("DB_Skill_Select_" + type) until the level
-// start takes it.
+// choice back); with nothing in stock the tap offers the purchase. The choice lives in the
+// profile ("DB_Skill_Select_" + type) until the level start takes it.
 //
 // Template parts: "Icon", "SkillNumberBg" with "SkillCountText", "UnSkillRemark", "SkillSelect"
 // (the tick) and "bag_icon_timelimit".
@@ -36,7 +36,10 @@ public:
     void SetType(int type);
     void LoadSKillType();
     void LoadSKillCount();
-    // The player's tap: remembers the type for the purchase panel and toggles the choice.
+    // The uses the tile offers: the stock, plus one on the level that gives this booster.
+    int Count() const;
+    // The player's tap: remembers the type for the purchase panel and toggles the choice; a
+    // tile with nothing to use opens the purchase panel (BuySkillUI) instead of choosing.
     void ClickSelectSkill();
     // Toggles the choice and stores it.
     void LoadSelect();

@@ -52,6 +52,9 @@ void UserManager::SetLevelStarAndScore(int id, int star, int score) {
                 SetPassTask("PassLevelCount", iPassLevelCount);
                 return;
             }
+            // The stored progress counts as well: a run that has not loaded it yet (a level
+            // started without the map) must not lower it.
+            iNowPassLevelID = std::max(iNowPassLevelID, DM().GetUserDataI("DB_iNowPassLevelID"));
             if (DM().GetUserDataI("DB_LevelScore_" + N(id)) < score) {
                 DM().SaveUserDate("DB_LevelStar_" + N(id), star);
                 DM().SaveUserDate("DB_LevelScore_" + N(id), score);

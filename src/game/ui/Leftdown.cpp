@@ -1,15 +1,40 @@
 #include "game/ui/Leftdown.h"
 
+#include <vector>
+
+#include "engine/core/Button.h"
 #include "engine/core/Ease.h"
 #include "engine/core/EventSystem.h"
 #include "engine/core/Graphic.h"
 #include "engine/core/Input.h"
 #include "engine/core/Node.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Tween.h"
 #include "game/ui/PanelBind.h"
 #include "game/ui/UI.h"
 
 namespace hexpop {
+
+namespace {
+
+// How a button to a screen that is not built yet looks.
+constexpr eng::Color kUnbuiltTint{0.55f, 0.55f, 0.55f, 0.6f};
+
+}  // namespace
+
+bool Leftdown::Built(UIPanelType type) {
+    const auto& paths = UI::Instance().PanelPaths();
+    const auto it = paths.find(type);
+    return it != paths.end() && eng::Resources::Resolve(it->second, {".json"}).has_value();
+}
+
+void Leftdown::ShowUnbuilt(eng::Node* button) {
+    if (!button) return;
+    if (auto* b = button->GetComponent<eng::Button>()) b->SetInteractable(false);
+    std::vector<eng::Graphic*> graphics;
+    button->GetComponentsInChildren<eng::Graphic>(graphics, true);
+    for (eng::Graphic* g : graphics) g->SetTint(kUnbuiltTint);
+}
 
 void Leftdown::Awake() {
     action = this;
@@ -33,6 +58,7 @@ void Leftdown::Start() {
     b.Button("btnSet", [this] { Clickset(); });
     b.Button("btnExit", [this] { ClickExit(); });
     b.Button("btnMap", [this] { ClickMap(); });
+    if (!Built(UIPanelType::maplistPanel)) ShowUnbuilt(node()->FindChild("btnMap"));
 }
 
 void Leftdown::Update() {
@@ -80,7 +106,7 @@ void Leftdown::ClickExit() {
 }
 
 void Leftdown::ClickMap() {
-    UI::Instance().OpenPanel(UIPanelType::maplistPanel);
+    if (Built(UIPanelType::maplistPanel)) UI::Instance().OpenPanel(UIPanelType::maplistPanel);
 }
 
 }  // namespace hexpop

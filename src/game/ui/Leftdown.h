@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "game/ui/UIPanelType.h"
 
 namespace eng {
 class Node;
@@ -39,7 +40,14 @@ public:
     void Clickbag();
     void Clickset();
     void ClickExit();
+    // Opens the map list; its button shows disabled while that screen is not built (no
+    // template in the catalogue's place).
     void ClickMap();
+
+    // A panel of this type can be built: the catalogue names a template that exists.
+    static bool Built(UIPanelType type);
+    // Shows a button disabled: it takes no taps and is greyed.
+    static void ShowUnbuilt(eng::Node* button);
 
 private:
     void Slide(bool open);

@@ -66,11 +66,17 @@ int MenuManager::CountLevels() {
     return n;
 }
 
+int MenuManager::NextLevelToPlay(int count) {
+    const int passed = DataManager::Instance().GetUserDataI("DB_iNowPassLevelID");
+    const int reach = TestScript::Instance().GetInt("ReachLevel", 1);
+    return std::clamp(std::max(passed + 1, reach), 1, std::max(1, count));
+}
+
 void MenuManager::Start() {
     const PanelBind b(node(), "MenuScene");
     content_ = b.Node("List/Content");
     cover_ = b.Image("cover");
-    reach_ = std::max(1, TestScript::Instance().GetInt("ReachLevel", 1));
+    UserManager::Instance().LoadNowPassLevelNumber();
     if (eng::Text* t = b.Text("TopBar/Coins/Text"))
         t->SetText(std::to_string(TestScript::Instance().GetInt("Coins")));
     if (eng::Text* t = b.Text("TopBar/Gems/Text"))
@@ -90,12 +96,40 @@ void MenuManager::Start() {
     StartCoroutine(FadeCover());
     StartCoroutine(PlaceMarker());
     if (!OpenOnStart.empty()) StartCoroutine(OpenRequested());
+    if (const int level = LevelToReopen()) StartCoroutine(ReopenLevel(level));
+}
+
+int MenuManager::LevelToReopen() {
+    LevelManager& lm = LevelManager::Instance();
+    DataManager& dm = DataManager::Instance();
+    int level = 0;
+    if (lm.bLastWin && !lm.bExit && !lm.bFirstInMap && !lm.bGoNextMap) {
+        lm.bLastWin = false;
+        level = lm.iNowSelectLevelIndex + 1;
+    } else if (lm.bRstart || dm.bopenMaxGuide) {
+        level = lm.iNowSelectLevelIndex;
+    }
+    if (level) {
+        lm.bRstart = false;
+        dm.bopenMaxGuide = false;
+    }
+    return level;
+}
+
+eng::Task MenuManager::ReopenLevel(int level) {
+    co_await eng::Wait(kReopenDelay);
+    if (level < 1 || level > std::min(reach_, LevelCount())) co_return;
+    if (UI::Instance().GetPanelCount() > 0 || Util::GetNowOpenUI()) co_return;
+    LevelManager::Instance().iNowSelectLevelIndex = level;
+    UI::Instance().OpenPanel(UIPanelType::Play);
 }
 
 void MenuManager::BuildList() {
     if (!content_) return;
     const int count = CountLevels();
     if (count == 0) eng::Log::Error("MenuScene: no level documents under Data/level");
+    reach_ = NextLevelToPlay(count);
+    UserManager& user = UserManager::Instance();
     buttons_.clear();
     // The path's dots go under the buttons.
     eng::Node* dots = eng::Node::Create("Dots", content_.get());
@@ -103,7 +137,10 @@ void MenuManager::BuildList() {
     for (int i = 1; i < count; ++i) {
         for (int k = 1; k <= kDotsBetween; ++k) {
             if (eng::Node* dot = eng::Instantiate(kDotTemplate, dots))
-                dot->SetLocalPosition(eng::Vec3::Lerp(place(i - 1), place(i), k / float(kDotsBetween + 1)));
+                dot->SetLocalPosition(
+                    eng::Vec3::Lerp(place(i - 1), place(i),
+                                    kDotsEndShare + (1 - 2 * kDotsEndShare) * (k - 1) /
+                                                        float(std::max(1, kDotsBetween - 1))));
         }
     }
     for (int i = 0; i < count; ++i) {
@@ -116,6 +153,7 @@ void MenuManager::BuildList() {
         eng::Text* label = btn->Find("Text") ? btn->Find("Text")->GetComponent<eng::Text>() : nullptr;
         if (label) label->SetText(std::to_string(level));
         eng::Button* button = btn->GetComponent<eng::Button>();
+        ShowStars(btn, level <= user.iNowPassLevelID ? user.GetLevelStar(level) : -1);
         if (level > reach_) {
             if (button) button->SetInteractable(false);
             if (auto* img = btn->GetComponent<eng::Image>()) img->SetSprite(std::string(kLockedSprite));
@@ -132,6 +170,16 @@ void MenuManager::BuildList() {
     // The view shows the rows around y = 0; the content moves down to bring higher rows in.
     maxScroll_ = 0;
     minScroll_ = std::min(0.0f, -(ListTop(count) - kScrollMargin));
+}
+
+void MenuManager::ShowStars(eng::Node* button, int stars) {
+    eng::Node* row = button->Find("Stars");
+    if (!row) return;
+    row->SetActive(stars >= 0);
+    for (int k = 1; k <= 3; ++k)
+        if (eng::Node* star = row->Find("star" + std::to_string(k)))
+            if (auto* img = star->GetComponent<eng::Image>())
+                img->SetSprite(std::string(k <= stars ? kStarSprite : kStarEmptySprite));
 }
 
 eng::Node* MenuManager::LevelButton(int level) const {
@@ -199,7 +247,7 @@ eng::Task MenuManager::PlaceMarker() {
 }
 
 void MenuManager::OnLevelButton(int level) {
-    if (dragging_) return;
+    if (dragging_ || level < 1 || level > reach_) return;
     if (UI::Instance().GetPanelCount() > 0 || Util::GetNowOpenUI() || DataManager::Instance().bUiIsOpen ||
         SettingPanelUI::bSettingPanelUIOpen)
         return;

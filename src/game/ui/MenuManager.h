@@ -15,9 +15,13 @@ class Text;
 
 namespace hexpop {
 
-// The menu scene of the simple level list: a scrolling path of level buttons, locked above
-// "ReachLevel", the coin and gem counts, and the player marker on the level reached. Until the
-// level map exists it is also the map scene.
+// The menu scene of the simple level list: a scrolling path of level buttons, open up to the
+// next level to play (NextLevelToPlay) and locked above it, the best stars on every passed
+// level, the coin and gem counts, and the player marker on the next level, scrolled into view.
+// Coming back from a level it reopens the pre-level panel the result asked for: the next
+// level's after a win (LevelManager.bLastWin), the same level's after a restart
+// (LevelManager.bRstart, DataManager.bopenMaxGuide). Until the level map exists it is also the
+// map scene.
 class MenuManager : public eng::Behaviour {
 public:
     static inline MenuManager* instance = nullptr;
@@ -26,15 +30,22 @@ public:
     static constexpr const char* kDotTemplate = "Prefabs/UI/Menu/PathDot";
     static constexpr const char* kFlagTemplate = "Prefabs/UI/Menu/Flag";
     static constexpr const char* kLockedSprite = "Img/ui/panels/level_btn_locked";
+    // The stars of a passed level (button part "Stars/star1".."star3").
+    static constexpr const char* kStarSprite = "Img/ui/panels/level_star";
+    static constexpr const char* kStarEmptySprite = "Img/ui/panels/level_star_empty";
     static constexpr int kMaxLevels = 600;
     // Layout of the path: rows from the bottom, a gentle zigzag over three columns.
     static constexpr float kRowPitch = 170;
     static constexpr float kFirstRowY = -380;
     static constexpr float kColumnX[4] = {0, 160, 0, -160};
     static constexpr int kDotsBetween = 2;
+    // The dots keep to the middle of the way (this share of it at each end is left free), so the
+    // stars under a button never meet them.
+    static constexpr float kDotsEndShare = 0.4f;
     static constexpr float kDragThreshold = 12;  // layout pixels before a press becomes a drag
     static constexpr double kMarkerDelay = 0.75, kMarkerScaleSeconds = 0.25;
     static constexpr double kCoverFadeSeconds = 0.3;
+    static constexpr double kReopenDelay = 0.3;  // before the pre-level panel a result asked for
 
     // Screens to open once the list shows (development and screenshots): panel or window type
     // names.
@@ -64,6 +75,9 @@ public:
 
     // Levels with a level document, counted from 1.
     static int CountLevels();
+    // The next level to play, 1..count: one past the highest level passed ("DB_iNowPassLevelID"),
+    // or "ReachLevel" where the window set has raised it further; never past the last level.
+    static int NextLevelToPlay(int count);
 
 private:
     void BuildList();
@@ -71,6 +85,10 @@ private:
     eng::Task PlaceMarker();
     eng::Task FadeCover();
     eng::Task OpenRequested();
+    // The level whose pre-level panel the last result asked for (0: none); consumes the flags.
+    static int LevelToReopen();
+    eng::Task ReopenLevel(int level);
+    void ShowStars(eng::Node* button, int stars);
 
     eng::Ref<eng::Node> content_, marker_;
     eng::Ref<eng::Image> cover_;

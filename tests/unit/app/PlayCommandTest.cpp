@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/core/Prefs.h"
 #include "engine/core/Sprite.h"
 
 namespace fs = std::filesystem;
@@ -110,6 +111,18 @@ TEST_F(PlayCommand, LevelOptionShowsTheBoardOfALevel) {
     EXPECT_NE(missing.out.find("hexpop: level 77:"), std::string::npos) << missing.out;
     EXPECT_NE(missing.out.find("Level_77"), std::string::npos) << missing.out;
     EXPECT_EQ(Hexpop("--level 0 --headless --frames 1" + profile_).code, 2);
+}
+
+// A level that cannot be built takes the run to the level list (the boot prepares the profile on
+// the way), spends no life, and the run still reports the fault and fails.
+TEST_F(PlayCommand, MissingLevelGoesToTheListAndCostsNoLife) {
+    const std::string file = (dir_ / "missing.db").string();
+    const CmdResult r = Hexpop("--level 31 --headless --frames 240 --profile " + file);
+    EXPECT_EQ(r.code, 1) << r.out;
+    EXPECT_NE(r.out.find("hexpop: level 31:"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Level_31"), std::string::npos) << r.out;
+    eng::Prefs p(file);
+    EXPECT_EQ(p.GetInt("168DB_LoveCount", -1), 5) << "the boot ran and no life was spent";
 }
 
 }  // namespace

@@ -210,6 +210,19 @@ TEST_F(QueueTest, SwapExchangesFrontAndNext) {
     ExpectQueueInPlace("after two swaps");
 }
 
+TEST_F(QueueTest, SwapTellsTheLevelFlowEvenWhenNothingMoves) {
+    BubbleSpawner& s = Play(TwoColours());
+    PassLevel& flow = *PassLevel::action;
+    for (bool moves : {true, false}) {
+        SCOPED_TRACE(moves ? "a swap" : "a tap while the queue moves");
+        flow.iIdleTime = PassLevel::kIdleFire;
+        flow.sMood.clear();
+        s.ChangeBubble();
+        EXPECT_EQ(flow.sMood, "change");
+        EXPECT_EQ(flow.iIdleTime, 0) << "the idle timer starts again";
+    }
+}
+
 TEST_F(QueueTest, SwapWithThreeSlotsRotatesWhileMoreThanTwoShotsAreLeft) {
     BubbleSpawner& s = Play(TwoColours());
     Deal(3, 5);

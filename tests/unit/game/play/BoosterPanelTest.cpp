@@ -130,6 +130,7 @@ TEST_F(BoosterScreens, FreeBoosterVideoIsAskedOnceAndItsReportChoosesTheBooster)
 
 TEST_F(BoosterScreens, ClosingThePreLevelPanelWithoutPlayingDropsTheChoice) {
     LevelManager::Instance().iNowSelectLevelIndex = 3;
+    PayManager::AddSkill(3, 1);
     Open(UIPanelType::Play);
     PlayPanel::panel->tiles[3]->ClickSelectSkill();
     ASSERT_TRUE(Booster::Selected(3));

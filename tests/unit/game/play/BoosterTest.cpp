@@ -49,10 +49,11 @@ protected:
 struct TakeCase {
     const char* name;
     int type, level, stockBefore, stockAfter;
+    bool taken = true;
 };
 class PreLevelTake : public Boosters, public ::testing::WithParamInterface<TakeCase> {};
 
-TEST_P(PreLevelTake, TheStartTakesTheChoiceAndTheStockUnlessTheLevelGivesIt) {
+TEST_P(PreLevelTake, TheStartTakesAStockedChoiceAndItsStockUnlessTheLevelGivesIt) {
     const TakeCase c = GetParam();
     if (c.stockBefore > 0) PayManager::AddSkill(c.type, c.stockBefore);
     Select(c.type);
@@ -62,18 +63,20 @@ TEST_P(PreLevelTake, TheStartTakesTheChoiceAndTheStockUnlessTheLevelGivesIt) {
     const GameUI& ui = Hud();
     const bool taken[] = {ui.bGangSkill, ui.bMaxLine, ui.bBubble3, ui.bAddBubble};
     for (int k = 0; k < Booster::kPreLevelTypes; ++k)
-        EXPECT_EQ(taken[k], k == c.type) << "flag of booster " << k;
+        EXPECT_EQ(taken[k], c.taken && k == c.type) << "flag of booster " << k;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PreLevelTake,
                          ::testing::Values(TakeCase{"LongLineOnItsGiftLevel", 1, 16, 2, 2},
                                            TakeCase{"LongLineElsewhere", 1, 7, 2, 1},
                                            TakeCase{"ThirdSlotOnItsGiftLevel", 2, 28, 0, 0},
-                                           TakeCase{"EmptyStockStaysEmpty", 3, 7, 0, 0},
+                                           TakeCase{"EmptyStockIsNotTaken", 3, 7, 0, 0, false},
                                            TakeCase{"BarrelChargeOnItsGiftLevel", 0, 81, 1, 1}),
                          [](const auto& i) { return std::string(i.param.name); });
 
 TEST_F(Boosters, LongLineIsPresentedFirstAndTheTenShotsArriveWhenTheirHitEnds) {
+    PayManager::AddSkill(3, 1);
+    PayManager::AddSkill(1, 1);
     Select(3);
     Select(1);
     // Level 20 has no long line of its own.
@@ -101,6 +104,7 @@ TEST_F(Boosters, NoChoiceMeansNoPresentation) {
 }
 
 TEST_F(Boosters, ThirdSlotFromTheChoiceAndFromAFreeGrantAppliesOnce) {
+    PayManager::AddSkill(2, 1);
     Select(2);
     Booster::SetGranted(2, true);
     BubbleSpawner& b = Play(SmallLevel());
@@ -127,6 +131,7 @@ TEST_F(Boosters, FreeBoostersOfFailureAssistanceApplyWhenTheBannerOpens) {
 }
 
 TEST_F(Boosters, BarrelChargeFillsItsBarrelAfterThreeSeconds) {
+    PayManager::AddSkill(0, 1);
     Select(0);
     Play(WithBarrels({0, 1, 0, 0, 0}));
     const int r = Hud().skilliRand;
