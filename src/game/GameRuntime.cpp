@@ -24,6 +24,7 @@
 #include "game/play/BuySkillUIChinaPanel.h"
 #include "game/play/BuySkillUIPanel.h"
 #include "game/play/GameUI.h"
+#include "game/play/LevelLoadGuard.h"
 #include "game/play/LevelRecorder.h"
 #include "game/play/PackSkillIconUIPanel.h"
 #include "game/play/PassLevel.h"
@@ -92,6 +93,8 @@ void KeepPlay(eng::Snapshot& s) {
     s.Keep(LevelRecorder::Expected);
     s.Keep(LevelRecorder::instance);
     s.Keep(LevelRecorder::OutputPath);
+    s.Keep(LevelLoadGuard::bDirectStartReturns);
+    s.Keep(LevelLoadGuard::sFault);
     s.Keep(GameGuide::Instance);
     s.Keep(SoundController::instance);
     s.Keep(SoundFireController::action);

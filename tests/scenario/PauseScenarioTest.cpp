@@ -8,6 +8,7 @@
 #include "game/play/PauseWindow.h"
 #include "game/profile/Lives.h"
 #include "game/ui/ScreenToast.h"
+#include "game/ui/Util.h"
 #include "game/ui/VolumeSlider.h"
 #include "scenario/GameFromBoot.h"
 
@@ -116,7 +117,9 @@ TEST_F(PauseScenario, RestartIsANewAttemptAndHomeGoesBackToTheMap) {
 
 TEST_F(PauseScenario, RestartWithoutALifeOpensTheLivesPanelOverThePause) {
     PlayLevelOne();
+    // No life, the next one on its way (the start checks the lives against the clock).
     DataManager::Instance().SaveUserDate("DB_LoveCount", 0);
+    DataManager::Instance().SaveUserDate("DB_FullLoveTime", static_cast<int>(Util::GetNowTime()) + 5 * 1800);
     TapPause();
     Tap("Canvas/windowsKeeper/PauseCanvas/popup/btnRestart");
     EXPECT_EQ(world_->sceneName(), "GameScene");

@@ -8,18 +8,15 @@
 #include <vector>
 
 #include "engine/core/App.h"
-#include "engine/core/Audio.h"
 #include "engine/core/Button.h"
-#include "engine/core/Canvas.h"
 #include "engine/core/Image.h"
 #include "engine/core/Rng.h"
 #include "engine/core/Text.h"
-#include "engine/null/NullAudioDevice.h"
 #include "engine/null/NullPlatform.h"
+#include "game/GameRuntime.h"
 #include "game/board/BubbleSpawner.h"
 #include "game/data/BaseUIAnimation.h"
 #include "game/data/LevelManager.h"
-#include "game/platform/InitAndroid.h"
 #include "game/play/AutoPlayer.h"
 #include "game/play/Booster.h"
 #include "game/play/GameScene.h"
@@ -37,47 +34,22 @@
 #include "game/ui/NoticePanel.h"
 #include "game/ui/SceneManagers.h"
 #include "game/ui/Util.h"
-#include "unit/game/ui/UiFixture.h"
+#include "scenario/GameFromBoot.h"
 
 namespace hexpop::test {
 namespace {
 
 constexpr int kLifeSeconds = 1800;  // one life comes back in this time
 
-class ProgressScenario : public UiFixture {
+class ProgressScenario : public GameFromBoot {
 protected:
     void SetUp() override {
-        UiFixture::SetUp();
-        world_->DestroyImmediate(canvas_);  // the scenes bring their own
-        ResetRun();
-        BaseUIAnimation::LanguageSetting = BaseUIAnimation::kEnglish;
-        eng::Audio::Install(std::make_unique<eng::NullAudioDevice>());
+        GameFromBoot::SetUp();
         eng::Random::SeedAll(1);
-        GameScenes::Register();
-        // The game's own scenes, whatever an earlier case registered under their names.
-        eng::World::RegisterScene(GameScenes::kFirstScene, &GameScenes::BuildInitGame);
-        eng::World::RegisterScene(SceneManagers::kLoadingScene, &GameScenes::BuildLoadingScene);
-        eng::World::RegisterScene("MapScene", &GameScenes::BuildMapScene);
-        eng::World::RegisterScene(GameScene::kName, &GameScene::Build);
     }
     void TearDown() override {
         loop_.reset();
-        world_.reset();
-        eng::Audio::Uninstall();
-        BaseUIAnimation::LanguageSetting.reset();
-        ResetRun();
-        InitGame::bChinaVersion = true;
-        UiFixture::TearDown();
-    }
-    // What a new process starts with.
-    static void ResetRun() {
-        InitGame::bStartFlag = false;
-        InitGame::IsBackground = false;
-        InitGame::Logstrwww = "InitGmae - ";
-        InitAndroid::InitOver = false;
-        MenuManager::OpenOnStart.clear();
-        LevelLoadGuard::bDirectStartReturns = false;
-        LevelLoadGuard::sFault.clear();
+        GameFromBoot::TearDown();
     }
 
     // The program's frame loop on the null back-ends, for the level bot.
@@ -85,38 +57,23 @@ protected:
         if (!loop_) loop_ = std::make_unique<eng::App>(*world_, platform_);
         return *loop_;
     }
-    bool RunUntil(const std::function<bool()>& done, double seconds) {
-        for (int i = 0; i < seconds * 60; ++i) {
-            if (done()) return true;
-            world_->Step();
-        }
-        return done();
-    }
-    void Tap(const std::string& path) {
-        eng::Node* n = world_->Find(path);
-        ASSERT_NE(n, nullptr) << path;
-        TapAt(eng::Canvas::CanvasToScreen(n->position().xy()));
-    }
-    UIPanelType Top() { return UI::Instance().GetTopPanelType(); }
+    UIPanelType Top() { return TopPanel(); }
     int Lives() { return DataManager::Instance().GetUserDataI("DB_LoveCount"); }
     MenuManager& List() { return *MenuManager::instance; }
 
     // Starts the game as a player does and waits for the level list.
     void Boot() {
-        world_->LoadScene(GameScenes::kFirstScene);
-        ASSERT_TRUE(
-            RunUntil([] { return MenuManager::instance && MenuManager::instance->LevelCount() > 0; }, 3))
-            << InitGame::Logstrwww;
-        Seconds(1.2);  // the cover has faded and the marker stands
+        BootToMap();
+        Seconds(0.2);  // the marker stands
     }
     // Closes the game and starts it again on the same profile file.
     void RestartGame() {
         loop_.reset();
         world_.reset();
-        eng::SingletonRegistry::ResetAll();
-        ResetStatics();
-        ResetRun();
+        GameRuntime::Reset();
         TestScript::Instance().Open((dir_ / "profile.db").string());
+        BaseUIAnimation::LanguageSetting = BaseUIAnimation::kEnglish;
+        GameScenes::Register();
         world_ = std::make_unique<eng::World>();
         Boot();
     }

@@ -1,13 +1,11 @@
 #include "game/play/LevelLoadGuard.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
 #include "game/board/BubbleSpawner.h"
 #include "game/data/DataManager.h"
 #include "game/data/LevelManager.h"
-#include "game/ui/GameScenes.h"
+#include "game/play/LevelEntry.h"
 #include "game/ui/MenuManager.h"
-#include "game/ui/SceneManagers.h"
 
 namespace hexpop {
 
@@ -24,10 +22,7 @@ void LevelLoadGuard::Update() {
                     " could not be built; back to the level list");
     dm.iNoticePanelType = kNotice;
     MenuManager::OpenOnStart.push_back("NoticePanel");
-    if (changed)
-        SceneManagers::Instance().ChangeScene(EnumSceneType::MapScene);
-    else
-        eng::World::Current().LoadScene(GameScenes::kFirstScene);
+    LevelEntry::Home();
 }
 
 }  // namespace hexpop

@@ -8,9 +8,8 @@ namespace hexpop {
 // Takes the player back to the level list with a notice when the level cannot be built (a
 // missing or broken level document, table or template), however it was started: the board
 // logs the fault, stays empty and spends no life, and this does the rest on the scene's first
-// frame. A level started through the scene change (the list, next, replay, restart) goes back
-// through the loading scene; a level the program started directly (`--level N`) boots the game
-// to the list. Tools that report the fault themselves (`hexpop sim`) keep the empty board.
+// frame (LevelEntry::Home: a level the program started directly, `--level N`, reaches the list
+// through the boot). Tools that report the fault themselves (`hexpop sim`) keep the empty board.
 class LevelLoadGuard : public eng::Behaviour {
 public:
     // The notice shown: "NoticeText8".

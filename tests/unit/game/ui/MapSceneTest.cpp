@@ -130,6 +130,7 @@ TEST_F(MapScene, OpenLevelStartsItAndLockedOrDraggedOnesDoNot) {
 TEST_F(MapScene, ALevelThatCannotBeBuiltGoesBackToTheMapWithANotice) {
     GameScene::Register();
     SceneManagers::Instance().InitSceneInfo();
+    InitGame::bStartFlag = true;  // the game has booted: home is the list itself
     dm().SaveUserDate("DB_LoveCount", 5);
     Load();
     LevelManager::Instance().iNowSelectLevelIndex = 300;
