@@ -149,7 +149,8 @@ TEST(Autoplay, TheReportedScriptReplaysTheGame) {
 }
 
 // A boss level ends through its reward: the "hua6" rewards are credited and named on the HUD, and
-// the game leaves for the flower garden (the map while there is no garden).
+// the game leaves for the flower garden (the map while there is no garden; a run started in the
+// level boots on the way).
 TEST(Autoplay, ABossWinCreditsItsRewardAndLeavesForTheGarden) {
     int before = 0, after = 0, firstBossWon = 0;
     std::string line, scene;

@@ -271,6 +271,8 @@ private:
     std::string lastWindow_;
     bool comboBannerShowing_ = false;
     bool notchApplied_ = false;
+    // The boss's health is set up once per attempt (the HUD's start and the level load both ask).
+    bool bossHpSet_ = false;
     bool loseShown_ = false;
     float barFill_ = 0;
     PopupPlacer popups_;

@@ -23,6 +23,7 @@
 #include "game/profile/ProfileHooks.h"
 #include "game/profile/TestScript.h"
 #include "game/ui/EnumSceneType.h"
+#include "game/ui/InitGame.h"
 #include "game/ui/SceneManagers.h"
 #include "game/ui/UI.h"
 
@@ -95,7 +96,11 @@ eng::Task BossRewardSequence(eng::Ref<GameUI> hud) {
         }
     }
     co_await eng::Wait(kGardenDelay);
-    SceneManagers::Instance().ChangeScene(EnumSceneType::HuaScene);
+    // A run started straight in the level has not booted: the garden (and the map it falls
+    // back to while there is none) need what the boot prepares.
+    SceneManagers& scenes = SceneManagers::Instance();
+    scenes.InitSceneInfo();
+    scenes.ChangeScene(InitGame::bStartFlag ? EnumSceneType::HuaScene : EnumSceneType::InitGame);
 }
 
 }  // namespace
@@ -163,13 +168,18 @@ void GameUI::ShowGameText(int iType, float x, float y, float z, int score) {
 }
 
 void GameUI::bossHpInit() {
-    iBossHp = kBossStartHp;
-    DataManager& dm = DataManager::Instance();
-    if (TestScript::Instance().IsOpen() && dm.GetUserDataI(kFirstBossKey) == 0) {
-        dm.SaveUserDate(kFirstBossKey, 1);
-        iBossHp = kFirstBossHp;
+    // A second call of the same attempt keeps the health: the first boss ever would otherwise
+    // start at 10 and be set back to 100 at once.
+    if (!bossHpSet_) {
+        bossHpSet_ = true;
+        iBossHp = kBossStartHp;
+        DataManager& dm = DataManager::Instance();
+        if (TestScript::Instance().IsOpen() && dm.GetUserDataI(kFirstBossKey) == 0) {
+            dm.SaveUserDate(kFirstBossKey, 1);
+            iBossHp = kFirstBossHp;
+        }
     }
-    if (eng::Image* bar = LevelGameBossHp.get()) bar->SetFillAmount(iBossHp / 100.0f);
+    if (eng::Image* bar = LevelGameBossHp.get()) bar->SetFillAmount(std::max(0, iBossHp) / 100.0f);
 }
 
 void GameUI::CutHp(int iHp) {

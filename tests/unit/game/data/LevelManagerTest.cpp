@@ -140,13 +140,20 @@ TEST_F(LevelLoad, FirstBossLoadAdvancesByOneLaterOnesByOneToTen) {
     EXPECT_EQ(lm.LTbubbleBoss, lm.LTbubble);
     EXPECT_EQ(checks, 1);
     for (int k = 0; k < 20; ++k) {
-        lm.iNowSelectLevelIndex = 80000;
+        // From the garden (80000), and as a restart of the level just played: the step counts
+        // from the start of the range, so a restart never walks past the last boss level.
+        if (k % 2 == 0) lm.iNowSelectLevelIndex = 80000;
         lm.LoadLevelData(-1);
         EXPECT_GE(lm.iNowSelectLevelIndex, 80001);
         EXPECT_LE(lm.iNowSelectLevelIndex, 80010);
         EXPECT_TRUE(lm.bLoadOver) << lm.sLoadError;
         EXPECT_EQ(lm.LTbubbleBoss.size(), lm.LTbubble.size()) << "replaced, not appended";
     }
+    // A development run that names a boss level lands on it.
+    LevelManager::iDevBossLevel = 80007;
+    lm.LoadLevelData(-1);
+    LevelManager::iDevBossLevel = 0;
+    EXPECT_EQ(lm.iNowSelectLevelIndex, 80007);
 }
 
 TEST_F(LevelLoad, FlyingLayerFromJysub) {
@@ -332,12 +339,14 @@ TEST(LevelCell, MembersAreMatchedByTheirWholeName) {
     const Case cases[] = {
         {R"({"key":"A","x":1,"y":2,"s":3,"i":4})", "A 1 2 3 4"},
         {R"({"i":4,"s":3,"y":2,"x":1,"key":"B"})", "B 1 2 3 4"},
-        {R"({"k":9,"ke":9,"keys":9,"kez":9,"X":9,"xx":9,"":9,"key":"C","x":1,"y":2,"s":3,"i":4})", "C 1 2 3 4"},
+        {R"({"k":9,"ke":9,"keys":9,"kez":9,"X":9,"xx":9,"":9,"key":"C","x":1,"y":2,"s":3,"i":4})",
+         "C 1 2 3 4"},
         {R"({"key":"D","x":9,"x":1,"y":2,"s":3,"i":4,"key":"E"})", "E 1 2 3 4"},
         {R"({"key":7,"x":"1","y":2.0,"s":-3,"i":2147483647})", "7 1 2 -3 2147483647"},
         {R"({"kez":"A","x":1,"y":2,"s":3,"i":4})", "L: /bubble/0/key: missing key \"key\""},
         {R"({"key":"A","X":1,"y":2,"s":3,"i":4})", "L: /bubble/0/x: missing key \"x\""},
-        {R"({"key":"A","x":1,"y":2,"s":3,"i":2147483648})", "L: /bubble/0/i: not a decimal integer: \"2147483648\""},
+        {R"({"key":"A","x":1,"y":2,"s":3,"i":2147483648})",
+         "L: /bubble/0/i: not a decimal integer: \"2147483648\""},
         {R"({"key":"A","x":1,"y":2,"s":true,"i":0})", "L: /bubble/0/s: expected text, got boolean"},
         {R"(["key","A"])", "L: /bubble/0: expected an object, got array"},
     };
@@ -349,8 +358,8 @@ TEST(LevelCell, MembersAreMatchedByTheirWholeName) {
         std::string read;
         try {
             const BUBBLEDATA d = doc.Cell(doc.At(doc.Array("bubble"), 0), "bubble", 0);
-            read = d.key + " " + std::to_string(d.row) + " " + std::to_string(d.col) + " " + std::to_string(d.s) +
-                   " " + std::to_string(d.i);
+            read = d.key + " " + std::to_string(d.row) + " " + std::to_string(d.col) + " " +
+                   std::to_string(d.s) + " " + std::to_string(d.i);
         } catch (const LevelError& e) {
             read = e.what();
         }

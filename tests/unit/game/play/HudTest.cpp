@@ -95,7 +95,20 @@ TEST_F(Hud, BossLevelsShowTheBossBarAndItsHealth) {
     EXPECT_EQ(ui.iBossHp, 5);
     EXPECT_NEAR(ui.LevelGameBossHp->fillAmount(), 0.05f, 1e-6);
     ui.bossHpInit();
-    EXPECT_EQ(ui.iBossHp, 100) << "only once per profile";
+    EXPECT_EQ(ui.iBossHp, 5) << "set up once per attempt: the level load asks again";
+}
+
+// The HUD's start and the level load both set up the boss bar: the first boss ever keeps its 10.
+TEST_F(Hud, OnlyTheFirstBossLevelEverStartsWeak) {
+    for (const auto& [first, hp] : {std::pair{true, 10}, std::pair{false, 100}}) {
+        TearDown();
+        SetUp();
+        if (!first) DataManager::Instance().SaveUserDate("DB_FirstInHuangchong1", 1);
+        BuildShipped(LevelManager::kFirstBossLevel);
+        ASSERT_TRUE(Level().bBossHuang);
+        EXPECT_EQ(GameUI::instance->iBossHp, hp) << "first boss " << first;
+        EXPECT_NEAR(GameUI::instance->LevelGameBossHp->fillAmount(), hp / 100.0f, 1e-6);
+    }
 }
 
 }  // namespace
