@@ -12,6 +12,7 @@
 #include "engine/core/TextLayout.h"
 #include "engine/sdl/SdlFonts.h"
 #include "engine/sdl/SdlImage.h"
+#include "engine/sdl/SdlStretchCache.h"
 
 namespace eng {
 namespace {
@@ -54,7 +55,12 @@ float EffectiveScale(const DrawCmd& cmd, const RenderVertex* v) {
 
 SdlRenderDevice::SdlRenderDevice(Kind kind, SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* surface,
                                  SdlFonts& fonts)
-    : kind_(kind), renderer_(renderer), window_(window), surface_(surface), fonts_(fonts) {
+    : kind_(kind),
+      renderer_(renderer),
+      window_(window),
+      surface_(surface),
+      fonts_(fonts),
+      stretched_(std::make_unique<SdlStretchCache>()) {
     fonts_.SetScale(scale());
 }
 
@@ -65,6 +71,7 @@ SdlRenderDevice::~SdlRenderDevice() {
 }
 
 void SdlRenderDevice::DropTextures() {
+    stretched_->Clear();
     for (auto& [id, t] : sprites_)
         if (t.tex) SDL_DestroyTexture(t.tex);
     sprites_.clear();
@@ -120,6 +127,22 @@ void SdlRenderDevice::Fill(const RectI& r, Rgba8 c) {
     SDL_RenderFillRect(renderer_, &rr);
 }
 
+SDL_Texture* SdlRenderDevice::Upload(SDL_Surface* surf) {
+    if (kind_ == Kind::Accelerated || surf->format->format != SDL_PIXELFORMAT_ARGB8888)
+        return SDL_CreateTextureFromSurface(renderer_, surf);
+    SDL_Texture* t =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, surf->w, surf->h);
+    if (!t) return nullptr;
+    SDL_UpdateTexture(t, nullptr, surf->pixels, surf->pitch);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return t;
+}
+
+void SdlRenderDevice::Destroy(SDL_Texture* t) {
+    stretched_->Forget(t);
+    SDL_DestroyTexture(t);
+}
+
 const SdlRenderDevice::Tex* SdlRenderDevice::SpriteTexture(const DrawCmd& cmd, float effective) {
     if (spriteGeneration_ != Sprite::CacheGeneration()) {
         DropTextures();
@@ -136,7 +159,7 @@ const SdlRenderDevice::Tex* SdlRenderDevice::SpriteTexture(const DrawCmd& cmd, f
     Tex& t = sprites_[(static_cast<uint64_t>(s.id()) << 8) | variant];
     if (t.failed) return nullptr;
     if (t.tex && t.scale == want) return &t;
-    if (t.tex) SDL_DestroyTexture(t.tex);
+    if (t.tex) Destroy(t.tex);
     t = Tex{};
     std::string error;
     SDL_Surface* surf = SdlImage::LoadArgb(s.file(), want, error);
@@ -146,7 +169,7 @@ const SdlRenderDevice::Tex* SdlRenderDevice::SpriteTexture(const DrawCmd& cmd, f
         return nullptr;
     }
     t.opaque = SdlImage::IsOpaque(surf);
-    t.tex = SDL_CreateTextureFromSurface(renderer_, surf);
+    t.tex = Upload(surf);
     t.w = surf->w;
     t.h = surf->h;
     t.scale = want;
@@ -173,14 +196,14 @@ const SdlRenderDevice::TextTex* SdlRenderDevice::TextTexture(const DrawCmd& cmd)
         const uint64_t old = textLru_.back();
         textLru_.pop_back();
         if (auto it = text_.find(old); it != text_.end()) {
-            if (it->second.tex) SDL_DestroyTexture(it->second.tex);
+            if (it->second.tex) Destroy(it->second.tex);
             text_.erase(it);
         }
     }
     TextTex t;
     t.scale = s;
     if (SDL_Surface* surf = fonts_.Rasterize(*cmd.text, s)) {
-        t.tex = SDL_CreateTextureFromSurface(renderer_, surf);
+        t.tex = Upload(surf);
         t.w = surf->w;
         t.h = surf->h;
         SDL_FreeSurface(surf);
@@ -248,6 +271,12 @@ void SdlRenderDevice::Draw(const DrawCmd& cmd, const RenderVertex* vertices) {
     SnapSpan(cmd.dst.x, cmd.dst.w, src.w, dst.x, dst.w);
     SnapSpan(cmd.dst.y, cmd.dst.h, src.h, dst.y, dst.h);
     if (dst.w <= 0 || dst.h <= 0) return;
+    if (useStretched_ && kind_ != Kind::Accelerated && cmd.flip == 0 && (dst.w != src.w || dst.h != src.h)) {
+        if (SDL_Texture* s = stretched_->Get(renderer_, tex, src.x, src.y, src.w, src.h, dst.w, dst.h)) {
+            tex = s;
+            src = {0, 0, dst.w, dst.h};
+        }
+    }
     SDL_SetTextureBlendMode(tex, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(tex, c.a);

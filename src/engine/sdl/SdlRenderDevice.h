@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <list>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -15,6 +16,7 @@ struct SDL_Window;
 namespace eng {
 
 class SdlFonts;
+class SdlStretchCache;
 
 // A RenderDevice on an SDL renderer. Three kinds:
 // - SoftwareWindow: SDL's software renderer drawing straight into the window surface; only
@@ -23,7 +25,8 @@ class SdlFonts;
 // - Accelerated: a GPU renderer; every changed frame is drawn whole and presented.
 // On the software kinds pictures are scaled once to the output's size when loaded (area
 // averaged), so most draws are unscaled blits; pictures drawn larger use a finer copy (twice
-// the size, up to the original). Text blocks are drawn once at output resolution
+// the size, up to the original); a draw at another size than its texture blits a copy stretched
+// once (SdlStretchCache). Text blocks are drawn once at output resolution
 // and cached by their layout; the fonts measure text at the device's current scale, so each
 // block is laid out for the pixels it is drawn with.
 class SdlRenderDevice final : public RenderDevice {
@@ -57,6 +60,10 @@ public:
     // Output pixels per layout pixel at the current size.
     float scale() const;
     size_t textTextures() const { return text_.size(); }
+    // The stretched copies kept (SdlStretchCache); off, SDL stretches every such draw (tests
+    // compare the two).
+    const SdlStretchCache& stretched() const { return *stretched_; }
+    void UseStretchCache(bool on) { useStretched_ = on; }
 
 private:
     struct Tex {
@@ -78,6 +85,10 @@ private:
     const Tex* SpriteTexture(const DrawCmd& cmd, float effective);
     const TextTex* TextTexture(const DrawCmd& cmd);
     void DropTextures();
+    // A texture of the picture: streaming on the software kinds, so that its stretched copies
+    // can read it.
+    SDL_Texture* Upload(SDL_Surface* argb);
+    void Destroy(SDL_Texture* t);
 
     Kind kind_;
     SDL_Renderer* renderer_;
@@ -91,6 +102,8 @@ private:
     std::unordered_map<uint64_t, TextTex> text_;
     std::list<uint64_t> textLru_;  // most recently used first
     std::vector<uint8_t> verts_;   // SDL_Vertex scratch
+    std::unique_ptr<SdlStretchCache> stretched_;
+    bool useStretched_ = true;
 };
 
 }  // namespace eng
