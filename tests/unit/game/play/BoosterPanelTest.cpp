@@ -178,6 +178,10 @@ TEST_F(BoosterScreens, BagListsCountedAndTimedBoostersAndCountsTheTimeDown) {
     p.cells[1]->OnClick();
     EXPECT_FALSE(remark->activeSelf()) << "another tap hides it";
     Seconds(0.3);
+    // The magic arrow's description is two lines in the table.
+    const std::string arrow = TextOf(p.cells[1]->node()->Find("Remark/Text"));
+    EXPECT_EQ(arrow.find("<BR>"), std::string::npos) << arrow;
+    EXPECT_NE(arrow.find('\n'), std::string::npos) << arrow;
     p.HideRemarks();
     EXPECT_FALSE(p.cells[1]->node()->Find("Remark")->activeSelf());
 }
