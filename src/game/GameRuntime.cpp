@@ -24,6 +24,7 @@
 #include "game/play/BuySkillUIChinaPanel.h"
 #include "game/play/BuySkillUIPanel.h"
 #include "game/play/GameUI.h"
+#include "game/play/KeyboardAim.h"
 #include "game/play/LevelLoadGuard.h"
 #include "game/play/LevelRecorder.h"
 #include "game/play/PackSkillIconUIPanel.h"
@@ -45,6 +46,7 @@
 #include "game/ui/QuitUIPanel.h"
 #include "game/ui/SetPanelUI.h"
 #include "game/ui/SettingPanelUI.h"
+#include "game/ui/SettingsWindow.h"
 #include "game/ui/SoundButtonPictures.h"
 #include "game/ui/UI.h"
 #include "game/ui/UIManager.h"
@@ -80,6 +82,8 @@ void KeepBoard(eng::Snapshot& s) {
 
 void KeepPlay(eng::Snapshot& s) {
     s.Keep(GameUI::instance);
+    s.Keep(KeyboardAim::instance);
+    s.Keep(PauseWindow::instance);
     s.Keep(PassLevel::action);
     s.Keep(PassLevel::bWin);
     s.Keep(PlayPanel::panel);
@@ -160,6 +164,7 @@ void KeepUi(eng::Snapshot& s) {
     s.Keep(InitGame::sNetTime);
     s.Keep(set1Panel::panel);
     s.Keep(set1Panel::sSupportMail);
+    s.Keep(SettingsWindow::sPrivacyUrl);
     s.Keep(yuyanPanel::panel);
     s.Keep(zhencePanel::panel);
     s.Keep(wanfaPanel::panel);

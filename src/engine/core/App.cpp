@@ -34,6 +34,9 @@ App::~App() {
 bool App::RunFrame() {
     events_.clear();
     platform_.PollEvents(events_);
+    // F11 is the window's own key: only a real press switches (a replayed one does not).
+    for (const InputEvent& e : events_)
+        if (e.type == InputEvent::Type::KeyDown && e.key == Key::F11) platform_.ToggleFullscreen();
     if (replay_) {
         events_.erase(std::remove_if(events_.begin(), events_.end(),
                                      [](const InputEvent& e) { return IsReplayable(e.type); }),

@@ -33,6 +33,9 @@ public:
     virtual double Now() = 0;
     // Waits until Now() reaches t (returns at once when it has).
     virtual void SleepUntil(double t) = 0;
+    // Switches a window between full screen and its windowed size; false where there is no
+    // window to switch.
+    virtual bool ToggleFullscreen() { return false; }
 };
 
 }  // namespace eng

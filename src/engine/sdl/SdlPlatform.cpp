@@ -44,6 +44,10 @@ Key MapKey(SDL_Keycode k) {
             return Key::Up;
         case SDLK_DOWN:
             return Key::Down;
+        case SDLK_LSHIFT:
+            return Key::LeftShift;
+        case SDLK_RSHIFT:
+            return Key::RightShift;
         default:
             return Key::None;
     }
@@ -202,6 +206,21 @@ FontMetrics& SdlPlatform::fontMetrics() {
 
 double SdlPlatform::Now() {
     return std::chrono::duration<double>(Clock::now() - kStart).count();
+}
+
+bool SdlPlatform::ToggleFullscreen() {
+    if (!window_) return false;
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        Log::Warning(std::string("the window cannot switch to full screen: ") + SDL_GetError());
+        return false;
+    }
+    device_->MarkLost();
+    return true;
+}
+
+bool SdlPlatform::fullscreen() const {
+    return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
 void SdlPlatform::SleepUntil(double t) {

@@ -43,6 +43,9 @@ public:
     bool realTime() const override { return window_ != nullptr; }
     double Now() override;
     void SleepUntil(double t) override;
+    // Full screen on the desktop's mode (F11), and back to the window.
+    bool ToggleFullscreen() override;
+    bool fullscreen() const;
 
     SdlRenderDevice& device() { return *device_; }
     SDL_Window* window() const { return window_; }

@@ -20,6 +20,8 @@
 #include "game/data/BaseUIAnimation.h"
 #include "game/data/DataManager.h"
 #include "game/data/LevelManager.h"
+#include "game/play/KeyboardAim.h"
+#include "game/play/LevelKeys.h"
 #include "game/play/LevelRecorder.h"
 #include "game/play/PassLevel.h"
 #include "game/play/PlayComponents.h"
@@ -76,6 +78,9 @@ void GameUI::Awake() {
     instance = this;
     // First, so that the level's seed is fixed before anything of the level draws.
     if (!node()->GetComponent<LevelRecorder>()) node()->AddComponent<LevelRecorder>();
+    // The desktop's keys: the aim and shot, and the level's other controls.
+    if (!node()->GetComponent<KeyboardAim>()) node()->AddComponent<KeyboardAim>();
+    if (!node()->GetComponent<LevelKeys>()) node()->AddComponent<LevelKeys>();
     PlayComponents::Register();
     eng::World& world = eng::World::Current();
     if (!canvas) canvas = eng::Instantiate(kHudTemplate, world.sceneRoot());

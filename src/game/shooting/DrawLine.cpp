@@ -16,6 +16,7 @@
 #include "game/data/DataManager.h"
 #include "game/data/LevelManager.h"
 #include "game/features/GameGuide.h"
+#include "game/play/KeyboardAim.h"
 #include "game/play/PassLevel.h"
 #include "game/shooting/BallIndex.h"
 #include "game/shooting/ReadyBubble.h"
@@ -112,7 +113,8 @@ void DrawLine::Update() {
     BubbleSpawner* board = BubbleSpawner::Instance;
     if (!board) return;
     const double now = eng::World::Current().time().time();
-    if (eng::Input::GetMouseButton(0) && now - time > kRedrawSeconds) {
+    // The pointer, or the keyboard's aim standing in for it.
+    if (KeyboardAim::Held() && now - time > kRedrawSeconds) {
         time = now;
         if (eng::Node* removing = board->RemoveParent.get(); removing && removing->ChildCount() > 0) return;
         if (MapMoveSpawner* view = MapMoveSpawner::Instance; view && !view->isMoveEnd) return;
@@ -122,9 +124,9 @@ void DrawLine::Update() {
             if (t != colorindex) SetColour(t);
         }
         if (gameobj.empty() && !FillObstacles(*board)) return;
-        Draw(*board, eng::Input::mousePosition());
+        Draw(*board, KeyboardAim::Pointer());
     }
-    if (eng::Input::GetMouseButtonUp(0)) {
+    if (KeyboardAim::Released()) {
         HideAll();
         gameobj.clear();
         Cancelled();

@@ -17,6 +17,7 @@
 #include "game/data/LevelManager.h"
 #include "game/features/GameGuide.h"
 #include "game/play/GameUI.h"
+#include "game/play/KeyboardAim.h"
 #include "game/play/PassLevel.h"
 #include "game/shooting/BallIndex.h"
 #include "game/ui/UI.h"
@@ -90,8 +91,9 @@ void ReadyBubble::Start() {
 void ReadyBubble::Update() {
     if (WindowBlocksShooting()) return;
     if (FindPath::bpath2 || FindPath::bpath) return;
-    const bool released = eng::Input::GetMouseButtonUp(0);
-    const eng::Vec2 pointer = eng::Input::mousePosition();
+    // The pointer, or the keyboard's aim standing in for it.
+    const bool released = KeyboardAim::Released();
+    const eng::Vec2 pointer = KeyboardAim::Pointer();
     if (released && !move) direction = AimDirection(pointer, node()->position());
 
     if (WindowBlocksShooting()) return;
@@ -104,7 +106,7 @@ void ReadyBubble::Update() {
     if (!board || board->gameMove) return;
     if (RemoveController* rc = RemoveController::Instance; rc && rc->bBoss3Change) return;
 
-    if (eng::Input::GetMouseButton(0)) direction = AimDirection(pointer, node()->position());
+    if (KeyboardAim::Held()) direction = AimDirection(pointer, node()->position());
     MapMoveSpawner* view = MapMoveSpawner::Instance;
     if (view && view->isQuick) isQuick = true;
 

@@ -119,6 +119,25 @@ TEST_F(SdlPlatformTest, KeysWindowStateAndQuit) {
     EXPECT_EQ(ev, want);
 }
 
+TEST_F(SdlPlatformTest, ShiftsAreKeysAndF11SwitchesFullScreenThroughTheLoop) {
+    ASSERT_TRUE(p);
+    World world;
+    App app(world, *p);
+    app.RunFrame();
+    Push(Key(SDL_KEYDOWN, SDLK_LSHIFT));
+    Push(Key(SDL_KEYDOWN, SDLK_RSHIFT));
+    Push(Key(SDL_KEYDOWN, SDLK_F11));
+    app.RunFrame();
+    EXPECT_TRUE(world.input().keyHeld(Key::LeftShift));
+    EXPECT_TRUE(world.input().keyHeld(Key::RightShift));
+    EXPECT_TRUE(p->fullscreen());
+    Push(Key(SDL_KEYUP, SDLK_F11));
+    Push(Key(SDL_KEYDOWN, SDLK_F11));
+    app.RunFrame();
+    EXPECT_FALSE(p->fullscreen()) << "a second press goes back to the window";
+    EXPECT_EQ(app.recording().frames().size(), 2u) << "the keys are recorded as any others";
+}
+
 TEST_F(SdlPlatformTest, TheLoopClicksAButtonAndQuitsOnTheQuitEvent) {
     ASSERT_TRUE(p);
     World world;
