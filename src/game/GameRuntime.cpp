@@ -83,7 +83,6 @@ void KeepBoard(eng::Snapshot& s) {
 void KeepPlay(eng::Snapshot& s) {
     s.Keep(GameUI::instance);
     s.Keep(KeyboardAim::instance);
-    s.Keep(PauseWindow::instance);
     s.Keep(PassLevel::action);
     s.Keep(PassLevel::bWin);
     s.Keep(PlayPanel::panel);
