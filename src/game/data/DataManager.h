@@ -147,9 +147,9 @@ public:
     bool bUiIsOpen = false;
     bool bGrilMoveing = false;  // the map marker walks
     bool bisTestPack = false;
-    bool bChinaIos = false;     // the host reports store identifiers instead of product keys
-    bool bAutoPlayGame = false; // a level start was refused for lack of lives
-    int EBuyLiveSale = -1;      // window to reopen after the lives offer (EnumUIType, -1 none)
+    bool bChinaIos = false;                 // the host reports store identifiers instead of product keys
+    bool bAutoPlayGame = false;             // a level start was refused for lack of lives
+    int EBuyLiveSale = -1;                  // window to reopen after the lives offer (EnumUIType, -1 none)
     bool bBuyLi1 = false, bBuyLi2 = false;  // the luxury offer being bought came from button 1 or 2
     bool bBuyLiveSale = false;
     bool bopenMaxGuide = false;
@@ -159,6 +159,13 @@ public:
     EnumSceneType ChangeSceneType = EnumSceneType::None;
     bool bPayState = false;
     bool isUpdateWinData = false;
+    // Result screens: an offer pack follows the win or lose panel (its pack key in sale_adKey);
+    // the rating button may show; the lose panel clears the rewarded-video markers.
+    bool SaleChangeMapWin = false;
+    bool SaleChangeMapLose = false;
+    std::string sale_adKey;
+    bool bShowHaopingLogin = false;
+    bool bAdRewardPlay = false, bAdRewardLose = false, bAdRewardHome = false;
     bool bLogo = true;
     bool bLogo_ = true;  // the loading overlay's first showing is the first screen of the run
     bool bInGameOk = false;

@@ -9,7 +9,6 @@
 #include "engine/core/Image.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
-#include "engine/core/Resources.h"
 #include "engine/core/SpriteRenderer.h"
 #include "engine/core/Template.h"
 #include "engine/core/Text.h"
@@ -25,6 +24,7 @@
 #include "game/play/LevelRecorder.h"
 #include "game/play/PassLevel.h"
 #include "game/play/PlayComponents.h"
+#include "game/play/ResultScreens.h"
 #include "game/profile/ProfileHooks.h"
 #include "game/profile/TestScript.h"
 #include "game/ui/BackKey.h"
@@ -46,25 +46,17 @@ constexpr int kLoginPlayLevel = 20;
 // The pause button's press.
 constexpr float kPressScale = 0.9f, kPressSeconds = 0.08f;
 
-// In-game windows by name: the window template, and the stand-in used while the result
-// windows are not built (an empty stand-in means there is none).
+// In-game windows by name and their templates. The result requests go through ResultScreens,
+// which shows the edition's screens (the win and lose windows, or the result panels).
 struct NamedWindow {
     const char* name;
     const char* path;
-    const char* standIn;
 };
 constexpr NamedWindow kWindows[] = {
-    {"ReadyGoWindow", "Windows/ReadyGoCanvas", ""},
-    {"GuideWindow", "Windows/GuideCanvas", ""},
-    {"PauseWindow", "Windows/PauseCanvas", ""},
-    {"WinWindow", "Windows/winCanvas", "Windows/Plain_winCanvas"},
-    {"NoMoreBubbles", "Windows/NoMoreMovesWindow", ""},
-    {"LoseWindow", "Windows/LoseCanvas", "Windows/Plain_LoseCanvas"},
+    {"ReadyGoWindow", "Windows/ReadyGoCanvas"},     {"GuideWindow", "Windows/GuideCanvas"},
+    {"PauseWindow", "Windows/PauseCanvas"},         {"WinWindow", "Windows/winCanvas"},
+    {"NoMoreBubbles", "Windows/NoMoreMovesWindow"}, {"LoseWindow", "Windows/LoseCanvas"},
 };
-
-bool TemplateExists(const std::string& path) {
-    return eng::Resources::Resolve(path, {".json"}).has_value();
-}
 
 template <class T>
 eng::Ref<T> Bind(eng::Node* root, const char* path) {
@@ -158,6 +150,7 @@ void GameUI::InstallHooks() {
         if (BubbleSpawner* board = BubbleSpawner::Instance) board->initReadyBubble(true, false);
         ui->LoadBubbleCount();
         ui->KillNowBuyBubble();
+        ui->loseShown_ = false;
     };
 }
 
@@ -363,7 +356,7 @@ std::vector<std::string> GameUI::WindowNames() {
 
 std::string GameUI::WindowTemplate(const std::string& wd) {
     for (const NamedWindow& k : kWindows)
-        if (wd == k.name) return *k.standIn && !TemplateExists(k.path) ? k.standIn : k.path;
+        if (wd == k.name) return k.path;
     return {};
 }
 
@@ -396,9 +389,14 @@ void GameUI::showWindow(const std::string& wd) {
         if (PassLevel* flow = PassLevel::action; flow && !flow->AllowLose()) return;
         loseShown_ = true;
     }
-    if (wd == "WinWindow")
+    if (wd == "WinWindow") {
         if (BubbleSpawner* board = BubbleSpawner::Instance) board->WinFallBubble();
-    OpenNamedWindow(wd, path);
+        ResultScreens::Of(*this).RequestWin(path);
+    } else if (wd == "LoseWindow") {
+        ResultScreens::Of(*this).RequestLose(path);
+    } else {
+        OpenNamedWindow(wd, path);
+    }
     if (wd == "WinWindow" || wd == "LoseWindow")
         if (LevelRecorder* rec = LevelRecorder::instance) rec->Save();
 }

@@ -208,8 +208,8 @@ public:
     // Opens an in-game window by name under windowsKeeper ("ReadyGoWindow", "PauseWindow",
     // "WinWindow", "LoseWindow", ...); other names open nothing.
     void showWindow(const std::string& wd);
-    // The names showWindow knows, in table order, and the template it builds for one: the
-    // window's own, or its stand-in while that is missing; empty for any other name.
+    // The names showWindow knows, in table order, and the template of one (empty for any other
+    // name).
     static std::vector<std::string> WindowNames();
     static std::string WindowTemplate(const std::string& wd);
     // A shop, reward, result or feature window is open (aiming is refused then).
@@ -217,6 +217,9 @@ public:
     bool CheckOpenPauseUI();
     // Shows or hides the flying-layer background of flying-elf levels.
     void ShowFlyBg(bool show);
+    // Builds the window template `path` under windowsKeeper; null (logged with the name) when
+    // it cannot be built.
+    eng::Node* OpenNamedWindow(const std::string& wd, const std::string& path);
 
     // --- boosters (GameUISkill.cpp) --------------------------------------------------------------
     // The three in-level booster buttons under SkillFather, and the booster-stock hooks of the
@@ -240,7 +243,7 @@ public:
 
     // Name of the last window asked for (empty when none).
     const std::string& LastWindow() const { return lastWindow_; }
-    // The lose window has been opened in this attempt.
+    // The level stands lost: the lose window was asked for and no shots were added since.
     bool LoseShown() const { return loseShown_; }
     // Pause requests are allowed now (the shooter is in place, nothing open, not won).
     bool PauseAllowed() const;
@@ -259,7 +262,6 @@ private:
     void BackKey();
     void DevKeys();
     void RotateMusic();
-    eng::Node* OpenNamedWindow(const std::string& wd, const std::string& path);
     eng::Task DeferredBossScore(int iScore, eng::Ref<eng::Node> obj, float dtime, bool bPos);
     // A pop-up of iScore's digits at world (x, y) of `at`; while the win bonus runs it takes a
     // place that covers no other pop-up still on show.

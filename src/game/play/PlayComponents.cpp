@@ -5,9 +5,15 @@
 #include "game/data/LanguageLabel.h"
 #include "game/play/BallFlyObj.h"
 #include "game/play/BoosterComponents.h"
+#include "game/play/LosePanel.h"
+#include "game/play/LoseWindow.h"
+#include "game/play/NowBuyBubbleUIPanel.h"
 #include "game/play/PauseWindow.h"
-#include "game/play/PlainResultWindow.h"
 #include "game/play/ReadyGoWindow.h"
+#include "game/play/TipFailPanel.h"
+#include "game/play/TipWinPanel.h"
+#include "game/play/WinPanel.h"
+#include "game/play/WinWindow.h"
 #include "game/ui/UIComponents.h"
 
 namespace hexpop {
@@ -22,9 +28,16 @@ void PlayComponents::Register() {
     eng::ComponentRegistry::Register<BallFlyObj>("BallFlyObj");
     eng::ComponentRegistry::Register<ReadyGoWindow>("ReadyGoWindow");
     eng::ComponentRegistry::Register<PauseWindow>("PauseWindow");
-    eng::ComponentRegistry::Register<PlainResultWindow>(
-        "PlainResultWindow",
-        [](PlainResultWindow& w, eng::TemplateProps& p) { w.won = p.Bool("won", false); });
+    eng::ComponentRegistry::Register<TipWinPanel>("TipWinPanel");
+    eng::ComponentRegistry::Register<WinPanel>("WinPanel");
+    eng::ComponentRegistry::Register<WinWindow>("WinWindow");
+    eng::ComponentRegistry::Register<NowBuyBubbleUIPanel>(
+        "NowBuyBubbleUIPanel", [](NowBuyBubbleUIPanel& c, eng::TemplateProps& p) {
+            c.iBubblePrice = p.Int("iBubblePrice", c.iBubblePrice);
+        });
+    eng::ComponentRegistry::Register<TipFailPanel>("TipFailPanel");
+    eng::ComponentRegistry::Register<LosePanel>("LosePanel");
+    eng::ComponentRegistry::Register<LoseWindow>("LoseWindow");
 }
 
 }  // namespace hexpop

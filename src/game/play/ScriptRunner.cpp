@@ -15,7 +15,9 @@
 #include "game/data/LevelManager.h"
 #include "game/play/GameUI.h"
 #include "game/play/PassLevel.h"
+#include "game/play/ResultScreens.h"
 #include "game/shooting/ReadyBubble.h"
+#include "game/ui/InitGame.h"
 #include "game/ui/UI.h"
 
 namespace hexpop {
@@ -277,7 +279,17 @@ void ScriptRunner::Finish() {
             const BubbleSpawner* board = BubbleSpawner::Instance;
             const GameUI* ui = GameUI::instance;
             const bool challenge = LevelManager::Instance().iNowSelectLevelIndex > 10000;
-            return !board || (board->bFireworksDone && (challenge || (ui && ui->gameIsWin)));
+            return !board ||
+                   (board->bFireworksDone && (challenge || (ui && ui->gameIsWin && InitGame::WinRecorded())));
+        },
+        kEndFrames);
+    if (!PlayState::Lost()) return;
+    UI& ui = UI::Instance();
+    if (ui.GetTopPanelType() == UIPanelType::NowBuyBubbleUI) ui.ClosePanel();
+    RunUntil(
+        [] {
+            const ResultScreens* screens = ResultScreens::Current();
+            return !screens || screens->lossCounted();
         },
         kEndFrames);
 }

@@ -47,7 +47,9 @@ public:
     // Runs one command. A shot that the game refuses (a flat aim, no shot left) is reported in
     // `note` and leaves the last shot as it was.
     void Run(const PlayScript::Command& c, std::string& note);
-    // After the last command: lets the end of a won level (its bonus and fireworks) finish.
+    // After the last command: lets the end of a won level (its bonus, fireworks and record)
+    // finish; a lost level ends as a player who declines the out-of-shots offer, so its loss is
+    // counted.
     void Finish();
 
     bool LevelOver() const;

@@ -78,6 +78,18 @@ public:
     // Host report: the advertising percentage, stored under "DB_boppoAd".
     static void SetOppoAdState(const std::string& str);
 
+    // The bookkeeping of a won level: the failure counters, the daily pass counter, the life
+    // spent at the start given back (unless infinite lives run), the attempt's totals, and the
+    // level's stars and score. Runs once per attempt however often it is asked for (InitGameWin).
+    // False when there is no attempt, it was recorded already, or the profile refused it (logged;
+    // nothing of it is stored and a later call may try again).
+    static bool WInData();
+    // The running attempt's win has been recorded.
+    static bool WinRecorded();
+    // The recorded win was the level's first pass (read before the record raised the highest
+    // level passed).
+    static bool WinWasFirstPass();
+
     // Online-time bookkeeping: the day suffix "M_D" of the device's local date, the resume
     // record and the minutes added at a pause or quit.
     static std::string ZaixianDay();

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "game/play/PlainResultWindow.h"
 #include "game/profile/UserManager.h"
+#include "game/ui/InitGame.h"
+#include "game/ui/UI.h"
 #include "unit/game/play/PlayHarness.h"
 
 namespace hexpop::test {
@@ -101,7 +102,8 @@ TEST_F(LevelFlow, TheLoseWindowWaitsForTheMinusShotsPresentation) {
     EXPECT_FALSE(Hud().LoseShown());
     RunSeconds(0.6);
     EXPECT_TRUE(Hud().LoseShown());
-    EXPECT_NE(Window("Plain_LoseCanvas"), nullptr);
+    EXPECT_EQ(UI::Instance().GetTopPanelType(), UIPanelType::NowBuyBubbleUI)
+        << "the out-of-shots offer first";
 }
 
 TEST_F(LevelFlow, ALastShotThatRescuesTheLastElfWinsInsteadOfLosing) {
@@ -168,19 +170,16 @@ TEST_F(LevelFlow, AWonLevelClearsTheBoardFiresTheLeftoverShotsAndAsksForTheResul
     EXPECT_FALSE(board.bWinFallStarted) << "the complete banner stays 1.3 s";
     ASSERT_TRUE(RunUntil([&] { return Hud().gameIsWin; }, 2));
     EXPECT_EQ(board.BallParent->ChildCount(), 0u) << "the bonus clears the board";
-    EXPECT_NE(Window("Plain_winCanvas"), nullptr);
+    EXPECT_FALSE(UI::Instance().IsPanelOpen(UIPanelType::WinPanel))
+        << "the win panel waits for the fireworks";
     ASSERT_TRUE(RunUntil([&] { return board.bFireworksDone; }, 10));
     EXPECT_EQ(Level().iBubbleCountOver, 4);
     EXPECT_EQ(Level().iBubbleCount, 0);
     // Every bubble left on the board scored 100.
     EXPECT_GE(Hud().iSkillCountText - before, 100 * 30);
     EXPECT_FALSE(Hud().LoseShown());
-    EXPECT_TRUE(RunUntil(
-        [this] {
-            eng::Node* w = Window("Plain_winCanvas");
-            return w && w->GetComponent<PlainResultWindow>()->recorded();
-        },
-        2));
+    EXPECT_TRUE(RunUntil([] { return UI::Instance().IsPanelOpen(UIPanelType::WinPanel); }, 2));
+    EXPECT_TRUE(InitGame::WinRecorded());
     EXPECT_EQ(UserManager::Instance().GetLevelStar(1), Level().iNowStar);
 }
 
@@ -194,10 +193,8 @@ TEST_F(LevelFlow, ARepeatedGoalStartsNoSecondBonus) {
     RunSeconds(1);
     EXPECT_EQ(Level().iBubbleCountOver, 3);
     EXPECT_EQ(Level().iBubbleCount, 0);
-    int windows = 0;
-    for (size_t i = 0; i < Hud().windowsKeeper->ChildCount(); ++i)
-        windows += Hud().windowsKeeper->Child(i)->name() == "Plain_winCanvas";
-    EXPECT_EQ(windows, 1) << "one result window";
+    ASSERT_TRUE(RunUntil([] { return UI::Instance().IsPanelOpen(UIPanelType::WinPanel); }, 2));
+    EXPECT_EQ(UI::Instance().GetPanelCount(), 1) << "one result screen";
 }
 
 TEST_F(LevelFlow, PauseIsRefusedDuringTheStartBannerAndAfterTheWin) {

@@ -1,0 +1,87 @@
+#include "game/play/WinPanel.h"
+
+#include <string>
+
+#include "engine/core/Node.h"
+#include "engine/core/Text.h"
+#include "game/data/DataManager.h"
+#include "game/data/LevelManager.h"
+#include "game/play/PlaySound.h"
+#include "game/play/ResultScreens.h"
+#include "game/profile/UserManager.h"
+#include "game/ui/InitGame.h"
+#include "game/ui/PanelBind.h"
+#include "game/ui/UI.h"
+
+namespace hexpop {
+
+void WinPanel::Awake() {
+    panel = this;
+}
+
+void WinPanel::OnDestroy() {
+    if (panel == this) panel = nullptr;
+}
+
+void WinPanel::InitUI() {
+    DataManager& dm = DataManager::Instance();
+    LevelManager& lm = LevelManager::Instance();
+    const int level = lm.iNowSelectLevelIndex;
+    // Whether this is the level's first pass, as it stood before the win was recorded.
+    firstPass_ =
+        InitGame::WinRecorded() ? InitGame::WinWasFirstPass() : level > dm.GetUserDataI("DB_iNowPassLevelID");
+    dm.SaleChangeMapWin = false;
+    lm.bLastWin = true;
+    dm.isUpdateWinData = true;
+
+    HideNextButton();
+    PlaySound::Effect("ui_win");
+    const PanelBind b(node(), "WinPanel");
+    b.Label("bg/title", "WinUITitle");
+    b.Label("bg/score/caption", "WinUILevelScoreText");
+    b.Label("bg/scoreChina/caption", "WinUILevelScoreTextChina");
+    ResultScreens::LevelTitle(b, "bg/level", "WinUILevelLevelTitle");
+    b.Label("bg/btnNext/Text", "WinUINextBtn");
+
+    const std::string score = std::to_string(lm.iNowScore);
+    if (eng::Text* t = detail.scoreText.get()) t->SetText(score);
+    if (InitGame::bChinaVersion)
+        if (eng::Text* t = detail.scoreTextChina.get()) t->SetText(score);
+    // The garden's score background waits for the flower garden; until then the plain one.
+    if (eng::Node* n = detail.score.get()) n->SetActive(!InitGame::bChinaVersion);
+    if (eng::Node* n = detail.scoreChina.get()) n->SetActive(InitGame::bChinaVersion);
+    PlayStars(lm.iNowStar);
+    InitGame::WInData();
+}
+
+bool WinPanel::openSale(int level, bool firstPass) {
+    DataManager& dm = DataManager::Instance();
+    dm.sale_adKey.clear();
+    if (!InitGame::bChinaVersion || level <= kSaleFromLevel || !firstPass) return false;
+    UserManager& um = UserManager::Instance();
+    const bool manyLives = dm.GetUserDataI("DB_LoveCount") > kSaleLives || um.getLoveInfinite() > 0;
+    int pack = 0;
+    if (!manyLives) {
+        pack = um.GetLb(90, 95);
+    } else if (dm.GetUserDataI("DB_GOLD") > kSaleDiamonds) {
+        if (um.iSKillCount() > kSaleBoosters) return false;
+        pack = um.GetLb(5, 45);
+    } else {
+        pack = um.GetLb(5, 85);
+    }
+    dm.sale_adKey = kSalePackPrefix + std::to_string(pack);
+    return true;
+}
+
+void WinPanel::OnNextBtn() {
+    if (exiting()) return;
+    if (openSale(LevelManager::Instance().iNowSelectLevelIndex, firstPass_))
+        DataManager::Instance().SaleChangeMapWin = true;
+    if (UI::Instance().GetTopPanelType() == UIPanelType::WinPanel) UI::Instance().ClosePanel();
+}
+
+void WinPanel::OnExit() {
+    ResultScreens::ToOfferOrMap(DataManager::Instance().SaleChangeMapWin);
+}
+
+}  // namespace hexpop
