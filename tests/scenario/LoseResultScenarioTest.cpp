@@ -68,7 +68,7 @@ TEST_F(LoseResults, GivingUpLeadsThroughTheFailBannerToTheLosePanel) {
     Tap(PanelPart(UIPanelType::Lose, "bg/btnRestart"));
     EXPECT_TRUE(DataManager::Instance().bopenMaxGuide);
     Seconds(0.5);
-    EXPECT_EQ(DataManager::Instance().ChangeSceneType, EnumSceneType::MapScene);
+    EXPECT_TRUE(WentHome());
 }
 
 TEST_F(LoseResults, DiamondsBuyFiveShots) {
@@ -155,7 +155,7 @@ TEST_F(LoseResults, OtherEditionsShowTheLoseWindow) {
     Tap(Window("LoseCanvas")->Find("popup/footer/HomeBtn"));
     EXPECT_TRUE(window->Home);
     Seconds(0.5);
-    EXPECT_EQ(DataManager::Instance().ChangeSceneType, EnumSceneType::MapScene);
+    EXPECT_TRUE(WentHome());
     EXPECT_EQ(Losses(), 1);
 }
 

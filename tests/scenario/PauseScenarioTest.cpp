@@ -141,10 +141,15 @@ TEST_F(PauseScenario, EscapeActsOnTheTopMostScreenOnly) {
     Key(eng::Key::Escape);
     EXPECT_FALSE(Paused()) << "and over the pause window it continues";
 
-    // A dialog asked for over the lose window opens on top of it and goes first.
+    // A dialog asked for over the lose window (of the editions that show one) opens on top of it
+    // and goes first. The back key first declines the out-of-shots offer.
+    InitGame::bChinaVersion = false;
+    LevelManager::Instance().iBubbleCount = 0;
     GameUI::instance->showWindow("LoseWindow");
     ASSERT_TRUE(GameUI::instance->LoseShown());
+    Key(eng::Key::Escape);
     const std::string lose = TopScreen();
+    ASSERT_EQ(lose, "LoseCanvas");
     InitAndroid::OpenQuit();
     ASSERT_EQ(TopPanel(), UIPanelType::QuitUI);
     EXPECT_EQ(TopScreen(), "QuitUI");

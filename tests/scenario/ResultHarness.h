@@ -157,6 +157,8 @@ protected:
         return keeper ? keeper->FindChild(name) : nullptr;
     }
     static bool TopIs(UIPanelType type) { return UI::Instance().GetTopPanelType() == type; }
+    // The level was left for the level list (through the boot: these runs started in the level).
+    static bool WentHome() { return DataManager::Instance().ChangeSceneType == EnumSceneType::InitGame; }
     static int Stored(const std::string& key) { return DataManager::Instance().GetUserDataI(key); }
     static LevelManager& Level() { return LevelManager::Instance(); }
 

@@ -122,7 +122,7 @@ TEST_P(WinPanelStars, TheNextButtonFollowsTheLastStar) {
         EXPECT_EQ(panel->detail.stars[k]->FindChild("full")->activeSelf(), k < c.stars) << "star " << k + 1;
     Tap(panel->detail.btnNext.get());
     Seconds(0.5);
-    EXPECT_EQ(DataManager::Instance().ChangeSceneType, EnumSceneType::MapScene) << "next goes to the map";
+    EXPECT_TRUE(WentHome()) << "next goes to the map";
 }
 
 constexpr double kStar = WinPanelBase::kStarSettleSeconds + WinPanelBase::kStarEndSeconds;
@@ -227,7 +227,7 @@ TEST_P(WinWindowCounters, SettleTheBonusesAndNextRaisesTheLevelReached) {
     EXPECT_EQ(p.GetInt("ReachLevel", -1), c.reachAfter);
     EXPECT_TRUE(window->Home);
     Seconds(1.2);
-    EXPECT_EQ(DataManager::Instance().ChangeSceneType, EnumSceneType::MapScene);
+    EXPECT_TRUE(WentHome());
 }
 
 INSTANTIATE_TEST_SUITE_P(
