@@ -56,6 +56,8 @@ TEST_P(WinBookkeeping, IsRecordedOnceWithStarsScoreAndTheLifeBack) {
     const BookCase& c = GetParam();
     Enter(kLevel, FewShotLevel(3),
           {{"168DB_LoveCount", int32_t{3}},
+           // Two lives still to come back, so the start finds three.
+           {"168DB_FullLoveTime", static_cast<int32_t>(kNow + 2 * 1800)},
            {"168DB_LoveInfinite", int32_t{c.infiniteLives ? static_cast<int32_t>(kNow + 3600) : 0}},
            {"168DB_iNowPassLevelID", int32_t{c.passedBefore}},
            {"168UserLevelGamelose" + std::to_string(kLevel), int32_t{2}}});
