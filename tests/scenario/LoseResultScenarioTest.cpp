@@ -135,7 +135,7 @@ TEST_F(LoseResults, TheHudButtonOpensTheOfferAndClosingItWithShotsLeftOpensNothi
 }
 
 // The other editions: the lose window after the offer; it counts the loss once, and its restart
-// without a life opens the lives offer and keeps the window.
+// without a life opens the lives offer and keeps the window for when that closes.
 TEST_F(LoseResults, OtherEditionsShowTheLoseWindow) {
     InitGame::bChinaVersion = false;
     RunOutOfShots();
@@ -147,11 +147,15 @@ TEST_F(LoseResults, OtherEditionsShowTheLoseWindow) {
     EXPECT_FALSE(UI::Instance().IsPanelOpen(UIPanelType::TipFail));
 
     DataManager::Instance().SaveUserDate("DB_LoveCount", 0);
+    DataManager::Instance().SaveUserDate("DB_FullLoveTime", static_cast<int>(kNow + 5 * 1800));
     Tap(Window("LoseCanvas")->Find("popup/footer/RestartBtn"));
     Seconds(1);
     EXPECT_FALSE(window->Restart) << "no life: no restart";
     EXPECT_NE(DataManager::Instance().ChangeSceneType, EnumSceneType::GameScene);
+    EXPECT_FALSE(Window("LoseCanvas")->FindChild("popup")->activeSelf()) << "the window steps aside";
+    Tap(PanelPart(UIPanelType::BuyLivesChinaUI, "bg/btnClose"));
     ASSERT_TRUE(RunUntil([] { return Window("LoseCanvas")->FindChild("popup")->activeSelf(); }, 2));
+    Seconds(0.3);  // the lives panel slides out
     Tap(Window("LoseCanvas")->Find("popup/footer/HomeBtn"));
     EXPECT_TRUE(window->Home);
     Seconds(0.5);

@@ -77,10 +77,12 @@ protected:
         world_ = std::make_unique<eng::World>();
         Boot();
     }
-    // From the list: the level's button, then the pre-level panel's play.
+    // From the list: the level's button, then the pre-level panel's play. After a win the list
+    // has reopened the next level's pre-level panel by itself.
     void StartFromList(int level) {
-        Tap("Canvas/List/Content/Level" + std::to_string(level));
+        if (Top() != UIPanelType::Play) Tap("Canvas/List/Content/Level" + std::to_string(level));
         ASSERT_EQ(Top(), UIPanelType::Play);
+        ASSERT_EQ(LevelManager::Instance().iNowSelectLevelIndex, level);
         Tap("Canvas/Play/bg/btnPlay");
     }
     bool InLevel() {
