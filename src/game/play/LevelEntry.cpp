@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
 #include "game/data/DataManager.h"
 #include "game/data/LevelManager.h"
 #include "game/profile/Lives.h"
@@ -14,17 +13,6 @@
 #include "game/ui/UIManager.h"
 
 namespace hexpop {
-
-namespace {
-
-// A change to the game scene was asked for and its loading scene has not finished.
-bool Starting() {
-    const DataManager& dm = DataManager::Instance();
-    return dm.ChangeSceneType == EnumSceneType::GameScene &&
-           eng::World::Current().sceneName() == SceneManagers::kLoadingScene;
-}
-
-}  // namespace
 
 bool LevelEntry::CanStart() {
     // Without a profile (a tool's scene) there are no lives to count.
@@ -45,11 +33,6 @@ void LevelEntry::OpenLivesPanel() {
 }
 
 bool LevelEntry::Start(int level) {
-    if (level < 1) {
-        eng::Log::Error("no level " + std::to_string(level) + " to start");
-        return false;
-    }
-    if (Starting()) return false;
     if (!CanStart()) {
         eng::Log::Debug("level " + std::to_string(level) + " not started: no life left");
         OpenLivesPanel();

@@ -14,8 +14,7 @@ public:
     static bool CanStart();
     // Starts `level` in the game scene (through the loading scene) and returns true. Without a
     // life it opens the lives panel on top of what is open, changes nothing else and returns
-    // false; a level number below 1, or a second start while the first one's scene change is
-    // under way, is refused the same way (without the panel).
+    // false.
     static bool Start(int level);
     // The level being played, again: a new attempt, with the same rule as Start.
     static bool Restart();
