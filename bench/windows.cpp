@@ -87,6 +87,10 @@ eng::Node* Open(const Target& t) {
         GameUI* hud = GameUI::instance;
         eng::Node* keeper = hud ? hud->windowsKeeper.get() : nullptr;
         if (!keeper) return nullptr;
+        // The result windows open from the result screens, once the fireworks are over or the
+        // out-of-shots offer is declined: timed from that opening.
+        if (t.name == "WinWindow" || t.name == "LoseWindow")
+            return hud->OpenNamedWindow(t.name, GameUI::WindowTemplate(t.name));
         const size_t before = keeper->ChildCount();
         hud->showWindow(t.name);
         return keeper->ChildCount() > before ? keeper->Child(keeper->ChildCount() - 1) : nullptr;

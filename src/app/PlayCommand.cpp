@@ -7,6 +7,7 @@
 #include "app/RunGame.h"
 #include "game/data/BaseUIAnimation.h"
 #include "game/data/DataManager.h"
+#include "game/ui/InitGame.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/SettingsWindow.h"
 #include "game/ui/set1Panel.h"
@@ -55,6 +56,10 @@ int RunPlay(int argc, char** argv) {
     cli.add_option("--language", language,
                    "language of the texts for this run (default: the player's choice)")
         ->check(CLI::IsMember({hexpop::BaseUIAnimation::kEnglish, hexpop::BaseUIAnimation::kChinese}));
+    std::string edition;
+    cli.add_option("--edition", edition,
+                   "development: the edition's screens and offers, domestic (the default) or global")
+        ->check(CLI::IsMember({"domestic", "global"}));
     std::vector<std::string> open;
     cli.add_option("--open", open,
                    "development: panels or windows to open on the map (set1Panel, LanguageUI, ...)");
@@ -77,6 +82,7 @@ int RunPlay(int argc, char** argv) {
         return 2;
     }
     if (!language.empty()) hexpop::BaseUIAnimation::LanguageSetting = language;
+    if (!edition.empty()) hexpop::InitGame::bChinaVersion = edition == "domestic";
     if (!dataUrl.empty()) hexpop::DataManager::UseDataUrl(dataUrl);
     if (*seedOpt) o.seed = seed;
     hexpop::MenuManager::OpenOnStart = open;

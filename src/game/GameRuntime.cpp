@@ -27,10 +27,15 @@
 #include "game/play/KeyboardAim.h"
 #include "game/play/LevelLoadGuard.h"
 #include "game/play/LevelRecorder.h"
+#include "game/play/LosePanel.h"
+#include "game/play/NowBuyBubbleUIPanel.h"
 #include "game/play/PackSkillIconUIPanel.h"
 #include "game/play/PassLevel.h"
 #include "game/play/PauseWindow.h"
 #include "game/play/PlayPanel.h"
+#include "game/play/TipFailPanel.h"
+#include "game/play/TipWinPanel.h"
+#include "game/play/WinPanel.h"
 #include "game/profile/PayManager.h"
 #include "game/profile/ProfileHooks.h"
 #include "game/shooting/ReadyBubble.h"
@@ -86,6 +91,11 @@ void KeepPlay(eng::Snapshot& s) {
     s.Keep(PassLevel::action);
     s.Keep(PassLevel::bWin);
     s.Keep(PlayPanel::panel);
+    s.Keep(TipWinPanel::panel);
+    s.Keep(WinPanel::panel);
+    s.Keep(NowBuyBubbleUIPanel::panel);
+    s.Keep(TipFailPanel::panel);
+    s.Keep(LosePanel::panel);
     s.Keep(PauseWindow::instance);
     s.Keep(BuySkillUIPanel::panel);
     s.Keep(BuySkillUIChinaPanel::panel);

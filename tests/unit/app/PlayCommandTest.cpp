@@ -45,8 +45,9 @@ protected:
 };
 
 TEST_F(PlayCommand, BadOptionsGetOneLineAndExitCodeTwo) {
-    for (const char* args : {"--bogus", "--frames -3", "--frames x", "--window 450", "--window 0x800",
-                             "--window 450x800x2", "--renderer vulkan", "--seed", "--headless extra"}) {
+    for (const char* args :
+         {"--bogus", "--frames -3", "--frames x", "--window 450", "--window 0x800", "--window 450x800x2",
+          "--renderer vulkan", "--seed", "--headless extra", "--edition china"}) {
         const CmdResult r = Hexpop(args);
         EXPECT_EQ(r.code, 2) << args << ": " << r.out;
         EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << args << ": " << r.out;
