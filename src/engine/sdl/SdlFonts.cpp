@@ -10,6 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/TextLayout.h"
+#include "engine/sdl/MappedFile.h"
 
 namespace eng {
 namespace {
@@ -60,7 +61,7 @@ SdlFonts::SdlFonts(std::string file) : file_(std::move(file)) {
 }
 
 SdlFonts::~SdlFonts() {
-    for (auto& [key, f] : faces_) TTF_CloseFont(f);
+    for (auto& [key, f] : faces_) TTF_CloseFont(f.font);
     faces_.clear();
     if (!initFailed_) TTF_Quit();
 }
@@ -71,11 +72,19 @@ bool SdlFonts::ok() {
 
 TTF_Font* SdlFonts::Face(int px, uint8_t style, int outline) {
     if (failed_) return nullptr;
-    const auto key = std::make_tuple(px, style, outline);
-    if (auto it = faces_.find(key); it != faces_.end()) return it->second;
-    TTF_Font* f = TTF_OpenFontIndex(file_.c_str(), px, 0);
+    const auto key = std::make_pair(style, outline);
+    if (auto it = faces_.find(key); it != faces_.end()) {
+        SizedFace& sf = it->second;
+        if (sf.px != px && TTF_SetFontSize(sf.font, px) == 0) sf.px = px;
+        return sf.px == px ? sf.font : nullptr;
+    }
+    if (!data_) data_ = std::make_unique<MappedFile>(file_);
+    TTF_Font* f = nullptr;
+    if (data_->ok())
+        if (SDL_RWops* rw = SDL_RWFromConstMem(data_->data(), static_cast<int>(data_->size())))
+            f = TTF_OpenFontIndexRW(rw, 1, px, 0);
     if (!f) {
-        Log::Error("missing font \"" + file_ + "\": " + TTF_GetError());
+        Log::Error("missing font \"" + file_ + "\": " + (data_->ok() ? TTF_GetError() : "cannot be read"));
         failed_ = true;
         return nullptr;
     }
@@ -85,7 +94,7 @@ TTF_Font* SdlFonts::Face(int px, uint8_t style, int outline) {
     TTF_SetFontStyle(f, s);
     if (outline > 0) TTF_SetFontOutline(f, outline);
     TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
-    faces_.emplace(key, f);
+    faces_.emplace(key, SizedFace{f, px});
     return f;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
-#include <tuple>
+#include <utility>
 
 #include "engine/core/FontApproxMetrics.h"
 #include "engine/core/FontMetrics.h"
@@ -12,15 +13,18 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace eng {
 
+class MappedFile;
 class TextLayout;
 
 // The game font through SDL_ttf: measures text for layout and draws laid-out text blocks.
 // Text is measured with the faces it will be drawn with: at the output scale, in whole output
 // pixels, converted back to layout pixels; so a laid-out block holds every pixel Rasterize draws
 // at that scale (hinting and the rounding of the pixel size do not grow the drawn text past its
-// bounds). Faces are opened per pixel size, style and outline width on first use. A font file
-// that cannot be opened is logged once (naming the file); text is then measured approximately
-// and not drawn.
+// bounds). The file is mapped once; one face per style and outline width is opened from it on
+// first use and set to each pixel size as it is asked for (a face opened anew costs a new
+// reading of the file's tables and, for this font's 30,000 characters, about 2 million
+// instructions of the auto-hinter's set-up). A font file that cannot be opened is logged once
+// (naming the file); text is then measured approximately and not drawn.
 class SdlFonts final : public FontMetrics {
 public:
     static constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
@@ -48,13 +52,20 @@ public:
     SDL_Surface* Rasterize(const TextLayout& layout, float scale);
 
 private:
+    // The face of a style and outline set to `px`; valid until the next call for the same style
+    // and outline.
     TTF_Font* Face(int px, uint8_t style, int outline);
 
     std::string file_;
     bool failed_ = false;
     bool initFailed_ = false;
     float scale_ = 1;
-    std::map<std::tuple<int, uint8_t, int>, TTF_Font*> faces_;
+    struct SizedFace {
+        TTF_Font* font = nullptr;
+        int px = 0;
+    };
+    std::unique_ptr<MappedFile> data_;
+    std::map<std::pair<uint8_t, int>, SizedFace> faces_;
     FontApproxMetrics fallback_;
 };
 
