@@ -8,6 +8,7 @@
 
 #include "engine/core/Text.h"
 #include "game/data/DataManager.h"
+#include "game/data/LevelManager.h"
 #include "game/play/AutoPlayer.h"
 #include "game/play/GameScene.h"
 #include "game/play/GameUI.h"
@@ -91,6 +92,11 @@ TEST_P(AutoplayLevels, EndsAsTheBotPlaysIt) {
     if (c.mode == AutoPlayer::Mode::Random) {
         EXPECT_NE(p.result.won, p.result.lost) << p.final.dump();
         return;
+    }
+    if (LevelManager::IsBossLevel(c.level)) {
+        ASSERT_TRUE(p.final.contains("boss")) << p.final.dump();
+        EXPECT_LE(p.final["boss"]["hp"].get<int>(), 100);
+        EXPECT_GT(p.final["boss"]["shots"].get<int>(), 0);
     }
     const bool win = c.mode == AutoPlayer::Mode::Win;
     EXPECT_EQ(p.result.won, win) << p.final.dump();

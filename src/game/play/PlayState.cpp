@@ -5,6 +5,7 @@
 #include "engine/core/Node.h"
 #include "game/board/BubbleSpawner.h"
 #include "game/bubbles/BubbleObj.h"
+#include "game/bubbles/RemoveController.h"
 #include "game/data/LevelManager.h"
 #include "game/play/GameUI.h"
 #include "game/play/PassLevel.h"
@@ -114,6 +115,12 @@ nlohmann::ordered_json PlayState::Json(uint64_t seed, std::optional<eng::Vec2> l
     j["goal"] = {{"done", done}, {"target", target}};
     if (const BubbleObj* elf = lm.bflylevel && board ? board->BubbleFlyObj.get() : nullptr)
         j["elf"] = {elf->mBubbleData.row, elf->mBubbleData.col};
+    if (lm.bBossHuang) {
+        const RemoveController* rc = RemoveController::Instance;
+        j["boss"] = {{"hp", GameUI::instance ? GameUI::instance->iBossHp : 0},
+                     {"shots", lm.bBossHuang3Change},
+                     {"rebuilding", rc && rc->bBoss3Change}};
+    }
     j["queue"] = Queue();
     j["launcher"] = launcher ? nlohmann::ordered_json::array({launcher->x, launcher->y})
                              : nlohmann::ordered_json(nullptr);
