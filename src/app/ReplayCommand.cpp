@@ -7,6 +7,7 @@
 #include "app/RunGame.h"
 #include "engine/core/App.h"
 #include "engine/core/Audio.h"
+#include "engine/core/Camera.h"
 #include "engine/core/GameTime.h"
 #include "engine/core/Platform.h"
 #include "engine/core/World.h"
@@ -96,6 +97,8 @@ int RunReplay(int argc, char** argv) {
         std::fprintf(stderr, "hexpop replay: %s (try --headless)\n", error.c_str());
         return 1;
     }
+    // The game is played again on the layout it was recorded on, whatever the window.
+    eng::Screen::SetSize(replay.screenWidth, replay.screenHeight);
     if (platform->realTime())
         eng::Audio::Install(eng::OpenAlAudioDevice::OpenOrSilent());
     else

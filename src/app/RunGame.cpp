@@ -7,8 +7,10 @@
 #include "engine/core/App.h"
 #include "engine/core/Application.h"
 #include "engine/core/Audio.h"
+#include "engine/core/Camera.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
+#include "engine/core/RenderDevice.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Rng.h"
 #include "engine/core/World.h"
@@ -98,6 +100,11 @@ int RunGame(const RunOptions& o) {
         return 1;
     }
     eng::Log::Debug("hexpop: drawing on " + platform->name());
+    // The layout takes the shape of what is drawn on (headless runs keep the design layout).
+    if (const eng::RenderDevice* device = platform->renderDevice()) {
+        const eng::Vec2 layout = eng::Screen::LayoutFor(device->width(), device->height());
+        eng::Screen::SetSize(layout.x, layout.y);
+    }
     if (platform->realTime())
         eng::Audio::Install(eng::OpenAlAudioDevice::OpenOrSilent());
     else

@@ -1,28 +1,50 @@
 #include "engine/core/Camera.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/core/Node.h"
 
 namespace eng {
 namespace {
-float g_w = 720, g_h = 1280;
+float g_w = Screen::kDesignWidth, g_h = Screen::kDesignHeight;
+bool g_full = false;
 std::vector<Camera*>& Cameras() {
     static std::vector<Camera*> v;
     return v;
 }
 }  // namespace
 
-float Screen::width() { return g_w; }
-float Screen::height() { return g_h; }
+float Screen::width() {
+    return g_full ? g_w : kDesignWidth;
+}
+float Screen::height() {
+    return g_full ? g_h : kDesignHeight;
+}
 void Screen::SetSize(float w, float h) {
     g_w = w;
     g_h = h;
     Node::TouchRender();
 }
+void Screen::UseFullScreen(bool full) {
+    if (full == g_full) return;
+    g_full = full;
+    Node::TouchRender();
+}
+bool Screen::fullScreen() {
+    return g_full;
+}
 
-Camera::Camera() { Cameras().push_back(this); }
+Vec2 Screen::LayoutFor(int ow, int oh) {
+    if (ow <= 0 || oh <= 0) return {kDesignWidth, kDesignHeight};
+    const float tall = std::round(kDesignWidth * static_cast<float>(oh) / static_cast<float>(ow));
+    return {kDesignWidth, std::max(kDesignHeight, tall)};
+}
+
+Camera::Camera() {
+    Cameras().push_back(this);
+}
 Camera::~Camera() {
     auto& v = Cameras();
     v.erase(std::remove(v.begin(), v.end(), this), v.end());

@@ -6,11 +6,22 @@ namespace eng {
 
 // The layout screen: 720 x 1280 layout pixels by default (taller on tall screens). Screen
 // points have their origin at the bottom left, y up.
+//
+// SetSize gives the device's layout (LayoutFor its output). A scene that adapts itself to the
+// device's shape asks for it with UseFullScreen(true) and gets it; the others lay out on the
+// design's 720 x 1280, letterboxed on a tall device.
 class Screen {
 public:
+    static constexpr float kDesignWidth = 720, kDesignHeight = 1280;
     static float width();
     static float height();
     static void SetSize(float w, float h);
+    static void UseFullScreen(bool full);
+    static bool fullScreen();
+    // The layout a device of this many output pixels gets: 720 layout pixels across and, on
+    // an output taller than 9:16, as tall as its shape (a tall phone shows more above and below);
+    // a wider output keeps 1280 and is pillarboxed.
+    static Vec2 LayoutFor(int outputWidth, int outputHeight);
 };
 
 // An orthographic camera: the view is 2 x orthographicSize world units tall and fills the

@@ -58,9 +58,10 @@ void EventSystem::Collect(const Node* n, int canvas, const Node* root, std::vect
         const Component* c = n->ComponentAt(i);
         if (!c->enabled()) continue;
         if (const auto* cv = dynamic_cast<const Canvas*>(c)) {
+            const float scale = canvas < 0 ? cv->scaleFactor() : out[canvas].scale;
             if (canvas < 0) root = n;
             canvas = static_cast<int>(out.size());
-            out.push_back({cv, {}});
+            out.push_back({cv, {}, scale});
         } else if (const auto* g = dynamic_cast<const CanvasGroup*>(c); g && !g->blocksRaycasts()) {
             return;
         }
@@ -86,8 +87,8 @@ Graphic* EventSystem::Raycast(Vec2 screen) const {
     std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
         return canvases[a].canvas->sortingOrder() < canvases[b].canvas->sortingOrder();
     });
-    const Vec2 canvasPoint = Canvas::ScreenToCanvas(screen);
     for (auto ci = order.rbegin(); ci != order.rend(); ++ci) {
+        const Vec2 canvasPoint = Canvas::ScreenToCanvas(screen) / canvases[*ci].scale;
         const auto& list = canvases[*ci].graphics;
         for (auto it = list.rbegin(); it != list.rend(); ++it) {
             const Node* n = it->graphic->node();

@@ -43,6 +43,7 @@ private:
     struct CanvasHits {
         const Canvas* canvas;
         std::vector<Candidate> graphics;
+        float scale;  // of the outermost canvas
     };
     void Collect(const Node* n, int canvas, const Node* root, std::vector<CanvasHits>& out) const;
 

@@ -185,9 +185,11 @@ void RenderList::Visit(const Node* n, int canvas, float alpha) {
         const Component::RenderRole role = c->renderRole();
         if (role == Component::RenderRole::None || !c->enabled()) continue;
         if (role == Component::RenderRole::Canvas) {
+            const auto* cv = static_cast<const Canvas*>(c);
             const Node* root = canvas >= 0 ? canvases_[canvas].root : n;
+            const float scale = canvas >= 0 ? canvases_[canvas].scale : cv->scaleFactor();
             canvas = static_cast<int>(canvases_.size());
-            canvases_.push_back({static_cast<const Canvas*>(c), root});
+            canvases_.push_back({cv, root, scale});
         } else if (role == Component::RenderRole::CanvasGroup) {
             alpha *= static_cast<const CanvasGroup*>(c)->alpha();
         } else {
@@ -260,8 +262,9 @@ void RenderList::Build(World& world, const RenderViewport& view) {
     std::stable_sort(canvasOrder.begin(), canvasOrder.end(), [&](size_t a, size_t b) {
         return canvases_[a].canvas->sortingOrder() < canvases_[b].canvas->sortingOrder();
     });
-    const Affine centre{1, 0, 0, 1, view.layoutW / 2, view.layoutH / 2};
     for (size_t ci : canvasOrder) {
+        const float k = canvases_[ci].scale;
+        const Affine centre{k, 0, 0, k, view.layoutW / 2, view.layoutH / 2};
         const Affine toOutput = view.LayoutToOutput() * centre * canvases_[ci].root->worldMatrix().Inverse();
         for (const Entry* e : ui[ci]) Emit(*e, toOutput);
     }

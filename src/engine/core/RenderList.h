@@ -87,7 +87,8 @@ private:
     };
     struct CanvasEntry {
         const Canvas* canvas;
-        const Node* root;  // the outermost canvas: nested canvases share its space
+        const Node* root;  // the outermost canvas: nested canvases share its space and scale
+        float scale;       // layout pixels per canvas unit
     };
     void Visit(const Node* n, int canvas, float alpha);
     void Emit(const Entry& e, const Affine& toOutput);

@@ -27,6 +27,7 @@ void Runtime::Reset() {
                 return std::pair{Screen::width(), Screen::height()};
             },
             [](std::pair<float, float> size) { Screen::SetSize(size.first, size.second); });
+        s.Keep([] { return Screen::fullScreen(); }, [](bool full) { Screen::UseFullScreen(full); });
         return s;
     }();
     SingletonRegistry::ResetAll();

@@ -108,6 +108,15 @@ void MuTong::CreateBarrels(eng::Node* view, float viewHalfHeight) {
     }
 }
 
+void MuTong::PlaceBarrels(float viewHalfHeight) {
+    for (const eng::Ref<MuTong>& b : PowerUp) {
+        if (!b) continue;
+        eng::Node* n = b->node();
+        const eng::Vec3 p = n->localPosition();
+        n->SetLocalPosition({p.x, -viewHalfHeight + kHeight / 2, p.z});
+    }
+}
+
 float MuTong::CatchLineY() {
     float top = -FLT_MAX;
     bool any = false;

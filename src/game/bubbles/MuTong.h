@@ -82,6 +82,9 @@ public:
     // children of the view's node (they ride with it), with their catch areas, rims and touch
     // targets.
     static void CreateBarrels(eng::Node* view, float viewHalfHeight);
+    // Stands the barrels at the bottom of a view of half-height viewHalfHeight again (the view
+    // grew on a tall screen).
+    static void PlaceBarrels(float viewHalfHeight);
     // The height of the highest catch area's top (the view's bottom without barrels).
     static float CatchLineY();
     // The barrel under world x (the nearest one), or null without barrels.

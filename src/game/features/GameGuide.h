@@ -12,6 +12,15 @@ public:
 
     // Shooting and the guide line are allowed; false until the guide has started.
     bool isCanShoot = false;
+    // Current step of the level's script; 1 when the guide is created.
+    int iGuideStep = 1;
+
+    // The level's start, once the start banner has played (once per attempt): step 1.
+    void initGuide();
+    // Runs the current step of the level's script; a level without a script may shoot at once.
+    void nextGuide();
+    // Times initGuide ran on this guide (one per attempt).
+    int starts() const { return starts_; }
 
     // Every shot that is fired.
     void shootBubble();
@@ -23,6 +32,9 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+
+private:
+    int starts_ = 0;
 };
 
 }  // namespace hexpop

@@ -11,6 +11,7 @@
 #include "game/bubbles/Grid.h"
 #include "game/bubbles/MuTong.h"
 #include "game/bubbles/RemoveController.h"
+#include "game/features/GameGuide.h"
 #include "game/play/GameUI.h"
 #include "game/play/LevelLoadGuard.h"
 #include "game/play/PassLevel.h"
@@ -96,6 +97,7 @@ void GameScene::Build(eng::World& world) {
     board->LineParent = line;
     board->Par_emitter_light = light;
     eng::Node::Create("LevelLoadGuard", root)->AddComponent<LevelLoadGuard>();
+    eng::Node::Create("GameGuide", root)->AddComponent<GameGuide>();
 }
 
 }  // namespace hexpop

@@ -1,6 +1,7 @@
 #include "game/play/GameUI.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/core/Button.h"
@@ -16,6 +17,7 @@
 #include "engine/core/World.h"
 #include "game/audio/SoundController.h"
 #include "game/board/BubbleSpawner.h"
+#include "game/bubbles/MuTong.h"
 #include "game/data/BaseUIAnimation.h"
 #include "game/data/DataManager.h"
 #include "game/data/LevelManager.h"
@@ -29,6 +31,7 @@
 #include "game/profile/TestScript.h"
 #include "game/ui/BackKey.h"
 #include "game/ui/InitGame.h"
+#include "game/ui/LoadingSceneUI.h"
 #include "game/ui/ScreenToast.h"
 #include "game/ui/UI.h"
 #include "game/ui/UIStacking.h"
@@ -68,6 +71,8 @@ eng::Ref<T> Bind(eng::Node* root, const char* path) {
 
 void GameUI::Awake() {
     instance = this;
+    // The level adapts to the device's shape (AutoShipei): it takes the whole screen.
+    eng::Screen::UseFullScreen(true);
     // First, so that the level's seed is fixed before anything of the level draws.
     if (!node()->GetComponent<LevelRecorder>()) node()->AddComponent<LevelRecorder>();
     // The desktop's keys: the aim and shot, and the level's other controls.
@@ -112,7 +117,12 @@ void GameUI::BindHud() {
 
     mainCamera = world.Find("Main Camera");
     if (eng::Node* cam = mainCamera.get()) {
-        QiuPos = cam->FindChild("moveObj");
+        // The shooter anchor: where the launcher stands on the design view.
+        if (!(QiuPos = cam->FindChild("QiuPos"))) {
+            eng::Node* q = eng::Node::Create("QiuPos", cam);
+            q->SetLocalPosition({0, BubbleSpawner::kLauncherY, 0});
+            QiuPos = q;
+        }
         gameBG = cam->FindChild("gameBG");
         if (eng::Node* bg = gameBG.get()) bgImage = bg->GetComponent<eng::SpriteRenderer>();
         eng::Node* father = eng::Node::Create("fx_combleObj_Father", cam);
@@ -167,6 +177,7 @@ void GameUI::OnDestroy() {
     if (instance == this) {
         instance = nullptr;
         ClearHooks();
+        eng::Screen::UseFullScreen(false);
     }
 }
 
@@ -190,6 +201,8 @@ void GameUI::Start() {
     CheckBossLevel();
     FitCamera();
     if (!(dm.bChinaIos && !dm.bGooglePay)) AutoShipei();
+    AnchorHudEdges();
+    FitViewBottom();
 
     dm.StarGameFlage = false;
     dm.isUpdateWinData = false;
@@ -206,6 +219,7 @@ void GameUI::Start() {
     LoadBubbleCount();
     LoadSkill();
     if (eng::Node* combo = ComboViewObj.get()) combo->SetActive(false);
+    if (LoadingSceneUI* overlay = LoadingSceneUI::action) overlay->ChangeCanvasCamera(eng::Camera::main());
 
     if (eng::Text* t = levelTxt.get()) {
         if (LevelManager::IsBossLevel(lm.iNowSelectLevelIndex))
@@ -267,12 +281,46 @@ void GameUI::AutoShipei() {
     const float a = eng::Screen::width() / eng::Screen::height();
     const float d = kDesignAspect - a;
     canvasReferenceHeight = d * kTallReferencePerAspect + kReferenceHeight;
+    if (eng::Canvas* c = canvas ? canvas->GetComponent<eng::Canvas>() : nullptr)
+        c->SetReferenceHeight(canvasReferenceHeight);
     if (eng::Camera* cam = eng::Camera::main())
         cam->SetOrthographicSize(d * kTallOrthoPerAspect + kDesignOrthoSize);
     if (eng::Node* q = QiuPos.get()) {
         eng::Vec3 p = q->localPosition();
         q->SetLocalPosition({p.x, p.y + d * kTallOrthoPerAspect, p.z});
     }
+}
+
+void GameUI::AnchorHudEdges() {
+    eng::Node* c = canvas.get();
+    const eng::Canvas* cv = c ? c->GetComponent<eng::Canvas>() : nullptr;
+    if (!cv) return;
+    const float extra = (eng::Screen::height() / cv->scaleFactor() - kReferenceHeight) / 2 - edgeShift_;
+    if (std::abs(extra) < 1e-4f) return;
+    edgeShift_ += extra;
+    auto shift = [c](const char* name, float dy) {
+        if (eng::Node* n = c->FindChild(name)) {
+            const eng::Vec3 p = n->localPosition();
+            n->SetLocalPosition({p.x, p.y + dy, p.z});
+        }
+    };
+    for (const char* name : kTopAnchored) shift(name, extra);
+    for (const char* name : kBottomAnchored) shift(name, -extra);
+}
+
+void GameUI::FitViewBottom() {
+    eng::Camera* cam = eng::Camera::main();
+    if (!cam) return;
+    const float grown = cam->orthographicSize() - kDesignOrthoSize - viewGrown_;
+    if (std::abs(grown) < 1e-5f) return;
+    viewGrown_ += grown;
+    MuTong::PlaceBarrels(cam->orthographicSize());
+    // The launcher waits below the view's bottom edge, as far as on the design view.
+    if (BubbleSpawner* board = BubbleSpawner::Instance)
+        if (eng::Node* block = board->moveObj.get(); block && !board->initReady) {
+            const eng::Vec3 p = block->localPosition();
+            block->SetLocalPosition({p.x, p.y - grown, p.z});
+        }
 }
 
 void GameUI::setBg() {

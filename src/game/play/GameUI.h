@@ -34,6 +34,10 @@ public:
     static constexpr const char* kComboGlow = "Prefabs/GameUI/fx_combleObj";
     static constexpr const char* kGameText = "Prefabs/GameUI/ShowGameTextObj";
     static constexpr const char* kBossRewardLine = "Prefabs/GameUI/BossRewardObj";
+    // Game text 1 brings the fire tip effect, game text 2 the ribbon effect, for kTipSeconds.
+    static constexpr const char* kTipFire = "Prefabs/GameUI/fx_tips_fire";
+    static constexpr const char* kTipRibbon = "Prefabs/GameUI/fx_tips_ribbon";
+    static constexpr float kTipSeconds = 5.0f;
     static constexpr const char* kBuyBubbleButton = "Prefabs/GameUI/BuyBubbleBtnObj";
     static constexpr const char* kBackground = "Img/game/bg";
     static constexpr const char* kDigitSprite = "Img/combo/game_score_";
@@ -103,7 +107,7 @@ public:
     eng::Ref<eng::Node> canvas;  // the HUD's "Canvas"
     eng::Ref<eng::Node> fade;
     eng::Ref<eng::Node> mainCamera;
-    eng::Ref<eng::Node> QiuPos;  // the launcher block
+    eng::Ref<eng::Node> QiuPos;  // the shooter anchor: the launcher's place on the design view
     eng::Ref<eng::Node> gameBG;
     eng::Ref<eng::Node> TopBg, TopBgBoss;
     eng::Ref<eng::Image> LevelGameBossHp;
@@ -144,9 +148,19 @@ public:
     void ShowGoalIcon(bool flyLevel);
     // Fits the camera so the board's 7.2 units always fit the screen's width.
     void FitCamera();
-    // Tall screens (taller than 1280 layout pixels): a taller canvas, a larger view, the
-    // launcher raised.
+    // Tall screens (taller than 1280 layout pixels): a taller canvas (its reference height),
+    // a larger view, the launcher raised.
     void AutoShipei();
+    // On a canvas taller than the design's, the top bar keeps to its top edge and the bottom
+    // pieces (booster buttons, the launcher's base) to its bottom edge, like the launcher.
+    void AnchorHudEdges();
+    static constexpr const char* kTopAnchored[] = {"TopBg",    "TopBgBoss", "top",
+                                                   "levelTxt", "PauseBtn",  "FlyBg"};
+    static constexpr const char* kBottomAnchored[] = {"bottom"};
+    // On a view taller than the design's the barrels stand at its bottom and the launcher
+    // waits below it, as on the design view (the launcher's place in play follows the view's
+    // bottom too: BubbleSpawner::StartPlay).
+    void FitViewBottom();
     // Scales the board background to the view's height.
     void setBg();
 
@@ -275,6 +289,8 @@ private:
     bool notchApplied_ = false;
     // The boss's health is set up once per attempt (the HUD's start and the level load both ask).
     bool bossHpSet_ = false;
+    // What AnchorHudEdges and FitViewBottom have moved so far (canvas units, world units).
+    float edgeShift_ = 0, viewGrown_ = 0;
     bool loseShown_ = false;
     float barFill_ = 0;
     PopupPlacer popups_;

@@ -160,6 +160,13 @@ void GameUI::ShowGameText(int iType, float x, float y, float z, int score) {
         eng::Log::Error(std::string("UI error ") + e.what());
         return;
     }
+    // The effect of the fire and combo texts stands behind the text, where it appears.
+    if (const char* fx = iType == 1 ? kTipFire : iType == 2 ? kTipRibbon : nullptr) {
+        if (eng::Node* e = eng::Instantiate(fx, parent)) {
+            e->SetLocalPosition({x, y, z});
+            eng::Object::Destroy(e, kTipSeconds);
+        }
+    }
     eng::Node* n = eng::Instantiate(kGameText, parent);
     if (!n) return;
     n->SetLocalPosition({x, y, z});

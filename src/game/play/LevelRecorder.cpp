@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "engine/core/Camera.h"
 #include "engine/core/Log.h"
 #include "engine/core/Rng.h"
 #include "engine/core/WallClock.h"
@@ -28,6 +29,8 @@ void LevelRecorder::Awake() {
     eng::World& w = eng::World::Current();
     start_ = w.frame();
     data_.phase = static_cast<int>(w.time().scaledTicks() % eng::GameTime::kFixedTicks);
+    data_.screenWidth = eng::Screen::width();
+    data_.screenHeight = eng::Screen::height();
     if (NextLevelSeed) {
         data_.seed = *NextLevelSeed;
         NextLevelSeed.reset();

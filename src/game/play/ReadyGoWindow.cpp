@@ -5,6 +5,7 @@
 #include "engine/core/Image.h"
 #include "engine/core/Node.h"
 #include "engine/core/Tween.h"
+#include "game/features/GameGuide.h"
 #include "game/play/GameUI.h"
 #include "game/play/PassLevel.h"
 #include "game/play/PlaySound.h"
@@ -97,6 +98,7 @@ void ReadyGoWindow::Finish() {
     finished_ = true;
     if (PassLevel* flow = PassLevel::action) flow->bGameStart = true;
     if (GameUI* ui = GameUI::instance) ui->InitUserSkillAni();
+    if (GameGuide* guide = GameGuide::Instance) guide->initGuide();
     eng::Object::Destroy(node());
 }
 

@@ -9,7 +9,8 @@ class Node;
 namespace hexpop {
 
 // The start banner: its popup opens, "ready" grows and goes, "go" comes and goes, the popup
-// closes; then shooting starts, the chosen boosters are applied and the banner is destroyed.
+// closes; then shooting starts, the chosen boosters are applied, the level's guide starts and
+// the banner is destroyed.
 // Runs once per attempt. Children: "popup" (with a CanvasGroup or Image to fade) holding "img".
 class ReadyGoWindow : public eng::Behaviour {
 public:

@@ -106,6 +106,7 @@ std::string ReplayFile::ToJson() const {
     j["level"] = level;
     j["seed"] = Hex(seed);
     j["phase"] = phase;
+    j["screen"] = {screenWidth, screenHeight};
     j["clock"] = unixMillis;
     j["last_frame"] = lastFrame;
     json prefs = json::array();
@@ -153,6 +154,14 @@ ReplayFile ReplayFile::FromJson(const std::string& text, const std::string& sour
         r.level = need("level").get<int>();
         r.seed = ParseHex(need("seed").get<std::string>(), source + ": seed");
         r.phase = need("phase").get<int>();
+        // Recordings from before the tall layout were all made on the design layout.
+        if (j.contains("screen")) {
+            r.screenWidth = j["screen"].at(0).get<float>();
+            r.screenHeight = j["screen"].at(1).get<float>();
+            if (!(r.screenWidth >= 1 && r.screenHeight >= 1 && r.screenWidth <= kMaxScreen &&
+                  r.screenHeight <= kMaxScreen))
+                throw std::runtime_error(source + ": screen " + j["screen"].dump() + " is not a layout size");
+        }
         r.unixMillis = need("clock").get<int64_t>();
         r.lastFrame = need("last_frame").get<int64_t>();
         for (const json& p : need("profile")) {

@@ -10,7 +10,8 @@ namespace hexpop {
 
 // A recorded game of one level: enough to play it again frame for frame. Stored as one JSON
 // object: the format, the content version (a hash of the "Bubble" table and the level document),
-// the level, the seed the level started with, the fixed-step phase at its start, the wall clock
+// the level, the seed the level started with, the fixed-step phase at its start, the layout
+// size of the screen it was played on (`eng::Screen`, layout pixels), the wall clock
 // at its start, the profile as it was when the level began, the pointer and key events by frame
 // (counted from the frame that built the level scene) and the board checksum every
 // kChecksumFrames frames.
@@ -23,6 +24,8 @@ struct ReplayFile {
     int level = 0;
     uint64_t seed = 0;
     int phase = 0;
+    static constexpr float kMaxScreen = 16384;
+    float screenWidth = 720, screenHeight = 1280;
     int64_t unixMillis = 0;
     std::vector<eng::PrefEntry> profile;
     eng::InputRecording input;  // frames relative to the level's start

@@ -1,5 +1,6 @@
 #include "game/ui/LoadingSceneUI.h"
 
+#include "engine/core/Canvas.h"
 #include "engine/core/Ease.h"
 #include "engine/core/Node.h"
 #include "engine/core/Tween.h"
@@ -42,6 +43,10 @@ void LoadingSceneUI::ShowLoadingSceneUI() {
 
 void LoadingSceneUI::HideLoadingSceneUI() {
     if (LoginObj) LoginObj->SetActive(false);
+}
+
+void LoadingSceneUI::ChangeCanvasCamera(eng::Camera* camera) {
+    if (auto* c = node()->GetComponent<eng::Canvas>()) c->SetWorldCamera(camera);
 }
 
 bool LoadingSceneUI::IsShown() const {

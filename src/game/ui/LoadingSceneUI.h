@@ -3,8 +3,9 @@
 #include "engine/core/Object.h"
 
 namespace eng {
+class Camera;
 class Node;
-}
+}  // namespace eng
 
 namespace hexpop {
 
@@ -23,6 +24,9 @@ public:
     void ShowLoadingSceneUI();
     void HideLoadingSceneUI();
     bool IsShown() const;
+    // The scene that just started hands over its camera: the overlay's canvas is laid out at
+    // that camera's scale (as the scene's own HUD is) while the camera lives.
+    void ChangeCanvasCamera(eng::Camera* camera);
 
 private:
     eng::Ref<eng::Node> LoginObj;

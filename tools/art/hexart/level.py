@@ -413,6 +413,31 @@ def combo_glow():
     return s
 
 
+def tip_flame():
+    """A tall flame of the fire tip effect around a game text; it flickers by its y scale."""
+    s = Svg(72, 96)
+    gl = s.rad([(0, '#fff2a8', 0.9), (0.45, '#ffb21e', 0.45), (1, '#ff5a1f', 0)], 36, 62, 36)
+    s.add(ellipse(36, 62, 34, 34, fill=gl))
+    s.add(icons.flame(s, 36, 52, 40))
+    return s
+
+
+RIBBONS = {1: '#ff3d8a', 2: '#ffc21a', 3: '#2b7fe8', 4: '#46c93a'}
+
+
+def tip_ribbon(n):
+    """A curly streamer of the ribbon effect: a wavy band with a light edge."""
+    col = RIBBONS[n]
+    s = Svg(28, 120)
+    d = ('M8,2 C22,14 22,26 8,38 C-6,50 -6,62 8,74 C22,86 22,98 8,110 L16,118 '
+         'C30,104 30,92 16,80 C2,68 2,56 16,44 C30,32 30,20 16,8 Z')
+    gr = s.lin([(0, light(col, 0.35)), (1, dark(col, 0.15))], 0, 0, 28, 0)
+    s.add(path(d, fill=gr, stroke=dark(col, 0.45), stroke_width=1.6, stroke_linejoin='round'))
+    s.add(path('M10,6 C20,16 20,26 10,36 M10,42 C0,52 0,62 10,72 M10,78 C20,88 20,98 10,108',
+               fill='none', stroke='#ffffff', stroke_width=1.6, stroke_linecap='round', opacity=0.6))
+    return s
+
+
 def boss_bar(part):
     if part == 'bg':
         s = Svg(260, 40)
@@ -561,6 +586,9 @@ def build(out):
     out(U + 'buy_shots_btn', buy_shots_btn(), 'buy-more-shots button (BuyBubbleBtnObj)')
     out(U + 'combo_banner', combo_banner(), 'combo banner that slides in from the right (ComboViewObj)')
     out(U + 'combo_glow', combo_glow(), 'combo glow (fx_combleObj)')
+    out(U + 'tip_flame', tip_flame(), 'flame of the fire tip effect at game text 1 (fx_tips_fire)')
+    for n in RIBBONS:
+        out(U + 'tip_ribbon_%d' % n, tip_ribbon(n), 'streamer %d of the ribbon effect at game text 2 (fx_tips_ribbon)' % n)
     out(U + 'boss_hp_bg', boss_bar('bg'), 'boss health bar frame')
     out(U + 'boss_hp_fill', boss_bar('fill'), 'boss health bar fill (LevelGameBossHp), horizontal fill amount')
     out(U + 'boss_icon', boss_icon(), 'boss face beside the health bar')

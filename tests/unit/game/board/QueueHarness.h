@@ -7,6 +7,7 @@
 #include "game/board/BubbleSpawner.h"
 #include "game/bubbles/BubbleObj.h"
 #include "game/data/LevelManager.h"
+#include "game/features/GameGuide.h"
 #include "game/play/PassLevel.h"
 #include "game/shooting/ReadyBubble.h"
 #include "support/BoardHarness.h"
@@ -19,7 +20,9 @@ protected:
     BubbleSpawner& Play(const nlohmann::json& doc) {
         BubbleSpawner& s = Build(doc);
         EXPECT_TRUE(RunUntil([&] { return s.initReady && !s.gameMove; }, 30));
+        // What the start banner's end does: shooting on, the level's guide started.
         PassLevel::action->bGameStart = true;
+        if (GameGuide* guide = GameGuide::Instance) guide->initGuide();
         return s;
     }
     BubbleSpawner& Play(const LevelSpec& spec) { return Play(LevelDocument(spec)); }

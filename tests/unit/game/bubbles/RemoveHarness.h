@@ -14,6 +14,7 @@
 #include "game/bubbles/MuTong.h"
 #include "game/bubbles/MuTong2.h"
 #include "game/bubbles/RemoveController.h"
+#include "game/features/GameGuide.h"
 #include "game/play/GameUI.h"
 #include "game/play/PassLevel.h"
 #include "support/BoardHarness.h"
@@ -26,7 +27,9 @@ protected:
     BubbleSpawner& Start(const LevelSpec& spec, int level = 1) {
         BubbleSpawner& s = Build(spec, level);
         EXPECT_TRUE(RunUntil([&] { return s.initReady && MapMoveSpawner::Instance->isMoveEnd; }, 30));
+        // What the start banner's end does: shooting on, the level's guide started.
         if (PassLevel::action) PassLevel::action->bGameStart = true;
+        if (GameGuide* guide = GameGuide::Instance) guide->initGuide();
         return s;
     }
     BubbleSpawner& board() { return *BubbleSpawner::Instance; }

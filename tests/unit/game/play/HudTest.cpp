@@ -1,8 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Canvas.h"
+#include "engine/core/Template.h"
+#include "game/bubbles/MuTong.h"
+#include "game/features/GameGuide.h"
 #include "game/play/GameScene.h"
+#include "game/play/LevelEntry.h"
 #include "game/play/ReadyGoWindow.h"
 #include "game/profile/TestScript.h"
+#include "game/ui/GameScenes.h"
+#include "game/ui/SceneManagers.h"
+#include "game/ui/UIComponents.h"
 #include "unit/game/play/PlayHarness.h"
 
 namespace hexpop::test {
@@ -14,28 +22,72 @@ struct ScreenCase {
     const char* name;
     float w, h;
     float ortho;
-    float reference;
+    float reference;  // 0: the canvas is not adapted
     float raise;
 };
 class Screens : public PlayHarness, public ::testing::WithParamInterface<ScreenCase> {};
 
-TEST_P(Screens, TheBoardWidthAlwaysFitsAndTallScreensGetMoreRoom) {
+// The numbers of the adaptation, and that the scene uses them: the HUD canvas at its reference
+// height (the same scale as the view), the top bar at the top edge, the launcher, its base and
+// the barrels at the bottom, and the loading overlay laid out with the level's camera.
+TEST_P(Screens, TheBoardWidthFitsAndTallScreensGetMoreRoomWithTheHudAtItsEdges) {
     const ScreenCase c = GetParam();
     eng::Screen::SetSize(c.w, c.h);
-    BubbleSpawner& b = Build(SmallLevel());
-    (void)b;
+    UIComponents::Register();
+    eng::Node* overlay = eng::Instantiate(GameScenes::kOverlayTemplate, world().sceneRoot());
+    ASSERT_NE(overlay, nullptr);
+    BubbleSpawner& board = Build(SmallLevel());
     GameUI& ui = *GameUI::instance;
-    EXPECT_NEAR(eng::Camera::main()->orthographicSize(), c.ortho, 2e-3);
-    EXPECT_NEAR(ui.canvasReferenceHeight, c.reference, 0.05);
-    EXPECT_NEAR(ui.QiuPos->localPosition().y - GameScene::kBlockHiddenY, c.raise, 2e-3);
+    eng::Camera* cam = eng::Camera::main();
+    const float half = cam->orthographicSize();
+    EXPECT_NEAR(half, c.ortho, 2e-3);
+    EXPECT_NEAR(ui.canvasReferenceHeight, c.reference > 0 ? c.reference : 1280, 0.05);
+    EXPECT_NEAR(ui.QiuPos->localPosition().y - BubbleSpawner::kLauncherY, c.raise, 2e-3);
+
+    const eng::Canvas* hud = ui.canvas->GetComponent<eng::Canvas>();
+    EXPECT_NEAR(hud->referenceHeight(), c.reference, 0.05);
+    if (c.reference > 0)
+        EXPECT_NEAR(hud->scaleFactor() * eng::Canvas::kUnitsPerWorldUnit, cam->PixelsPerUnit(), 1e-2)
+            << "a hundred canvas units to the world unit, as on the design screen";
+    const float top = c.h / hud->scaleFactor() / 2;
+    const eng::Node* bar = ui.TopBg.get();
+    EXPECT_NEAR(bar->localPosition().y + bar->size().y / 2, top, 0.05) << "the top bar at the top edge";
+    EXPECT_NEAR(ui.canvas->FindChild("bottom")->localPosition().y, -top, 0.05)
+        << "the bottom at the bottom edge";
+
+    ASSERT_TRUE(RunUntil([&] { return board.initReady && !board.gameMove; }, 30));
+    // (A view exactly 7.2 wide keeps the launcher's place from the centre, so the 640 x 1280 case
+    // shows 0.8 more below it.)
+    if (c.w / c.h > 0.55f || c.reference > 0)
+        EXPECT_NEAR(board.moveObj->localPosition().y + half,
+                    GameUI::kDesignOrthoSize + BubbleSpawner::kLauncherY, 5e-3)
+            << "the launcher stands as far above the bottom as on the design screen";
+    const MuTong* left = MuTong::PowerUp[0].get();
+    ASSERT_NE(left, nullptr);
+    EXPECT_NEAR(left->node()->localPosition().y + half, MuTong::kHeight / 2, 1e-3)
+        << "the barrels at the bottom";
+    auto* overlayCanvas = overlay->GetComponent<eng::Canvas>();
+    EXPECT_EQ(overlayCanvas->worldCamera(), cam) << "the overlay takes the level's camera";
+    if (c.reference > 0) EXPECT_NEAR(overlayCanvas->scaleFactor(), hud->scaleFactor(), 1e-3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, Screens,
-                         ::testing::Values(ScreenCase{"Design", 720, 1280, 6.4f, 1280, 0},
+                         ::testing::Values(ScreenCase{"Design", 720, 1280, 6.4f, 0, 0},
                                            ScreenCase{"FullHd", 1080, 1920, 6.4033f, 1280.67f, 0.0033f},
                                            ScreenCase{"Tall", 1080, 2340, 7.530f, 1506.03f, 1.130f},
-                                           ScreenCase{"Narrow", 640, 1280, 7.2f, 1280, 0}),
+                                           ScreenCase{"TallWindow", 720, 1560, 7.530f, 1506.03f, 1.130f},
+                                           ScreenCase{"Narrow", 640, 1280, 7.2f, 0, 0}),
                          [](const auto& i) { return std::string(i.param.name); });
+
+TEST_F(Hud, OnlyTheLevelTakesTheWholeTallScreen) {
+    eng::Screen::SetSize(720, 1560);
+    EXPECT_FLOAT_EQ(eng::Screen::height(), 1280) << "scenes keep the design layout";
+    Build(SmallLevel());
+    EXPECT_FLOAT_EQ(eng::Screen::height(), 1560);
+    eng::Object::Destroy(GameUI::instance->node());
+    world().Step();
+    EXPECT_FLOAT_EQ(eng::Screen::height(), 1280) << "until the level's HUD goes";
+}
 
 struct MusicCase {
     int stored, next;
@@ -73,6 +125,35 @@ TEST_F(Hud, TheStartBannerTakesItsTimeline) {
         ++frames;
     }
     EXPECT_NEAR(frames / 60.0, ReadyGoWindow::kSeconds, 0.1);
+}
+
+// The start banner hands over to the level's guide once per attempt: when it ends, and again
+// when the level is restarted (a new scene, a new guide).
+TEST_F(Hud, TheGuideStartsOnceWhenTheStartBannerEndsOnEveryAttempt) {
+    GameScenes::Register();
+    GameScene::Register();
+    SceneManagers::Instance().InitSceneInfo();
+    // A profile as the boot leaves it: full lives (a restart spends one).
+    DataManager::Instance().SaveUserDate("DB_LoveCount", 5);
+    BuildShipped(1);
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        GameGuide* guide = GameGuide::Instance;
+        ASSERT_NE(guide, nullptr) << "attempt " << attempt;
+        EXPECT_EQ(guide->starts(), 0);
+        EXPECT_FALSE(guide->isCanShoot) << "no shooting before the guide has started";
+        ASSERT_TRUE(RunUntil([] { return PassLevel::action && PassLevel::action->bGameStart; }, 10));
+        EXPECT_EQ(guide->starts(), 1) << "attempt " << attempt;
+        EXPECT_TRUE(guide->isCanShoot) << "level 1 has no script yet: it shoots at once";
+        EXPECT_EQ(guide->iGuideStep, 1);
+        RunSeconds(3);
+        EXPECT_EQ(guide->starts(), 1) << "once per attempt";
+        if (attempt == 1) {
+            const eng::Ref<GameGuide> first(guide);
+            ASSERT_TRUE(LevelEntry::Restart());
+            ASSERT_TRUE(RunUntil([&] { return GameGuide::Instance && !first; }, 5))
+                << "the restart builds a new scene";
+        }
+    }
 }
 
 TEST_F(Hud, ANegativeShotCountIsShownAndStoredAsZero) {

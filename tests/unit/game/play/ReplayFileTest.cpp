@@ -13,6 +13,8 @@ ReplayFile Sample() {
     r.level = 7;
     r.seed = 0xfedcba9876543210ull;
     r.phase = 3;
+    r.screenWidth = 720;
+    r.screenHeight = 1560;
     r.unixMillis = 1798000000123;
     r.lastFrame = 400;
     r.profile.push_back({"168DB_LoveCount", int32_t{4}});
@@ -33,6 +35,7 @@ TEST(ReplayFile, KeepsEverythingThroughItsText) {
     EXPECT_EQ(b.level, 7);
     EXPECT_EQ(b.seed, a.seed) << "all 64 bits";
     EXPECT_EQ(b.phase, 3);
+    EXPECT_FLOAT_EQ(b.screenHeight, 1560) << "the layout it was played on";
     EXPECT_EQ(b.unixMillis, a.unixMillis);
     EXPECT_EQ(b.lastFrame, 400);
     ASSERT_EQ(b.profile.size(), 3u);
@@ -43,6 +46,14 @@ TEST(ReplayFile, KeepsEverythingThroughItsText) {
     EXPECT_EQ(b.input.At(12), a.input.At(12));
     EXPECT_EQ(b.input.At(13), a.input.At(13));
     EXPECT_EQ(b.checksums, a.checksums);
+}
+
+TEST(ReplayFile, AnOlderFileWithoutItsLayoutWasPlayedOnTheDesignLayout) {
+    nlohmann::json j = nlohmann::json::parse(Sample().ToJson());
+    j.erase("screen");
+    const ReplayFile r = ReplayFile::FromJson(j.dump(), "old");
+    EXPECT_FLOAT_EQ(r.screenWidth, 720);
+    EXPECT_FLOAT_EQ(r.screenHeight, 1280);
 }
 
 struct Broken {
@@ -77,6 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Broken{"OtherFormat", With("format", "\"png\""), "not a hexpop replay"},
                       Broken{"NewerVersion", With("version", "2"), "version 2"},
                       Broken{"BadSeed", With("seed", "\"zz\""), "seed"},
+                      Broken{"BadScreen", With("screen", "[720, 0]"), "screen"},
                       Broken{"FramesOutOfOrder",
                              With("frames", R"([[5, [["down", 1, 2]]], [5, [["up", 1, 2]]]])"),
                              "out of order"},

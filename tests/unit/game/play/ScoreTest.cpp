@@ -142,7 +142,7 @@ TEST_F(Score, ComboFromFiveShowsTheBannerAndTheGlowUntilAShotScoresNothing) {
     EXPECT_TRUE(Hud()._fx_combleObj);
     EXPECT_TRUE(Hud().ComboViewObj->activeSelf());
     EXPECT_EQ(TextOf(Hud().ComboNumbText), "5");
-    EXPECT_EQ(Hud().ShowGameTextObj->ChildCount(), 1u) << "the combo text";
+    EXPECT_NE(Hud().ShowGameTextObj->FindChild("ShowGameTextObj"), nullptr) << "the combo text";
     RunSeconds(0.7);
     Hud().BubbleCombo(6);
     RunSeconds(0.6);
@@ -168,6 +168,44 @@ TEST_F(Score, GameTextsFillTheirNumberAndAddTheirScore) {
     RunSeconds(3);
     EXPECT_EQ(texts->ChildCount(), 0u) << "game texts destroy themselves";
 }
+
+// Game text 1 brings the fire tip effect and game text 2 the ribbon effect, where the text
+// appears and for five seconds; other texts bring none.
+struct TipCase {
+    int type;
+    const char* effect;  // null: none
+};
+class GameTextEffects : public PlayHarness, public ::testing::WithParamInterface<TipCase> {};
+
+TEST_P(GameTextEffects, StandAtTheTextForFiveSeconds) {
+    const TipCase c = GetParam();
+    Play(SmallLevel());
+    eng::Node* texts = Hud().ShowGameTextObj.get();
+    Hud().ShowGameText(c.type, 40, -120, 0, 0);
+    eng::Node* fx = nullptr;
+    for (size_t i = 0; i < texts->ChildCount(); ++i)
+        if (texts->Child(i)->name() != "ShowGameTextObj") fx = texts->Child(i);
+    if (!c.effect) {
+        EXPECT_EQ(fx, nullptr) << "type " << c.type;
+        return;
+    }
+    ASSERT_NE(fx, nullptr) << "type " << c.type;
+    EXPECT_EQ(fx->name(), c.effect);
+    EXPECT_FLOAT_EQ(fx->localPosition().x, 40);
+    EXPECT_FLOAT_EQ(fx->localPosition().y, -120);
+    EXPECT_GT(fx->ChildCount(), 0u) << "its pieces";
+    eng::Ref<eng::Node> alive(fx);
+    RunSeconds(4.9);
+    EXPECT_TRUE(alive) << "still showing after the text has gone";
+    EXPECT_EQ(texts->FindChild("ShowGameTextObj"), nullptr);
+    RunSeconds(0.2);
+    EXPECT_FALSE(alive);
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, GameTextEffects,
+                         ::testing::Values(TipCase{1, "fx_tips_fire"}, TipCase{2, "fx_tips_ribbon"},
+                                           TipCase{5, nullptr}, TipCase{9, nullptr}),
+                         [](const auto& i) { return "Type" + std::to_string(i.param.type); });
 
 }  // namespace
 }  // namespace hexpop::test

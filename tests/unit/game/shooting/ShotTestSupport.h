@@ -12,6 +12,7 @@
 #include "game/bubbles/BubbleObj.h"
 #include "game/bubbles/BubbleObjKinds.h"
 #include "game/bubbles/FindPath.h"
+#include "game/features/GameGuide.h"
 #include "game/play/PassLevel.h"
 #include "game/shooting/BallIndex.h"
 #include "game/shooting/ReadyBubble.h"
@@ -118,7 +119,9 @@ protected:
     void Play(const LevelSpec& spec) {
         Build(spec);
         ASSERT_TRUE(RunUntil([&] { return board().initReady && !board().gameMove; }, 30));
+        // What the start banner's end does: shooting on, the level's guide started.
         PassLevel::action->bGameStart = true;
+        if (GameGuide* guide = GameGuide::Instance) guide->initGuide();
     }
 
     // The queue's front bubble made `key`, carrying the launcher behaviour, once the queue has
