@@ -21,11 +21,17 @@ namespace hexpop {
 
 namespace {
 
+// A fresh profile: a file left by an earlier process of the same id (one that was killed)
+// would otherwise start the level with that game's lives and progress.
 std::string TempProfile() {
     static int n = 0;
-    return (std::filesystem::temp_directory_path() /
-            ("hexpop-level-" + std::to_string(::getpid()) + "-" + std::to_string(n++) + ".db"))
-        .string();
+    const std::string path =
+        (std::filesystem::temp_directory_path() /
+         ("hexpop-level-" + std::to_string(::getpid()) + "-" + std::to_string(n++) + ".db"))
+            .string();
+    std::error_code ec;
+    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path + suffix, ec);
+    return path;
 }
 
 }  // namespace
