@@ -47,6 +47,13 @@ Vec2 Canvas::ToScreen(Vec2 c) const {
     return CanvasToScreen(c * scaleFactor());
 }
 
+const Canvas* Canvas::Outermost(const Node* n) {
+    const Canvas* outer = nullptr;
+    for (const Node* p = n; p; p = p->parent())
+        if (const Canvas* c = p->GetComponent<Canvas>()) outer = c;
+    return outer;
+}
+
 void Canvas::Resize() {
     if (node()) node()->SetSize(Vec2{Screen::width(), Screen::height()} / scaleFactor());
     Node::TouchRender();

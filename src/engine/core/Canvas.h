@@ -40,6 +40,9 @@ public:
     // The same for this canvas, at its scale.
     Vec2 ToCanvas(Vec2 screen) const;
     Vec2 ToScreen(Vec2 canvas) const;
+    // The outermost canvas above a UI node (the one whose space and scale it is drawn in), or
+    // null outside any canvas.
+    static const Canvas* Outermost(const Node* n);
 
     void Awake() override;
     void OnEnable() override;

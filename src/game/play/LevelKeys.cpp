@@ -6,6 +6,7 @@
 #include "engine/core/EventSystem.h"
 #include "engine/core/Input.h"
 #include "engine/core/Node.h"
+#include "game/board/BubbleSpawner.h"
 #include "game/board/ChangeBubble.h"
 #include "game/play/GameUI.h"
 #include "game/play/PauseWindow.h"
@@ -26,8 +27,10 @@ void LevelKeys::Update() {
 bool LevelKeys::TapButton(eng::Node* node) {
     const eng::EventSystem* es = eng::EventSystem::current();
     if (!node || !es || !node->activeInHierarchy()) return false;
-    eng::Button* button =
-        eng::EventSystem::ButtonFor(es->Raycast(eng::Canvas::CanvasToScreen(node->position().xy())));
+    const eng::Canvas* canvas = eng::Canvas::Outermost(node);
+    const eng::Vec2 at = node->position().xy();
+    eng::Button* button = eng::EventSystem::ButtonFor(
+        es->Raycast(canvas ? canvas->ToScreen(at) : eng::Canvas::CanvasToScreen(at)));
     if (!button || !button->IsInteractable()) return false;
     // The tap must reach this control, not one drawn over it.
     bool mine = false;
@@ -39,8 +42,8 @@ bool LevelKeys::TapButton(eng::Node* node) {
 }
 
 bool LevelKeys::TapSwap() {
-    GameUI* hud = GameUI::instance;
-    eng::Node* block = hud ? hud->QiuPos.get() : nullptr;
+    BubbleSpawner* board = BubbleSpawner::Instance;
+    eng::Node* block = board ? board->moveObj.get() : nullptr;
     eng::Node* swap = block ? block->FindChild("ChangeBubble") : nullptr;
     ChangeBubble* control = swap ? swap->GetComponent<ChangeBubble>() : nullptr;
     const eng::Camera* cam = eng::Camera::main();

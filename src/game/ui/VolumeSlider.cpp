@@ -10,17 +10,6 @@
 #include "engine/core/Node.h"
 
 namespace hexpop {
-namespace {
-
-// The outermost canvas above n: UI positions are in its space.
-const eng::Node* CanvasRoot(const eng::Node* n) {
-    const eng::Node* root = nullptr;
-    for (const eng::Node* p = n; p; p = p->parent())
-        if (p->GetComponent<eng::Canvas>()) root = p;
-    return root;
-}
-
-}  // namespace
 
 void VolumeSlider::Awake() {
     if (eng::Node* f = node()->FindChild("fill")) fill_ = f->GetComponent<eng::Image>();
@@ -43,8 +32,9 @@ void VolumeSlider::Show() {
 }
 
 float VolumeSlider::ValueAt(eng::Vec2 screen) const {
-    const eng::Node* root = CanvasRoot(node());
-    const eng::Vec2 canvas = eng::Canvas::ScreenToCanvas(screen);
+    const eng::Canvas* outer = eng::Canvas::Outermost(node());
+    const eng::Node* root = outer ? outer->node() : nullptr;
+    const eng::Vec2 canvas = outer ? outer->ToCanvas(screen) : eng::Canvas::ScreenToCanvas(screen);
     const eng::Vec2 world = root ? root->worldMatrix().Apply(canvas) : canvas;
     const float x = node()->InverseTransformPoint(world).x;
     const float w = node()->size().x;
