@@ -5,7 +5,7 @@
 #include "engine/core/CanvasGroup.h"
 #include "engine/core/Node.h"
 #include "engine/core/Tween.h"
-#include "game/data/LevelManager.h"
+#include "game/play/AdManager.h"
 #include "game/play/PassLevel.h"
 #include "game/play/PlaySound.h"
 #include "game/play/ResultScreens.h"
@@ -32,6 +32,7 @@ void LoseWindow::Start() {
     ResultScreens::LevelTitle(b, "popup/level", "LoseUILevelTitle");
     b.Label("popup/remark", "LoseUILevelFailedText");
     PlaySound::Numbered(kSoundOpen);
+    AdManager::ShowInt("lose");
     if (PassLevel* flow = PassLevel::action) flow->SwitchoverElfAni("cry");
     if (ResultScreens* screens = ResultScreens::Current()) screens->CountLoss();
     StartCoroutine(Entrance());

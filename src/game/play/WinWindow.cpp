@@ -16,6 +16,7 @@
 #include "game/audio/SoundController.h"
 #include "game/data/BaseUIAnimation.h"
 #include "game/data/LevelManager.h"
+#include "game/play/AdManager.h"
 #include "game/play/GameUI.h"
 #include "game/play/PassLevel.h"
 #include "game/play/PlaySound.h"
@@ -46,6 +47,7 @@ void WinWindow::Start() {
     letters_ = b.Node("popup/letters");
     stars_ = b.Node("popup/stars");
     PlaySound::Numbered(kSoundOpen);
+    AdManager::ShowInt("win");
     PlaceFireworks();
     StopLevel();
     SettleBonus();
