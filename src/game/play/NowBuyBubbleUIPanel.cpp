@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Button.h"
+#include "engine/core/Image.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "game/data/DataManager.h"
@@ -18,6 +19,14 @@
 #include "game/ui/UI.h"
 
 namespace hexpop {
+
+namespace {
+
+// The video button's tint: offered, or greyed.
+constexpr eng::Color kOffered{1, 1, 1, 1};
+constexpr eng::Color kNotOffered{0.62f, 0.62f, 0.66f, 1};
+
+}  // namespace
 
 void NowBuyBubbleUIPanel::Awake() {
     panel = this;
@@ -47,8 +56,14 @@ void NowBuyBubbleUIPanel::InitUI() {
     b.Label("bg/btnVideo/Text", "NowBuyBubbleUIVideo");
     b.Label("bg/btnGiveUp/Text", "NowBuyBubbleUIGiveUp");
     if (eng::Text* t = detail.price.get()) t->SetText(std::to_string(iBubblePrice));
-    // One video continue per attempt, and only where a host shows videos.
-    if (eng::Button* v = detail.video.get()) v->SetInteractable(VideoOffered());
+    // One video continue per attempt, and only where a host shows videos; otherwise the button
+    // is greyed and takes no taps.
+    if (eng::Button* v = detail.video.get()) {
+        const bool offered = VideoOffered();
+        v->SetInteractable(offered);
+        if (auto* image = v->node()->GetComponent<eng::Image>())
+            image->SetColor(offered ? kOffered : kNotOffered);
+    }
 }
 
 void NowBuyBubbleUIPanel::GiveShots() {
