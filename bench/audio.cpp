@@ -99,4 +99,30 @@ void BM_SoundControllerPlay(benchmark::State& state) {
 }
 BENCHMARK(BM_SoundControllerPlay)->ArgName("loopback0_realtime1_silent2")->DenseRange(0, 2);
 
+// What a clip costs from its file to its first play (no cache): the header read when it is
+// loaded and the samples read when a source first takes it; a short effect (ButtonClick, 3 KB),
+// the largest effect (skill_super_2, 369 KB) and a music track (music_level3, 6.7 MB), on the
+// real-time device.
+void BM_LoadClip(benchmark::State& state) {
+    static const char* const kClips[] = {"Audio/ButtonClick", "Audio/skill_super_2", "Audio/music_level3"};
+    const char* path = kClips[state.range(0)];
+    state.SetLabel(path);
+    if (!InstallDevice(state, Kind::RealTime)) return;
+    const auto file = eng::Resources::Resolve(path, {".wav"});
+    if (!file) {
+        state.SkipWithError("no such clip");
+        return;
+    }
+    {
+        auto src = eng::Audio::CreateSource();
+        for (auto _ : state) {
+            eng::ClipPtr clip = eng::Audio::Device().LoadClip(path, *file);
+            src->SetClip(clip);
+            src->SetClip(nullptr);
+        }
+    }
+    eng::Audio::Uninstall();
+}
+BENCHMARK(BM_LoadClip)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

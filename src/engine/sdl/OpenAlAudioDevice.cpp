@@ -22,22 +22,57 @@ constexpr int kOneShotVoices = 32;
 // Clips and sources outlive nothing: when the device closes they turn inert.
 using Alive = std::shared_ptr<bool>;
 
+// A clip whose samples are read from its file when it is first played, so that a game that
+// knows all its clips holds in memory only those it has played.
 class OpenAlClip final : public AudioClip {
 public:
-    OpenAlClip(std::string path, long frames, int rate, int channels, ALuint buffer, Alive alive)
-        : AudioClip(std::move(path), frames, rate, channels), buffer(buffer), alive_(std::move(alive)) {}
+    OpenAlClip(std::string path, std::string file, long frames, int rate, int channels, Alive alive)
+        : AudioClip(std::move(path), frames, rate, channels),
+          file_(std::move(file)),
+          alive_(std::move(alive)) {}
     ~OpenAlClip() override {
-        if (*alive_) alDeleteBuffers(1, &buffer);
+        if (*alive_ && buffer_) alDeleteBuffers(1, &buffer_);
     }
-    ALuint buffer;
+    // The OpenAL buffer of the samples; 0 (logged once) when they cannot be read.
+    ALuint buffer() const {
+        if (!buffer_ && !failed_ && *alive_) Read();
+        return buffer_;
+    }
+    bool loaded() const { return buffer_ != 0; }
 
 private:
+    void Read() const {
+        SF_INFO info{};
+        SNDFILE* f = sf_open(file_.c_str(), SFM_READ, &info);
+        std::vector<int16_t> pcm;
+        sf_count_t got = 0;
+        if (f && info.channels == channels() && info.frames > 0) {
+            pcm.resize(static_cast<size_t>(info.frames * info.channels));
+            got = sf_readf_short(f, pcm.data(), info.frames);
+        }
+        if (f) sf_close(f);
+        if (got > 0) {
+            alGetError();
+            alGenBuffers(1, &buffer_);
+            alBufferData(buffer_, info.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, pcm.data(),
+                         static_cast<ALsizei>(got * info.channels * sizeof(int16_t)), info.samplerate);
+            if (alGetError() == AL_NO_ERROR) return;
+            alDeleteBuffers(1, &buffer_);
+            buffer_ = 0;
+        }
+        failed_ = true;
+        Log::Error("sound \"" + path() + "\": the samples of " + file_ + " cannot be read");
+    }
+
+    std::string file_;
     Alive alive_;
+    mutable ALuint buffer_ = 0;
+    mutable bool failed_ = false;
 };
 
 ALuint BufferOf(const ClipPtr& clip) {
     auto* c = dynamic_cast<const OpenAlClip*>(clip.get());
-    return c ? c->buffer : 0;
+    return c ? c->buffer() : 0;
 }
 
 void Centre(ALuint source) {
@@ -271,26 +306,18 @@ ClipPtr OpenAlAudioDevice::LoadClip(const std::string& path, const std::string& 
     SF_INFO info{};
     SNDFILE* f = sf_open(file.c_str(), SFM_READ, &info);
     if (!f) throw ResourceError("sound \"" + path + "\": " + file + ": " + sf_strerror(nullptr));
+    sf_close(f);
     if (info.channels < 1 || info.channels > 2 || info.frames <= 0) {
-        sf_close(f);
         throw ResourceError("sound \"" + path + "\": " + file + " has " + std::to_string(info.channels) +
                             " channels and " + std::to_string(info.frames) + " frames");
     }
-    std::vector<int16_t> pcm(static_cast<size_t>(info.frames * info.channels));
-    const sf_count_t got = sf_readf_short(f, pcm.data(), info.frames);
-    sf_close(f);
-    if (got <= 0) throw ResourceError("sound \"" + path + "\": " + file + " cannot be decoded");
-    ALuint buffer = 0;
-    alGetError();
-    alGenBuffers(1, &buffer);
-    alBufferData(buffer, info.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, pcm.data(),
-                 static_cast<ALsizei>(got * info.channels * sizeof(int16_t)), info.samplerate);
-    if (alGetError() != AL_NO_ERROR) {
-        alDeleteBuffers(1, &buffer);
-        throw ResourceError("sound \"" + path + "\": OpenAL refused the samples of " + file);
-    }
-    return std::make_shared<OpenAlClip>(path, static_cast<long>(got), info.samplerate, info.channels, buffer,
-                                        impl_->alive);
+    return std::make_shared<OpenAlClip>(path, file, static_cast<long>(info.frames), info.samplerate,
+                                        info.channels, impl_->alive);
+}
+
+bool OpenAlAudioDevice::SamplesRead(const ClipPtr& clip) {
+    auto* c = dynamic_cast<const OpenAlClip*>(clip.get());
+    return c && c->loaded();
 }
 
 std::unique_ptr<AudioSource> OpenAlAudioDevice::CreateSource() {

@@ -9,7 +9,9 @@ namespace eng {
 
 // Sound through OpenAL Soft, with clips decoded by libsndfile (WAV, OGG, FLAC). Either a real
 // playback device or the loopback device, which plays nothing by itself and renders exactly the
-// samples asked for (tests, `hexpop sounds --write`).
+// samples asked for (tests, `hexpop sounds --write`). Loading a clip reads its file's header;
+// its samples are read the first time a source takes it (a music track in about 0.3 ms), so a
+// game that loads all its clips at start holds only those it has played.
 class OpenAlAudioDevice final : public AudioDevice {
 public:
     // Opens the named playback device (nullptr: the default). On failure returns nullptr and
@@ -34,6 +36,8 @@ public:
     int sampleRate() const { return sampleRate_; }
     // Loopback only: the next `frames` stereo frames, interleaved left/right.
     std::vector<float> Render(int frames);
+    // True once a clip of this device has read its samples.
+    static bool SamplesRead(const ClipPtr& clip);
 
     class Source;
     struct Voice;

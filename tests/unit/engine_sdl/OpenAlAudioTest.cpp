@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 
 #include "engine/core/Audio.h"
 #include "engine/core/Log.h"
@@ -129,6 +130,34 @@ TEST_F(LoopbackTest, AMissingClipNamesItsPath) {
     } catch (const eng::ResourceError& e) {
         EXPECT_NE(std::string(e.what()).find("Audio/no_such_sound"), std::string::npos) << e.what();
     }
+}
+
+// A clip reads its samples when a source first takes it; one whose samples are gone by then
+// plays silence and says so once.
+TEST_F(LoopbackTest, AClipReadsItsSamplesWhenFirstPlayed) {
+    auto clip = eng::Audio::LoadClip("Audio/b_boom");
+    EXPECT_GT(clip->seconds(), 0.05);
+    EXPECT_FALSE(eng::OpenAlAudioDevice::SamplesRead(clip));
+    auto src = eng::Audio::CreateSource();
+    src->PlayOneShot(clip);
+    EXPECT_TRUE(eng::OpenAlAudioDevice::SamplesRead(clip));
+    EXPECT_GT(Rms(Render(0.05)), 0.01);
+
+    const auto dir = std::filesystem::temp_directory_path() / "hexpop-lazy-clip";
+    std::filesystem::create_directories(dir);
+    const auto copy = dir / "b_boom.wav";
+    std::filesystem::copy_file(*eng::Resources::Resolve("Audio/b_boom", {".wav"}), copy,
+                               std::filesystem::copy_options::overwrite_existing);
+    auto gone = eng::Audio::Device().LoadClip("Audio/copy", copy.string());
+    std::filesystem::remove_all(dir);
+    eng::Log::Capture log;
+    src->Stop();
+    Render(0.05);
+    src->PlayOneShot(gone);
+    src->PlayOneShot(gone);
+    EXPECT_FALSE(eng::OpenAlAudioDevice::SamplesRead(gone));
+    EXPECT_EQ(log.Errors(), 1);
+    EXPECT_EQ(Rms(Render(0.05)), 0.0);
 }
 
 TEST_F(LoopbackTest, SourcesOutlivingTheirDeviceTurnInert) {
