@@ -240,6 +240,19 @@ INSTANTIATE_TEST_SUITE_P(
                       WindowCase{"AHigherBestStays", 4, 0, 0, 0, 0, 99999999, 9, 0, 0, 1, 1, 9, false}),
     [](const auto& i) { return std::string(i.param.name); });
 
+TEST_F(WinResults, TheBackKeyOnTheWinWindowGoesHome) {
+    InitGame::bChinaVersion = false;
+    Enter(kLevel, FewShotLevel());
+    Win();
+    auto* window = Window("winCanvas")->GetComponent<WinWindow>();
+    ASSERT_TRUE(RunUntil([window] { return window->ready(); }, 10));
+    Press(eng::Key::Escape);
+    EXPECT_TRUE(window->Home);
+    EXPECT_EQ(TestScript::Instance().GetInt("LevelsCountingCoins", 0), 0) << "only next counts the win";
+    Seconds(1.2);
+    EXPECT_TRUE(WentHome());
+}
+
 // A player who wins levels 1-3 with the bot keeps them: stars, scores and the level passed.
 TEST(HeadlessWins, AutoplayStoresEveryWonLevelInTheProfile) {
     const std::string bin = std::getenv("HEXPOP_BINARY");

@@ -26,7 +26,6 @@ public:
     void Start() override;
     // The footer buttons: "RestartBtn" or "HomeBtn".
     void loseWindowBtn(const std::string& btn);
-    bool ready() const { return ready_; }
 
 protected:
     void OnButton(const std::string& name) override { loseWindowBtn(name); }
@@ -35,7 +34,6 @@ protected:
 private:
     eng::Task Entrance();
     eng::Ref<eng::Node> header_;
-    bool ready_ = false;
 };
 
 }  // namespace hexpop

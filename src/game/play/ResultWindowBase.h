@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"
+#include "game/ui/BackKey.h"
 
 namespace eng {
 class Node;
@@ -18,14 +19,19 @@ class PanelBind;
 // the footer buttons and the way out. Restart needs a life: without one the lives panel opens
 // and the window steps aside (hidden) until it is closed, so the player can still go home.
 // Otherwise the window plays its leaving motion (Leave) and then restarts the level or goes to
-// the level list, through LevelEntry.
-class ResultWindowBase : public eng::Behaviour {
+// the level list, through LevelEntry. The back key, once the footer is up, goes home.
+class ResultWindowBase : public eng::Behaviour, public BackKeyHandler {
 public:
     // The choice made.
     bool Restart = false;
     bool Home = false;
 
     bool leaving() const { return Restart || Home; }
+    // The footer has appeared (the buttons take taps).
+    bool ready() const { return ready_; }
+    void OnBackKey() override {
+        if (ready_) OnButton("HomeBtn");
+    }
 
 protected:
     // Binds the window's parts: "popup", its "footer" and each footer button `names` to
@@ -42,6 +48,7 @@ protected:
     static void FadeCover(float seconds);
 
     eng::Ref<eng::Node> popup_, footer_;
+    bool ready_ = false;
 
 private:
     eng::Task LeaveThenGo();

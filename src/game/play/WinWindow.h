@@ -44,8 +44,6 @@ public:
     void Start() override;
     // The footer buttons: "NextLevelBtn", "HomeBtn" or "RestartBtn".
     void winBtn(const std::string& btn);
-    // The footer has appeared (the buttons take taps).
-    bool ready() const { return ready_; }
 
 protected:
     void OnButton(const std::string& name) override { winBtn(name); }
@@ -61,7 +59,6 @@ private:
     eng::Task Entrance();
 
     eng::Ref<eng::Node> letters_, stars_;
-    bool ready_ = false;
 };
 
 }  // namespace hexpop
