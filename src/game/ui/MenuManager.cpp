@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Button.h"
+#include "engine/core/Camera.h"
 #include "engine/core/Canvas.h"
 #include "engine/core/Ease.h"
 #include "engine/core/Image.h"
@@ -26,6 +27,7 @@
 #include "game/profile/UserManager.h"
 #include "game/ui/InitGame.h"
 #include "game/ui/Leftdown.h"
+#include "game/ui/LoadingSceneUI.h"
 #include "game/ui/MapBackKey.h"
 #include "game/ui/PanelBind.h"
 #include "game/ui/SceneManagers.h"
@@ -91,6 +93,8 @@ void MenuManager::Start() {
             UIManager::Instance().OpenUI(EnumUIType::BuyLivesUI);
     });
     RefreshLives();
+    // The map passes its camera to the loading overlay, as the level's HUD does.
+    if (LoadingSceneUI* overlay = LoadingSceneUI::action) overlay->ChangeCanvasCamera(eng::Camera::main());
     BuildList();
     ScrollTo(reach_);
     StartCoroutine(FadeCover());
