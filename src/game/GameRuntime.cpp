@@ -24,6 +24,7 @@
 #include "game/play/BuySkillUIChinaPanel.h"
 #include "game/play/BuySkillUIPanel.h"
 #include "game/play/GameUI.h"
+#include "game/play/GuideWindow.h"
 #include "game/play/KeyboardAim.h"
 #include "game/play/LevelLoadGuard.h"
 #include "game/play/LevelRecorder.h"
@@ -33,6 +34,7 @@
 #include "game/play/PassLevel.h"
 #include "game/play/PauseWindow.h"
 #include "game/play/PlayPanel.h"
+#include "game/play/PlayWindow.h"
 #include "game/play/TipFailPanel.h"
 #include "game/play/TipWinPanel.h"
 #include "game/play/WinPanel.h"
@@ -96,6 +98,8 @@ void KeepPlay(eng::Snapshot& s) {
     s.Keep(NowBuyBubbleUIPanel::panel);
     s.Keep(TipFailPanel::panel);
     s.Keep(LosePanel::panel);
+    s.Keep(PlayWindow::instance);
+    s.Keep(GuideWindow::instance);
     s.Keep(PauseWindow::instance);
     s.Keep(BuySkillUIPanel::panel);
     s.Keep(BuySkillUIChinaPanel::panel);

@@ -24,6 +24,7 @@
 #include "game/play/LevelEntry.h"
 #include "game/play/LevelLoadGuard.h"
 #include "game/play/PassLevel.h"
+#include "game/play/PlayWindow.h"
 #include "game/play/ScriptRunner.h"
 #include "game/profile/PayManager.h"
 #include "game/profile/UserManager.h"
@@ -77,13 +78,21 @@ protected:
         world_ = std::make_unique<eng::World>();
         Boot();
     }
-    // From the list: the level's button, then the pre-level panel's play. After a win the list
-    // has reopened the next level's pre-level panel by itself.
+    // From the list: the level's button, then the play button of the pre-level panel (of the
+    // global edition's pre-level window). After a win the list has reopened the next level's
+    // pre-level screen by itself.
     void StartFromList(int level) {
-        if (Top() != UIPanelType::Play) Tap("Canvas/List/Content/Level" + std::to_string(level));
-        ASSERT_EQ(Top(), UIPanelType::Play);
+        if (!PreLevelOpen()) Tap("Canvas/List/Content/Level" + std::to_string(level));
+        ASSERT_TRUE(PreLevelOpen());
         ASSERT_EQ(LevelManager::Instance().iNowSelectLevelIndex, level);
-        Tap("Canvas/Play/bg/btnPlay");
+        TapPlay();
+    }
+    bool PreLevelOpen() {
+        return InitGame::bChinaVersion ? Top() == UIPanelType::Play : PlayWindow::instance != nullptr;
+    }
+    void TapPlay() {
+        Tap(InitGame::bChinaVersion ? "Canvas/Play/bg/btnPlay"
+                                    : "Canvas/windowsKeeper/PlayCanvas/popup/btnPlay");
     }
     bool InLevel() {
         return RunUntil([&] { return world_->sceneName() == "GameScene" && BubbleSpawner::Instance; }, 3);
@@ -233,7 +242,9 @@ TEST_P(NoLife, TheLivesPanelOpensAndNoLevelStarts) {
     } else {
         SetLives(0);
         StartFromList(1);
-        EXPECT_TRUE(UI::Instance().IsPanelOpen(UIPanelType::Play)) << "the pre-level panel waits under it";
+        EXPECT_TRUE(InitGame::bChinaVersion ? UI::Instance().IsPanelOpen(UIPanelType::Play)
+                                            : PlayWindow::instance != nullptr)
+            << "the pre-level panel waits under it";
         EXPECT_FALSE(LevelEntry::Start(1));
     }
     Seconds(1);
@@ -245,8 +256,8 @@ TEST_P(NoLife, TheLivesPanelOpensAndNoLevelStarts) {
         DataManager::Instance().SaveUserDate("DB_LoveCount", 5);
         UI::Instance().ClosePanel(false, false);
         Seconds(0.5);
-        ASSERT_EQ(Top(), UIPanelType::Play);
-        Tap("Canvas/Play/bg/btnPlay");
+        ASSERT_TRUE(PreLevelOpen());
+        TapPlay();
         ASSERT_TRUE(InLevel());
         ASSERT_TRUE(RunUntil([&] { return Lives() == 4; }, 3)) << "the level spent one life";
     }

@@ -413,6 +413,11 @@ void GameUI::showWindow(const std::string& wd) {
     const std::string path = WindowTemplate(wd);
     if (path.empty()) return;
 
+    // The window set of the simple level list opens a level with its notice and guide window.
+    if (wd == "ReadyGoWindow" && !InitGame::bChinaVersion) {
+        showWindow("NoMoreBubbles");
+        return;
+    }
     if (wd == "PauseWindow") {
         if (!PauseAllowed()) return;
         PassLevel* flow = PassLevel::action;

@@ -5,8 +5,10 @@
 #include "game/data/LanguageLabel.h"
 #include "game/play/BallFlyObj.h"
 #include "game/play/BoosterComponents.h"
+#include "game/play/GuideWindow.h"
 #include "game/play/LosePanel.h"
 #include "game/play/LoseWindow.h"
+#include "game/play/NoMoreMovesWindow.h"
 #include "game/play/NowBuyBubbleUIPanel.h"
 #include "game/play/PauseWindow.h"
 #include "game/play/ReadyGoWindow.h"
@@ -38,6 +40,8 @@ void PlayComponents::Register() {
     eng::ComponentRegistry::Register<TipFailPanel>("TipFailPanel");
     eng::ComponentRegistry::Register<LosePanel>("LosePanel");
     eng::ComponentRegistry::Register<LoseWindow>("LoseWindow");
+    eng::ComponentRegistry::Register<NoMoreMovesWindow>("NoMoreMovesWindow");
+    eng::ComponentRegistry::Register<GuideWindow>("GuideWindow");
 }
 
 }  // namespace hexpop

@@ -44,15 +44,7 @@ void PlayPanel::Start() {
     b.Button("bg/btnPlay", [this] { OnPlay(); });
     b.Button("bg/btnVideo", [this] { OnVideo(); });
     b.Label("bg/btnVideo/Label", "PlayUIVideo");
-    // The play button shakes once a second.
-    if (eng::Node* play = b.Node("bg/btnPlay"))
-        eng::NewSequence()
-            ->Append(eng::DOLocalRotate(play, kShakeDegrees, kShakeStep))
-            ->Append(eng::DOLocalRotate(play, -kShakeDegrees, 2 * kShakeStep))
-            ->Append(eng::DOLocalRotate(play, 0, kShakeStep))
-            ->AppendInterval(kShakePeriod - 4 * kShakeStep)
-            ->SetLoops(-1)
-            ->SetTarget(play);
+    Shake(b.Node("bg/btnPlay"));
     b.Button("bg/btnClose", [this] {
         if (!starting_) UI::Instance().ClosePanel(true, false);
     });
@@ -87,32 +79,48 @@ void PlayPanel::InitUI() {
         eng::DOScale(star, kStarGrow, kStarSeconds)->SetDelay(kStarStep * (k - 1))->SetTarget(star);
     }
 
-    if (eng::Node* parent = PowerUpsParents.get()) {
-        for (int k = 0; k < Booster::kPreLevelTypes; ++k) {
-            eng::Node* n = eng::Instantiate(kTileTemplate, parent);
-            if (!n) continue;
-            n->SetName("PlaySkillSelect" + std::to_string(k));
-            n->SetLocalPosition({(k - 1.5f) * kTilePitch, 0, 0});
-            PlaySkillSelect* tile = n->GetComponent<PlaySkillSelect>();
-            if (!tile) continue;
-            tile->SetType(k);
-            tiles[k] = tile;
-        }
-    }
-
+    MakeTiles(PowerUpsParents.get(), tiles);
     arrowTile_ = ArrowTile(level);
-    if (eng::Node* arrow = ArrowGuide.get()) {
-        arrow->SetActive(arrowTile_ >= 0 && tiles[arrowTile_]);
-        if (arrowTile_ >= 0 && tiles[arrowTile_]) {
-            const eng::Node* tile = tiles[arrowTile_]->node();
-            const eng::Vec3 at = tile->localPosition() + PowerUpsParents->localPosition();
-            arrow->SetLocalPosition({at.x, at.y + kArrowAbove, at.z});
-            eng::DOLocalMoveY(arrow, at.y + kArrowAbove + kArrowBob, kArrowBobSeconds)
-                ->SetEase(eng::Ease::InOutSine)
-                ->SetLoops(-1, eng::LoopType::Yoyo)
-                ->SetTarget(arrow);
-        }
+    const PlaySkillSelect* marked = arrowTile_ >= 0 ? tiles[arrowTile_].get() : nullptr;
+    PointArrow(ArrowGuide.get(), marked ? marked->node() : nullptr, PowerUpsParents.get());
+}
+
+void PlayPanel::MakeTiles(eng::Node* parent, std::array<eng::Ref<PlaySkillSelect>, 4>& out) {
+    if (!parent) return;
+    for (int k = 0; k < Booster::kPreLevelTypes; ++k) {
+        eng::Node* n = eng::Instantiate(kTileTemplate, parent);
+        if (!n) continue;
+        n->SetName("PlaySkillSelect" + std::to_string(k));
+        n->SetLocalPosition({(k - 1.5f) * kTilePitch, 0, 0});
+        PlaySkillSelect* tile = n->GetComponent<PlaySkillSelect>();
+        if (!tile) continue;
+        tile->SetType(k);
+        out[k] = tile;
     }
+}
+
+void PlayPanel::PointArrow(eng::Node* arrow, const eng::Node* tile, const eng::Node* parent) {
+    if (!arrow) return;
+    arrow->SetActive(tile && parent);
+    if (!tile || !parent) return;
+    const eng::Vec3 at = tile->localPosition() + parent->localPosition();
+    arrow->SetLocalPosition({at.x, at.y + kArrowAbove, at.z});
+    eng::DOLocalMoveY(arrow, at.y + kArrowAbove + kArrowBob, kArrowBobSeconds)
+        ->SetEase(eng::Ease::InOutSine)
+        ->SetLoops(-1, eng::LoopType::Yoyo)
+        ->SetTarget(arrow);
+}
+
+void PlayPanel::Shake(eng::Node* play) {
+    if (!play) return;
+    // Once a second.
+    eng::NewSequence()
+        ->Append(eng::DOLocalRotate(play, kShakeDegrees, kShakeStep))
+        ->Append(eng::DOLocalRotate(play, -kShakeDegrees, 2 * kShakeStep))
+        ->Append(eng::DOLocalRotate(play, 0, kShakeStep))
+        ->AppendInterval(kShakePeriod - 4 * kShakeStep)
+        ->SetLoops(-1)
+        ->SetTarget(play);
 }
 
 void PlayPanel::RefreshArrow() {

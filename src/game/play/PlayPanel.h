@@ -38,6 +38,11 @@ public:
     // The tile the arrow marks on this level (the tile of the level's gift: levels 16, 28, 61,
     // 81), or -1.
     static int ArrowTile(int level);
+    // What the pre-level window of the simple level list shares: the four tiles under `parent`,
+    // the arrow bobbing over `tile` (hidden when there is none), the play button's shake.
+    static void MakeTiles(eng::Node* parent, std::array<eng::Ref<PlaySkillSelect>, 4>& out);
+    static void PointArrow(eng::Node* arrow, const eng::Node* tile, const eng::Node* parent);
+    static void Shake(eng::Node* play);
     // The arrow shows while its tile is not chosen.
     void RefreshArrow();
     // Play: starts the level unless the arrow still asks for its tile.

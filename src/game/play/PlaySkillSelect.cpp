@@ -11,6 +11,7 @@
 #include "game/data/LevelManager.h"
 #include "game/play/Booster.h"
 #include "game/play/PlayPanel.h"
+#include "game/play/PlayWindow.h"
 #include "game/profile/PayManager.h"
 #include "game/ui/InitGame.h"
 #include "game/ui/UI.h"
@@ -104,6 +105,7 @@ void PlaySkillSelect::LoadSelect() {
     if (eng::Text* t = SkillCountText.get()) t->node()->SetActive(!bSelect);
     if (eng::Node* s = SkillSelect.get()) s->SetActive(bSelect);
     if (PlayPanel* p = PlayPanel::panel) p->RefreshArrow();
+    if (PlayWindow* w = PlayWindow::instance) w->RefreshArrow();
     Booster::SetSelected(iSkillType, bSelect);
 }
 

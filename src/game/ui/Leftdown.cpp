@@ -10,6 +10,8 @@
 #include "engine/core/Node.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Tween.h"
+#include "game/ui/InitGame.h"
+#include "game/ui/MenuManager.h"
 #include "game/ui/PanelBind.h"
 #include "game/ui/UI.h"
 
@@ -98,7 +100,13 @@ void Leftdown::Clickbag() {
 }
 
 void Leftdown::Clickset() {
-    if (bOpen) UI::Instance().OpenPanel(UIPanelType::set1Panel);
+    if (!bOpen) return;
+    // Outside the domestic edition the settings button opens the list's settings window (the
+    // volumes; the drawer's settings page holds the rest).
+    if (!InitGame::bChinaVersion && MenuManager::instance &&
+        MenuManager::instance->showWindows("SettingsWindow"))
+        return;
+    UI::Instance().OpenPanel(UIPanelType::set1Panel);
 }
 
 void Leftdown::ClickExit() {

@@ -22,6 +22,7 @@
 #include "game/data/DataManager.h"
 #include "game/data/LevelManager.h"
 #include "game/play/LevelEntry.h"
+#include "game/play/PlayWindow.h"
 #include "game/profile/Lives.h"
 #include "game/profile/TestScript.h"
 #include "game/profile/UserManager.h"
@@ -31,9 +32,12 @@
 #include "game/ui/MapBackKey.h"
 #include "game/ui/PanelBind.h"
 #include "game/ui/SceneManagers.h"
+#include "game/ui/ScreenToast.h"
 #include "game/ui/SettingPanelUI.h"
+#include "game/ui/SettingsWindow.h"
 #include "game/ui/UI.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/UIStacking.h"
 #include "game/ui/Util.h"
 
 namespace hexpop {
@@ -125,6 +129,7 @@ eng::Task MenuManager::ReopenLevel(int level) {
     if (level < 1 || level > std::min(reach_, LevelCount())) co_return;
     if (UI::Instance().GetPanelCount() > 0 || Util::GetNowOpenUI()) co_return;
     LevelManager::Instance().iNowSelectLevelIndex = level;
+    if (!InitGame::bChinaVersion && showWindows("PlayWindow")) co_return;
     UI::Instance().OpenPanel(UIPanelType::Play);
 }
 
@@ -256,9 +261,46 @@ void MenuManager::OnLevelButton(int level) {
         SettingPanelUI::bSettingPanelUIOpen)
         return;
     LevelManager::Instance().iNowSelectLevelIndex = level;
+    // Outside the domestic edition the list's pre-level window stands for the pre-level panel.
+    if (!InitGame::bChinaVersion && showWindows("PlayWindow")) return;
     // The pre-level panel starts the level; without it the level starts at once.
     UI::Instance().OpenPanel(UIPanelType::Play);
     if (!UI::Instance().IsPanelOpen(UIPanelType::Play)) LevelEntry::Start(level);
+}
+
+eng::Node* MenuManager::showWindows(const std::string& name) {
+    const char* path = name == "SettingsWindow" ? SettingsWindow::kTemplate
+                       : name == "PlayWindow"   ? PlayWindow::kTemplate
+                                                : nullptr;
+    if (!path) return nullptr;
+    eng::Node* keeper = node()->FindChild("windowsKeeper");
+    eng::Node* w = eng::Instantiate(path, keeper ? keeper : node());
+    if (!w) {
+        eng::Log::Error("MenuScene: the window " + name + " (" + path + ") cannot be opened");
+        ScreenToast::Unavailable();
+        return nullptr;
+    }
+    if (auto* play = w->GetComponent<PlayWindow>())
+        play->level = LevelManager::Instance().iNowSelectLevelIndex;
+    UIStacking::Raise(w);
+    return w;
+}
+
+float MenuManager::FadeCoverIn(float seconds) {
+    eng::Image* cover = cover_.get();
+    if (!cover) return 0;
+    eng::KillTweens(cover);
+    cover->node()->SetActive(true);
+    cover->SetAlpha(0);
+    eng::DOFade(cover, 1, seconds);
+    return seconds;
+}
+
+void MenuManager::HideCover() {
+    if (eng::Image* cover = cover_.get()) {
+        eng::KillTweens(cover);
+        cover->node()->SetActive(false);
+    }
 }
 
 void MenuManager::RefreshLives() {
@@ -286,7 +328,8 @@ void MenuManager::Update() {
         RefreshLives();
     }
     const eng::Vec2 at = eng::Canvas::ScreenToCanvas(eng::Input::mousePosition());
-    const bool blocked = UI::Instance().GetPanelCount() > 0 || SettingPanelUI::bSettingPanelUIOpen;
+    const bool blocked =
+        UI::Instance().GetPanelCount() > 0 || SettingPanelUI::bSettingPanelUIOpen || UIStacking::Top();
     if (eng::Input::GetMouseButtonDown() && !blocked) {
         pressed_ = true;
         dragging_ = false;

@@ -67,6 +67,13 @@ public:
     // The list's scroll offset (layout pixels) and its limits.
     float Scroll() const;
     void SetScroll(float y);
+    // The windows of the list opened by name under its windowsKeeper: "SettingsWindow"
+    // ("Windows/SettingsCanvas") and "PlayWindow" ("Windows/PlayCanvas", for the level chosen,
+    // LevelManager::iNowSelectLevelIndex). Other names open nothing. The window, or null.
+    eng::Node* showWindows(const std::string& name);
+    // The list's cover fades in over `seconds` (before a level); returns the seconds.
+    float FadeCoverIn(float seconds);
+    void HideCover();
     // Opens a level: its number is the label of the button pressed.
     void OnLevelButton(int level);
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "game/data/LanguageLabel.h"
+#include "game/play/PlayWindow.h"
 #include "game/ui/BaseUI.h"
 #include "game/ui/BuyLivesChinaUIPanel.h"
 #include "game/ui/ExitUIPanel.h"
@@ -66,6 +67,7 @@ void UIComponents::Register() {
     ComponentRegistry::Register<StartToMap>("StartToMap");
     ComponentRegistry::Register<VolumeSlider>("VolumeSlider");
     ComponentRegistry::Register<SettingsWindow>("SettingsWindow");
+    ComponentRegistry::Register<PlayWindow>("PlayWindow");
 }
 
 }  // namespace hexpop

@@ -11,11 +11,13 @@ class Text;
 
 namespace hexpop {
 
-// The how-to-play pages: page n of 11 shows its text "SettingsPlaying" + n, the counter
-// "n/11" and its picture; "next" turns the page, and on the last page closes the panel.
+// The how-to-play pages: page n shows its text "SettingsPlaying" + n, the counter "n/12" and its
+// picture; "next" turns the page, and on the last page closes the panel. Eleven pages of the
+// rules and a twelfth of the desktop's controls.
 class playingScript : public eng::Behaviour {
 public:
-    static constexpr int kPages = 11;
+    static constexpr int kRulePages = 11;
+    static constexpr int kPages = kRulePages + 1;
     static constexpr const char* kPicture = "Img/ui/panels/howto_";
 
     void Start() override;

@@ -156,18 +156,19 @@ TEST_F(SystemScreens, NoticeWithoutATextKeepsTheTemplateMessage) {
     EXPECT_EQ(TextOf("bg/message"), "");
 }
 
-TEST_F(SystemScreens, HowToPlayTurnsElevenPagesThenCloses) {
+TEST_F(SystemScreens, HowToPlayTurnsItsPagesThenCloses) {
     Open(UIPanelType::wanfaPanel);
-    EXPECT_EQ(TextOf("bg/pages/counter"), "1/11");
+    EXPECT_EQ(TextOf("bg/pages/counter"), "1/12");
     auto* pages = Part("bg/pages")->GetComponent<playingScript>();
-    for (int page = 2; page <= 11; ++page) {
+    for (int page = 2; page <= 12; ++page) {
         Tap("bg/pages/btnNext", false);
         EXPECT_EQ(pages->page(), page);
     }
-    EXPECT_EQ(TextOf("bg/pages/counter"), "11/11");
-    EXPECT_EQ(TextOf("bg/pages/text"), BaseUIAnimation::LanguageText("SettingsPlaying11", ""));
+    EXPECT_EQ(TextOf("bg/pages/counter"), "12/12");
+    EXPECT_EQ(TextOf("bg/pages/text"), BaseUIAnimation::LanguageText("SettingsPlaying12", ""))
+        << "the last page shows the desktop's controls";
     auto* picture = Part("bg/pages/picture")->GetComponent<eng::Image>();
-    EXPECT_EQ(picture->sprite()->path(), "Img/ui/panels/howto_11");
+    EXPECT_EQ(picture->sprite()->path(), "Img/ui/panels/howto_12");
     Tap("bg/pages/btnNext");
     EXPECT_EQ(UI::Instance().GetPanelCount(), 0);
 }

@@ -13,7 +13,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ART = os.path.normpath(os.path.join(HERE, '..', '..', '..'))
 sys.path.insert(0, os.path.normpath(os.path.join(ART, '..', '..', 'tools', 'art')))
 
-from hexart.svg import Svg, circle, ellipse, rect, path, g, poly, star_pts, light, dark, mix, f  # noqa: E402
+from hexart.svg import Svg, circle, ellipse, rect, path, g, poly, star_pts, light, dark, mix, f, stroke_text  # noqa: E402
 from hexart.style import INK, bubble  # noqa: E402
 from hexart import icons  # noqa: E402
 
@@ -237,7 +237,61 @@ def burst(cx, cy, r, col='#ffe14a'):
     return path(poly(star_pts(cx, cy, r, r * 0.45, 8)), fill=col, stroke=INK, stroke_width=2.4, opacity=0.95)
 
 
+def keycap(s, x, y, w, h, face='#ffffff'):
+    """A key of the keyboard, its top-left at x, y; the label goes on its face (y .. y + h)."""
+    s.add(rect(x, y + 5, w, h, 10, fill=dark(face, 0.45), stroke=INK, stroke_width=2.4))
+    gr = s.lin([(0, face), (1, dark(face, 0.12))], 0, y, 0, y + h)
+    s.add(rect(x, y, w, h, 10, fill=gr, stroke=INK, stroke_width=2.4))
+    s.add(rect(x + 5, y + 4, w - 10, h * 0.35, 6, fill='#ffffff', opacity=0.45))
+
+
+def key_arrow(cx, cy, angle, size=14):
+    """An arrow glyph on a key: pointing right, turned by angle degrees."""
+    d = 'M%s,%s H%s M%s,%s L%s,%s L%s,%s' % (
+        f(cx - size), f(cy), f(cx + size), f(cx + size * 0.3), f(cy - size * 0.7), f(cx + size), f(cy),
+        f(cx + size * 0.3), f(cy + size * 0.7))
+    return '<g transform="rotate(%s %s %s)">%s</g>' % (
+        f(angle), f(cx), f(cy), path(d, fill='none', stroke=INK, stroke_width=4.5, stroke_linecap='round',
+                                     stroke_linejoin='round'))
+
+
+def key_label(text, cx, cy, size=20):
+    return stroke_text(text, cx, cy - size / 2, size, [(INK, 4.2, 0)])
+
+
+def howto_desktop():
+    """The desktop's controls: the arrows aim, Space shoots, Tab swaps, 1 2 3, P and F11."""
+    s = card()
+    # Booster keys and their boosters, pause and full screen along the top.
+    for k, (x, icon) in enumerate(((40, 'booster_4'), (96, 'booster_5'), (152, 'booster_6'))):
+        nest(s, 'Img/ui/' + icon, x - 2, 28, 50)
+        keycap(s, x, 82, 46, 44)
+        s.add(key_label(str(k + 1), x + 23, 102))
+    keycap(s, 230, 82, 52, 44, '#ffd3dc')
+    s.add(key_label('P', 256, 102))
+    nest(s, 'Img/gameui/pause_btn', 236, 26, 44)
+    keycap(s, 318, 82, 80, 44, '#dff3ff')
+    s.add(key_label('F11', 358, 102))
+    # Tab swaps, Space shoots.
+    keycap(s, 40, 154, 80, 48, '#d8f5d0')
+    s.add(key_arrow(80, 172, 0, 16))
+    s.add(key_arrow(80, 184, 180, 16))
+    keycap(s, 136, 154, 180, 48, '#ffe3a8')
+    s.add(path('M196,184 V192 H256 V184', fill='none', stroke=INK, stroke_width=4, stroke_linecap='round',
+               stroke_linejoin='round'))
+    # Left and Right aim, Up shoots too.
+    for x, a in ((264, 180), (318, -90), (372, 0)):
+        keycap(s, x, 216, 48, 44, '#ffffff' if a != -90 else '#ffe3a8')
+        s.add(key_arrow(x + 24, 236, a, 13))
+    # The launcher's two bubbles, which Tab swaps.
+    B(s, 1, 68, 240, 46)
+    B(s, 3, 118, 248, 32)
+    return s
+
+
 def howto(n):
+    if n == 12:
+        return howto_desktop()
     s = card()
     if n == 1:
         for k, key in enumerate((1, 2, 3, 4, 5, 1, 3)):
@@ -349,7 +403,7 @@ def build():
         'drawer_handle_down': drawer_handle(False),
         'list_row': list_row(),
     }
-    for n in range(1, 12):
+    for n in range(1, 13):
         out['howto_%d' % n] = howto(n)
     for name, svg in out.items():
         with open(os.path.join(HERE, name + '.svg'), 'w') as fp:
