@@ -65,10 +65,6 @@ int RunPlay(int argc, char** argv) {
                    "development: panels or windows to open on the map (set1Panel, LanguageUI, ...)");
     cli.add_option("--support-mail", hexpop::set1Panel::sSupportMail, "the address of the support mail link")
         ->capture_default_str();
-    std::string edition;
-    cli.add_option("--edition", edition,
-                   "domestic (the default) or global: which edition's screens and rules")
-        ->check(CLI::IsMember({"domestic", "global"}));
     cli.add_option("--privacy-url", hexpop::SettingsWindow::sPrivacyUrl,
                    "the privacy-policy page of the pause and settings windows")
         ->capture_default_str();
@@ -89,7 +85,6 @@ int RunPlay(int argc, char** argv) {
     if (!edition.empty()) hexpop::InitGame::bChinaVersion = edition == "domestic";
     if (!dataUrl.empty()) hexpop::DataManager::UseDataUrl(dataUrl);
     if (*seedOpt) o.seed = seed;
-    if (!edition.empty()) hexpop::InitGame::bChinaVersion = edition == "domestic";
     hexpop::MenuManager::OpenOnStart = open;
     return RunGame(o);
 }

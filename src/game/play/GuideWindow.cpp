@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Canvas.h"
 #include "engine/core/CanvasGroup.h"
 #include "engine/core/Node.h"
 #include "engine/core/Tween.h"
@@ -44,7 +45,9 @@ void GuideWindow::Start() {
     button_ = b.Node("popup/btnClose");
     if (eng::Node* p = popup_.get()) {
         p->SetLocalPosition({0, kBelow, 0});
-        eng::DOLocalMoveY(p, 0, kPopupIn)->SetEase(eng::Ease::OutSine)->SetTarget(p);
+        eng::DOLocalMoveY(p, 0, kPopupIn)->SetEase(eng::Ease::OutSine)->SetTarget(p)->OnComplete([self] {
+            if (GuideWindow* w = self.get()) w->opened_ = true;
+        });
         if (auto* g = p->GetComponent<eng::CanvasGroup>()) {
             g->SetAlpha(0);
             eng::DOFade(g, 1, kPopupIn)->SetTarget(p);
@@ -55,6 +58,11 @@ void GuideWindow::Start() {
             g->SetAlpha(0);
             eng::DOFade(g, 1, kLevelFadeIn)->SetDelay(kPopupIn)->SetTarget(level);
         }
+}
+
+eng::Vec2 GuideWindow::ButtonScreenPoint() const {
+    const eng::Node* b = button_.get();
+    return b ? eng::Canvas::CanvasToScreen(b->position().xy()) : eng::Vec2{};
 }
 
 void GuideWindow::OnClose() {

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "game/ui/BackKey.h"
 
@@ -25,6 +26,10 @@ public:
     void OnClose();
     void OnBackKey() override { OnClose(); }
     bool closing() const { return closing_; }
+    // The popup has risen into place (its button stands still from then on).
+    bool opened() const { return opened_; }
+    // Where a tap reaches the button (layout screen points).
+    eng::Vec2 ButtonScreenPoint() const;
 
     void Awake() override;
     void Start() override;
@@ -34,6 +39,7 @@ private:
     void Finish();
 
     eng::Ref<eng::Node> popup_, button_;
+    bool opened_ = false;
     bool closing_ = false;
     bool finished_ = false;
 };

@@ -14,6 +14,7 @@
 #include "game/bubbles/RemoveController.h"
 #include "game/data/LevelManager.h"
 #include "game/play/GameUI.h"
+#include "game/play/GuideWindow.h"
 #include "game/play/PassLevel.h"
 #include "game/play/ResultScreens.h"
 #include "game/shooting/ReadyBubble.h"
@@ -89,14 +90,24 @@ bool ScriptRunner::LevelOver() const {
 }
 
 bool ScriptRunner::WaitForPlay(std::string& why) {
-    const bool ok = RunUntil(
-        [] {
-            const BubbleSpawner* board = BubbleSpawner::Instance;
-            if (board && !board->BuildError().empty()) return true;
-            const PassLevel* flow = PassLevel::action;
-            return flow && flow->bGameStart && BubbleSpawner::IsWait;
-        },
-        kStartFrames);
+    auto started = [] {
+        const BubbleSpawner* board = BubbleSpawner::Instance;
+        if (board && !board->BuildError().empty()) return true;
+        const PassLevel* flow = PassLevel::action;
+        return flow && flow->bGameStart && BubbleSpawner::IsWait;
+    };
+    bool ok = false, guideTapped = false;
+    for (int i = 0; i <= kStartFrames; ++i) {
+        if ((ok = started())) break;
+        // The guide window that opens a level of the level list's window set waits for its
+        // button, which a player taps.
+        if (const GuideWindow* guide = GuideWindow::instance; guide && guide->opened() && !guideTapped) {
+            guideTapped = true;
+            Tap(guide->ButtonScreenPoint());
+            continue;
+        }
+        if (i == kStartFrames || !Step()) break;
+    }
     if (const BubbleSpawner* board = BubbleSpawner::Instance; board && !board->BuildError().empty()) {
         why = board->BuildError();
         return false;
