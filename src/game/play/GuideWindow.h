@@ -12,7 +12,8 @@ namespace hexpop {
 
 // The guide window ("Windows/GuideCanvas"), opened by the no-more-moves notice: the level's
 // number and its goal. Its button (or the back key) starts the level once: the button shrinks,
-// the popup moves down, then the chosen pre-level boosters are applied and shooting starts.
+// the popup moves down, then it does what the start banner's end does (shooting starts, the
+// chosen pre-level boosters are applied, the level's guide starts).
 class GuideWindow : public eng::Behaviour, public BackKeyHandler {
 public:
     static constexpr int kSoundOpen = 4, kSoundClose = 5;
