@@ -34,6 +34,15 @@ public:
     virtual void SetClip(const RectI& r) = 0;
     virtual void Fill(const RectI& r, Rgba8 color) = 0;
     virtual void Draw(const DrawCmd& cmd, const RenderVertex* vertices) = 0;
+    // Adds to `h` what decides the pixels `cmd` draws here, so that a graphic whose commands
+    // hash as last frame's is not redrawn. The default takes the command as it is; an output
+    // that draws at whole pixels may hash what it rounds the command to (a picture moved by a
+    // fraction of a pixel that lands on the same pixels is then not redrawn).
+    virtual uint64_t HashCommand(uint64_t h, const DrawCmd& cmd, const RenderVertex* vertices) {
+        return HashExact(h, cmd, vertices);
+    }
+    // The command as it is: picture, text, colour, flip and its exact rectangles or vertices.
+    static uint64_t HashExact(uint64_t h, const DrawCmd& cmd, const RenderVertex* vertices);
     // Shows the frame: only `regions` when partial, else the whole output.
     virtual void Present(const std::vector<RectI>& regions, bool whole) = 0;
     // Reads the drawn frame (call before Present for outputs that do not keep their pixels).

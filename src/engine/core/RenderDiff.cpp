@@ -139,7 +139,8 @@ std::vector<RectI> RenderDiff::Changed(const RenderList& prev, const RenderList&
         }
         seen[it->second] = true;
         const DrawItem& p = prev.items()[it->second];
-        if (p.hash != c.hash || !(p.bounds == c.bounds)) {
+        // The same hash draws the same pixels, whatever the bounds' rounding did.
+        if (p.hash != c.hash) {
             dirty.push_back(p.bounds);
             dirty.push_back(c.bounds);
         } else {

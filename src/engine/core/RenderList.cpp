@@ -12,6 +12,7 @@
 #include "engine/core/TextLayout.h"
 
 #include "engine/core/RenderCommand.h"
+#include "engine/core/RenderDevice.h"
 #include "engine/core/World.h"
 
 namespace eng {
@@ -161,19 +162,8 @@ void RenderList::PushCmd(const DrawCmd& cmd, const RectI& bounds) {
     }
     cmds_.push_back(cmd);
     itemBounds_ = itemBounds_.Union(clipped);
-    uint64_t h = itemHash_;
-    h = HashValue(h, cmd.sprite ? cmd.sprite->id() : 0u);
-    h = HashValue(h, cmd.text ? cmd.text->hash() : 0ull);
-    h = HashValue(h, cmd.color);
-    h = HashValue(h, cmd.flip);
-    h = HashValue(h, cmd.mesh);
-    if (cmd.mesh) {
-        h = HashBytes(h, &vertices_[cmd.firstVertex], cmd.vertexCount * sizeof(RenderVertex));
-    } else {
-        h = HashValue(h, cmd.src);
-        h = HashValue(h, cmd.dst);
-    }
-    itemHash_ = h;
+    itemHash_ = device_ ? device_->HashCommand(itemHash_, cmd, vertices_.data())
+                        : RenderDevice::HashExact(itemHash_, cmd, vertices_.data());
 }
 
 void RenderList::Visit(const Node* n, int canvas, float alpha) {
@@ -226,9 +216,10 @@ void RenderList::Emit(const Entry& e, const Affine& toOutput) {
     if (count > 0) items_.push_back({e.graphic->id(), itemBounds_, itemHash_, first, count});
 }
 
-void RenderList::Build(World& world, const RenderViewport& view) {
+void RenderList::Build(World& world, const RenderViewport& view, RenderDevice* device) {
     Clear();
     view_ = view;
+    device_ = device;
     const Camera* cam = Camera::main();
     background_ = cam ? Rgba8::From(cam->backgroundColor()) : Rgba8{0, 0, 0, 255};
     background_.a = 255;

@@ -10,6 +10,7 @@ namespace eng {
 
 class World;
 class Graphic;
+class RenderDevice;
 class Node;
 class Canvas;
 class RenderList;
@@ -63,7 +64,8 @@ private:
 // its graphics in hierarchy order. Nodes under the scene root come before the persistent root.
 class RenderList {
 public:
-    void Build(World& world, const RenderViewport& view);
+    // Items are hashed by `device` (RenderDevice::HashCommand) when one is given.
+    void Build(World& world, const RenderViewport& view, RenderDevice* device = nullptr);
     void Clear();
 
     const std::vector<DrawItem>& items() const { return items_; }
@@ -105,6 +107,7 @@ private:
     uint32_t seq_ = 0;
     RectI itemBounds_;
     uint64_t itemHash_ = 0;
+    RenderDevice* device_ = nullptr;
 };
 
 }  // namespace eng

@@ -42,7 +42,8 @@ bool Renderer::Render(World& world, RgbaImage* capture) {
         RenderViewport::Fit(device_.width(), device_.height(), Screen::width(), Screen::height());
     const int next = 1 - cur_;
     RenderList& list = lists_[next];
-    list.Build(world, view);
+    // Partial redraws compare items by what the device draws of them.
+    list.Build(world, view, device_.partialPresent() ? &device_ : nullptr);
     stats_.items = list.items().size();
     const RectI screen = view.OutputRect();
     if (whole)

@@ -51,6 +51,37 @@ float EffectiveScale(const DrawCmd& cmd, const RenderVertex* v) {
     return tx > 0 ? static_cast<float>(std::sqrt(px / tx)) : 1.0f;
 }
 
+// The whole pixels of a quad: the source in texture pixels (kx, ky texture pixels per source
+// unit) and the destination. False when it covers no pixel.
+bool QuadRects(const DrawCmd& cmd, float kx, float ky, SDL_Rect& src, SDL_Rect& dst) {
+    src.x = Round(cmd.src.x * kx);
+    src.y = Round(cmd.src.y * ky);
+    src.w = Round(cmd.src.xMax() * kx) - src.x;
+    src.h = Round(cmd.src.yMax() * ky) - src.y;
+    if (src.w <= 0 || src.h <= 0) return false;
+    SnapSpan(cmd.dst.x, cmd.dst.w, src.w, dst.x, dst.w);
+    SnapSpan(cmd.dst.y, cmd.dst.h, src.h, dst.y, dst.h);
+    return dst.w > 0 && dst.h > 0;
+}
+
+SDL_Rect FillRect(const DrawCmd& cmd) {
+    return {Round(cmd.dst.x), Round(cmd.dst.y), Round(cmd.dst.xMax()) - Round(cmd.dst.x),
+            Round(cmd.dst.yMax()) - Round(cmd.dst.y)};
+}
+
+// SDL's software renderer draws two triangles that make an axis-aligned rectangle as a copy of
+// their float rectangle; other triangles at their vertices truncated to whole pixels. True when
+// two of the mesh's distinct points share an x or a y, so that it may be drawn as such a copy.
+bool MayBeRectangles(const RenderVertex* v, uint32_t n) {
+    for (uint32_t i = 0; i < n; ++i)
+        for (uint32_t j = i + 1; j < n; ++j) {
+            const Vec2 a = v[i].pos, b = v[j].pos;
+            if (a.x == b.x && a.y == b.y) continue;
+            if (a.x == b.x || a.y == b.y) return true;
+        }
+    return false;
+}
+
 }  // namespace
 
 SdlRenderDevice::SdlRenderDevice(Kind kind, SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* surface,
@@ -215,6 +246,56 @@ const SdlRenderDevice::TextTex* SdlRenderDevice::TextTexture(const DrawCmd& cmd)
     return slot.tex ? &slot : nullptr;
 }
 
+uint64_t SdlRenderDevice::HashCommand(uint64_t h, const DrawCmd& cmd, const RenderVertex* vertices) {
+    if (kind_ == Kind::Accelerated) return HashExact(h, cmd, vertices);
+    // What Draw hands SDL, in whole pixels where SDL takes whole pixels.
+    float kx = 1, ky = 1, uvx = 1, uvy = 1;
+    int tw = 0, th = 0;
+    bool opaque = false;
+    if (cmd.sprite) {
+        const Tex* t = SpriteTexture(cmd, EffectiveScale(cmd, vertices));
+        if (!t) return HashValue(h, uint8_t{0});
+        kx = static_cast<float>(t->w) / cmd.sprite->width();
+        ky = static_cast<float>(t->h) / cmd.sprite->height();
+        tw = t->w;
+        th = t->h;
+        opaque = t->opaque;
+    } else if (cmd.text) {
+        // A block is drawn at the device's scale into ceil(bounds * scale) pixels.
+        const float s = scale();
+        kx = ky = s;
+        tw = std::max(1, static_cast<int>(std::ceil(cmd.text->bounds().w * s)));
+        th = std::max(1, static_cast<int>(std::ceil(cmd.text->bounds().h * s)));
+        uvx = cmd.text->bounds().w * s / tw;
+        uvy = cmd.text->bounds().h * s / th;
+    }
+    h = HashValue(h, cmd.sprite ? cmd.sprite->id() : 0u);
+    h = HashValue(h, cmd.text ? cmd.text->hash() : 0ull);
+    h = HashValue(h, cmd.color);
+    h = HashValue(h, cmd.flip);
+    h = HashValue(h, cmd.mesh);
+    h = HashValue(h, tw);
+    h = HashValue(h, th);
+    h = HashValue(h, opaque);
+    if (cmd.mesh) {
+        const RenderVertex* v = vertices + cmd.firstVertex;
+        if (MayBeRectangles(v, cmd.vertexCount))
+            return HashBytes(h, v, cmd.vertexCount * sizeof(RenderVertex));
+        for (uint32_t i = 0; i < cmd.vertexCount; ++i) {
+            const int q[4] = {static_cast<int>(v[i].pos.x), static_cast<int>(v[i].pos.y),
+                              static_cast<int>(v[i].uv.x * uvx * static_cast<float>(tw)),
+                              static_cast<int>(v[i].uv.y * uvy * static_cast<float>(th))};
+            h = HashValue(h, q);
+        }
+        return h;
+    }
+    if (!cmd.sprite && !cmd.text) return HashValue(h, FillRect(cmd));
+    SDL_Rect src{}, dst{};
+    if (!QuadRects(cmd, kx, ky, src, dst)) return HashValue(h, uint8_t{1});
+    h = HashValue(h, src);
+    return HashValue(h, dst);
+}
+
 void SdlRenderDevice::Draw(const DrawCmd& cmd, const RenderVertex* vertices) {
     SDL_Texture* tex = nullptr;
     float kx = 1, ky = 1;    // texture pixels per source unit
@@ -256,21 +337,12 @@ void SdlRenderDevice::Draw(const DrawCmd& cmd, const RenderVertex* vertices) {
     if (!tex) {
         SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-        const SDL_Rect d{Round(cmd.dst.x), Round(cmd.dst.y), Round(cmd.dst.xMax()) - Round(cmd.dst.x),
-                         Round(cmd.dst.yMax()) - Round(cmd.dst.y)};
+        const SDL_Rect d = FillRect(cmd);
         SDL_RenderFillRect(renderer_, &d);
         return;
     }
-    SDL_Rect src;
-    src.x = Round(cmd.src.x * kx);
-    src.y = Round(cmd.src.y * ky);
-    src.w = Round(cmd.src.xMax() * kx) - src.x;
-    src.h = Round(cmd.src.yMax() * ky) - src.y;
-    if (src.w <= 0 || src.h <= 0) return;
-    SDL_Rect dst;
-    SnapSpan(cmd.dst.x, cmd.dst.w, src.w, dst.x, dst.w);
-    SnapSpan(cmd.dst.y, cmd.dst.h, src.h, dst.y, dst.h);
-    if (dst.w <= 0 || dst.h <= 0) return;
+    SDL_Rect src, dst;
+    if (!QuadRects(cmd, kx, ky, src, dst)) return;
     if (useStretched_ && kind_ != Kind::Accelerated && cmd.flip == 0 && (dst.w != src.w || dst.h != src.h)) {
         if (SDL_Texture* s = stretched_->Get(renderer_, tex, src.x, src.y, src.w, src.h, dst.w, dst.h)) {
             tex = s;

@@ -87,4 +87,24 @@ TEST_F(RenderPartialTest, RegionRedrawsEqualWholeRedraws) {
     }
 }
 
+// Steps of a fraction of a pixel, as idle animations make them: a frame that redraws only what
+// lands on other pixels must still equal the frame drawn whole, and most such steps redraw
+// nothing.
+TEST_F(RenderPartialTest, FractionalStepsRedrawOnlyWhatLandsOnOtherPixels) {
+    int redrawn = 0, steps = 0;
+    for (int i = 1; i <= 40; ++i, ++steps) {
+        bubbles[0]->node()->SetLocalPosition({-3.0f + 0.0013f * i, 1.0f - 0.0021f * i, 0});
+        bubbles[3]->node()->SetLocalScale(1.3f + 0.0007f * i);
+        bubbles[4]->node()->SetLocalRotation(20 + 0.05f * i);
+        bubbles[5]->SetAlpha(1 - 0.0005f * i);
+        bar->node()->SetLocalPosition({0.03f * i, -400, 0});
+        const RgbaImage partial = s.Draw(false);
+        redrawn += s.renderer->stats().regions > 0;
+        const RgbaImage whole = s.Draw(true);
+        const test::PixelDiff d = test::Compare(partial, whole, 0);
+        ASSERT_LE(d.maxDiff, 0) << "step " << i << ": differs at " << d.firstX << "," << d.firstY;
+    }
+    EXPECT_LT(redrawn, steps);
+}
+
 }  // namespace
