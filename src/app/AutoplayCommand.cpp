@@ -41,14 +41,26 @@ struct Game {
     std::string content, profile;
 };
 
+const char* ModeName(hexpop::AutoPlayer::Mode m) {
+    switch (m) {
+        case hexpop::AutoPlayer::Mode::Win:
+            return "win";
+        case hexpop::AutoPlayer::Mode::Lose:
+            return "lose";
+        case hexpop::AutoPlayer::Mode::Random:
+            return "random";
+        case hexpop::AutoPlayer::Mode::Human:
+            return "human";
+    }
+    return "win";
+}
+
 // Plays one game and describes it as one JSON object.
 nlohmann::ordered_json PlayGame(const Game& g, bool withScript) {
     nlohmann::ordered_json j;
     j["level"] = g.level;
     j["seed"] = g.seed;
-    j["mode"] = g.mode == hexpop::AutoPlayer::Mode::Win    ? "win"
-                : g.mode == hexpop::AutoPlayer::Mode::Lose ? "lose"
-                                                           : "random";
+    j["mode"] = ModeName(g.mode);
     hexpop::AutoPlayer::Result r;
     nlohmann::ordered_json state;
     try {
@@ -77,7 +89,7 @@ nlohmann::ordered_json PlayGame(const Game& g, bool withScript) {
                 const std::string failure = hexpop::LevelSession::LoadFailure();
                 r.fault = "play did not start: " + OneLine(failure.empty() ? why : failure);
             } else {
-                r = hexpop::AutoPlayer(g.mode).Play(runner);
+                r = hexpop::AutoPlayer(g.mode, g.seed).Play(runner);
             }
             state = runner.State();
         }
@@ -91,6 +103,7 @@ nlohmann::ordered_json PlayGame(const Game& g, bool withScript) {
     j["lost"] = r.lost;
     j["shots"] = r.shots;
     j["shots_left"] = state.is_object() ? state["shots_left"] : nlohmann::ordered_json(0);
+    j["shots_spare"] = r.shotsLeft;
     j["score"] = state.is_object() ? state["score"] : nlohmann::ordered_json(0);
     j["stars"] = state.is_object() ? state["stars"] : nlohmann::ordered_json(0);
     j["goal"] = state.is_object() ? state["goal"] : nlohmann::ordered_json(nullptr);
@@ -136,8 +149,9 @@ int RunAutoplay(int argc, char** argv) {
         ->check(CLI::Range(1, 100000));
     cli.add_option("--seed", firstSeed, "the first seed (default 1)");
     cli.add_option("--mode", mode,
-                   "win: play to win; lose: waste every shot; random: any aim, swaps, barrels")
-        ->check(CLI::IsMember({"win", "lose", "random"}));
+                   "win: play to win; lose: waste every shot; random: any aim, swaps, barrels; "
+                   "human: a casual player who misses")
+        ->check(CLI::IsMember({"win", "lose", "random", "human"}));
     cli.add_flag("--script", withScript, "print every game's commands as a script of hexpop sim");
     cli.add_option("--content", content, "content root (default: content next to the program)");
     cli.add_option("--profile", profile, "the profile to play with (default: a temporary one per game)");
@@ -169,9 +183,10 @@ int RunAutoplay(int argc, char** argv) {
     // Standard error carries the games' faults; the game's own chatter goes to the log file.
     RunLog runLog(log, profile, eng::LogLevel::Warning);
     g.profile = profile;
-    g.mode = mode == "win"    ? hexpop::AutoPlayer::Mode::Win
-             : mode == "lose" ? hexpop::AutoPlayer::Mode::Lose
-                              : hexpop::AutoPlayer::Mode::Random;
+    g.mode = mode == "win"     ? hexpop::AutoPlayer::Mode::Win
+             : mode == "lose"  ? hexpop::AutoPlayer::Mode::Lose
+             : mode == "human" ? hexpop::AutoPlayer::Mode::Human
+                               : hexpop::AutoPlayer::Mode::Random;
     bool faults = false;
     for (int l = from; l <= to; ++l) {
         for (int k = 0; k < seeds; ++k) {

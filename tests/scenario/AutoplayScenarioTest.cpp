@@ -59,7 +59,7 @@ Played PlayLevel(int level, uint64_t seed, AutoPlayer::Mode mode,
             ADD_FAILURE() << why;
             return p;
         }
-        p.result = AutoPlayer(mode).Play(runner);
+        p.result = AutoPlayer(mode, seed).Play(runner);
         p.final = runner.State();
         if (after) after(world, loop);
     }
@@ -82,14 +82,15 @@ class AutoplayLevels : public ::testing::TestWithParam<Case> {};
 
 // The win bot wins and the lose bot loses, each game ending without a fault: levels that teach
 // plain elves, fire, hanging points, touch-pops and the flying elf; random aims and swaps on the
-// last level end too.
+// last level end too, and so do the casual player's games (its misses are aims it chose to fire,
+// so the march still predicts every landing).
 TEST_P(AutoplayLevels, EndsAsTheBotPlaysIt) {
     const Case& c = GetParam();
     const Played p = PlayLevel(c.level, c.seed, c.mode);
     EXPECT_EQ(p.result.fault, "") << p.result.script;
     EXPECT_GT(p.result.shots, 0);
     EXPECT_EQ(p.result.mispredicted, 0) << "the march the bot aims with is the launcher's own";
-    if (c.mode == AutoPlayer::Mode::Random) {
+    if (c.mode == AutoPlayer::Mode::Random || c.mode == AutoPlayer::Mode::Human) {
         EXPECT_NE(p.result.won, p.result.lost) << p.final.dump();
         return;
     }
@@ -118,6 +119,9 @@ INSTANTIATE_TEST_SUITE_P(Levels, AutoplayLevels,
                                            Case{"Level13TouchPopLose", 13, 1, AutoPlayer::Mode::Lose},
                                            Case{"Level25FlyingElfWin", 25, 1, AutoPlayer::Mode::Win},
                                            Case{"Level30Random", 30, 4, AutoPlayer::Mode::Random},
+                                           Case{"Level6FireHuman", 6, 2, AutoPlayer::Mode::Human},
+                                           Case{"Level24BarrelsHuman", 24, 1, AutoPlayer::Mode::Human},
+                                           Case{"Boss80004Human", 80004, 3, AutoPlayer::Mode::Human},
                                            Case{"Boss80001Win", 80001, 1, AutoPlayer::Mode::Win},
                                            Case{"Boss80002Win", 80002, 1, AutoPlayer::Mode::Win},
                                            Case{"Boss80003Win", 80003, 1, AutoPlayer::Mode::Win},
@@ -133,11 +137,20 @@ INSTANTIATE_TEST_SUITE_P(Levels, AutoplayLevels,
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A game is the same game every time, and the script the bot reports (its waits for pushed
-// bubbles and for the flying elf included) plays it again through the headless game.
+// bubbles and for the flying elf included) plays it again through the headless game; the casual
+// player's misses come from its own stream, which the game never reads.
 TEST(Autoplay, TheReportedScriptReplaysTheGame) {
-    for (const auto& [level, seed] : {std::pair{25, 3}, std::pair{29, 10}, std::pair{80005, 2}}) {
-        const Played first = PlayLevel(level, seed, AutoPlayer::Mode::Win);
-        const Played second = PlayLevel(level, seed, AutoPlayer::Mode::Win);
+    struct Game {
+        int level;
+        uint64_t seed;
+        AutoPlayer::Mode mode;
+    };
+    for (const auto& [level, seed, mode] :
+         {Game{25, 3, AutoPlayer::Mode::Win}, Game{29, 10, AutoPlayer::Mode::Win},
+          Game{80005, 2, AutoPlayer::Mode::Win}, Game{17, 3, AutoPlayer::Mode::Human},
+          Game{25, 1, AutoPlayer::Mode::Human}}) {
+        const Played first = PlayLevel(level, seed, mode);
+        const Played second = PlayLevel(level, seed, mode);
         ASSERT_EQ(first.result.fault, "") << "level " << level;
         EXPECT_EQ(first.result.script, second.result.script) << "level " << level;
         EXPECT_EQ(first.final, second.final) << "level " << level;

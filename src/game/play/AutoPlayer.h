@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/board/Cell.h"
+#include "game/play/HumanPlayer.h"
 #include "game/play/PlayScript.h"
 
 namespace hexpop {
@@ -18,16 +19,12 @@ class ScriptRunner;
 // whichever scores better. The lose mode wastes shots instead: it takes the aim that does the
 // least. Both draw no random numbers, so a game depends only on the level and its seed. The
 // random mode explores: any aim that fires, random swaps and barrel taps, drawn from the
-// presentation stream, which never changes a game, so its script still replays it.
+// presentation stream, which never changes a game, so its script still replays it. The human
+// mode is the casual player of HumanPlayer, whose pass rate is a level's difficulty.
 class AutoPlayer {
 public:
-    enum class Mode { Win, Lose, Random };
+    enum class Mode { Win, Lose, Random, Human };
 
-    // Candidate aims, in degrees from the right-hand x axis (90 straight up): from just above
-    // the launcher's lowest firing angle to its mirror image.
-    static constexpr double kMinDegrees = 18.0;
-    static constexpr double kMaxDegrees = 162.0;
-    static constexpr double kStepDegrees = 0.5;
     // A level that has not ended after its shot budget plus this many shots is a fault.
     static constexpr int kExtraShots = 60;
     // Consecutive shots the game refuses before the game counts as stuck.
@@ -56,6 +53,7 @@ public:
         bool won = false;
         bool lost = false;
         int shots = 0;                   // shots fired
+        int shotsLeft = 0;               // shots left when play ended (before a win's bonus)
         int mispredicted = 0;            // shots that landed elsewhere than the march predicted
         std::string firstMisprediction;  // the first of them: shot, predicted and landing cells
         int64_t frames = 0;              // frames played (60 a second)
@@ -63,16 +61,21 @@ public:
         std::string script;              // the commands played, as a script of the headless game
     };
 
-    explicit AutoPlayer(Mode mode) : mode_(mode) {}
+    // `seed` is the game's seed, from which the human mode draws its own stream.
+    explicit AutoPlayer(Mode mode, uint64_t seed = 1) : mode_(mode), human_(seed) {}
 
     // The next shot on the live board; nothing when there is no bubble to shoot.
-    std::optional<Choice> Choose() const;
+    std::optional<Choice> Choose();
     // Plays the level the runner's scene holds (after its start of play) to its end, the end
     // of a won level's bonus included.
-    Result Play(ScriptRunner& runner) const;
+    Result Play(ScriptRunner& runner);
 
 private:
+    // The shot of the bubble in front, after a swap.
+    std::optional<Choice> ChooseFront();
+
     Mode mode_;
+    HumanPlayer human_;
 };
 
 }  // namespace hexpop
