@@ -65,20 +65,28 @@ void SettingsWindow::Start() {
         if (SettingsWindow* w = self.get()) w->OpenPrivacy();
     });
 
-    if (eng::Node* p = popup_.get()) {
-        Fade(p, 0, 1, kPopupFadeIn);
-        p->SetLocalScale(eng::Vec3{0, 1, 1});
-        eng::DOScale(p, eng::Vec3{1, 1, 1}, kPopupGrow)->SetTarget(p);
-    }
-    if (eng::Node* h = header_.get()) {
-        Fade(h, 0, 0, 0);
-        eng::DelayedCall(kPopupGrow, [ref = header_] { Fade(ref.get(), 0, 1, kHeaderFadeIn); })->SetTarget(h);
-    }
-    if (eng::Node* c = close_.get()) {
-        c->SetLocalScale(0.0f);
-        eng::DOScale(c, 1.0f, kCloseButtonIn)->SetDelay(kPopupGrow)->SetTarget(c);
-    }
+    if (eng::Node* h = header_.get()) Fade(h, 0, 0, 0);
+    if (eng::Node* c = close_.get()) c->SetLocalScale(0.0f);
     BindMore();
+    // The tap's frame dims the screen; the popup, all but invisible in that frame, starts in the
+    // next one, so that the first drawing of its pictures and texts is not added to the tap's.
+    if (eng::Node* p = popup_.get()) {
+        p->SetActive(false);
+        StartCoroutine(Reveal());
+    }
+}
+
+eng::Task SettingsWindow::Reveal() {
+    co_await eng::NextFrame();
+    eng::Node* p = popup_.get();
+    if (!p || closing_) co_return;
+    p->SetActive(true);
+    Fade(p, 0, 1, kPopupFadeIn);
+    p->SetLocalScale(eng::Vec3{0, 1, 1});
+    eng::DOScale(p, eng::Vec3{1, 1, 1}, kPopupGrow)->SetTarget(p);
+    if (eng::Node* h = header_.get())
+        eng::DelayedCall(kPopupGrow, [ref = header_] { Fade(ref.get(), 0, 1, kHeaderFadeIn); })->SetTarget(h);
+    if (eng::Node* c = close_.get()) eng::DOScale(c, 1.0f, kCloseButtonIn)->SetDelay(kPopupGrow)->SetTarget(c);
 }
 
 void SettingsWindow::setMusic() {

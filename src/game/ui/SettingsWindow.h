@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Task.h"
 #include "game/ui/BackKey.h"
 #include "game/ui/VolumeSlider.h"
 
@@ -63,6 +64,8 @@ protected:
     eng::Ref<eng::Node> popup_, header_, close_;
 
 private:
+    eng::Task Reveal();
+
     eng::Ref<VolumeSlider> music_, sound_;
     bool closing_ = false;
 };
