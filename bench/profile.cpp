@@ -11,6 +11,7 @@
 #include "engine/core/Singleton.h"
 #include "game/data/DataManager.h"
 #include "game/data/LevelManager.h"
+#include "game/map/MapLayout.h"
 #include "game/profile/ProfileReport.h"
 #include "game/profile/TestScript.h"
 #include "game/profile/UserLevelManager.h"
@@ -31,13 +32,7 @@ struct BenchProfile {
         TestScript::Instance().Open((dir / "profile.db").string());
         DataManager& dm = DataManager::Instance();
         dm.dDataUserLevel = dm.LoadData(DataManager::path, "UserLevelManager");
-        dm.LMapBtnCount = {10, 10, 15, 15};
-        dm.LMapBtnCount.resize(26, 25);
-        int before = 0;
-        for (int m = 0; m < 26; ++m) {
-            dm.LMapEndBtnID.push_back(before);
-            before += dm.LMapBtnCount[m];
-        }
+        MapLayout::Build(dm);
         InitGame::netTime = "20260101";
     }
     ~BenchProfile() {

@@ -119,7 +119,6 @@ void KeepPlay(eng::Snapshot& s) {
 
 void KeepData(eng::Snapshot& s) {
     s.Keep(DataManager::Net_Address);
-    s.Keep(DataManager::MapLayoutBuilder);
     s.Keep(DataManager::iSkillOpenType);
     s.Keep(LevelManager::bWwwDataFlag);
     s.Keep(LevelManager::iDevBossLevel);

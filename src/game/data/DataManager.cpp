@@ -4,6 +4,7 @@
 #include "engine/core/WallClock.h"
 #include "game/data/LevelManager.h"
 #include "game/data/TableReader.h"
+#include "game/map/MapLayout.h"
 
 namespace hexpop {
 namespace {
@@ -119,7 +120,7 @@ ConfigTable* DataManager::TableField(const std::string& name) {
 }
 
 void DataManager::LocalStaticLoadData() {
-    if (MapLayoutBuilder) MapLayoutBuilder(*this);
+    MapLayout::Build(*this);
     if (LevelManager::bWwwDataFlag) {
         StartRemoteTables();
     } else {

@@ -26,8 +26,6 @@ public:
     // Base address of the development data source ("file://" + a directory); the content root
     // unless --data-url names another.
     static inline std::string Net_Address = "file://content";
-    // Builds the map layout arrays; installed by the level map, run first by LocalStaticLoadData.
-    static inline std::function<void(DataManager&)> MapLayoutBuilder;
 
     // Reads one table: the packaged resource "Data/" + sName, or `sWWWData` when `bWWWload`.
     // Throws eng::ResourceError for a missing resource and TableError for a repeated row key in
@@ -35,7 +33,8 @@ public:
     ConfigTable LoadData(const std::string& sPath, const std::string& sName, bool bWWWload = false,
                          const std::string& sWWWData = {});
 
-    // The start-up load of the catalogue, in catalogue order; stops at the first table that
+    // The start-up load: first the map layout arrays and the repair of the stored map
+    // (MapLayout::Build), then the catalogue in catalogue order; stops at the first table that
     // fails (the exception propagates). Builds the two key sets at the end.
     void LocalStaticLoadData();
     // "Audio" into dDataAudio (called by the sound player when it starts).
@@ -110,9 +109,11 @@ public:
     // Profile, economy and lives (DataManagerUser.cpp and src/game/profile).
     int iLoveMaxAll = 5;  // most lives
     int iLoveUse = 1;     // lives a level start needs
-    // Map layout, built by the level map: levels on each map, levels before each map, and the
-    // 1-based map of each level number.
+    // Map layout (MapLayout::Build, at start-up): levels on each map, levels before each map
+    // (twice: the first level of map m is LMapStarBtnID[m] + 1; passing a level equal to an
+    // entry of LMapEndBtnID advances the map), and the 1-based map of each level number.
     std::vector<int> LMapBtnCount;
+    std::vector<int> LMapStarBtnID;
     std::vector<int> LMapEndBtnID;
     std::unordered_map<int, int> dDataLevel_Map;
     int iFirstLoginGameLoadCloud = 0;

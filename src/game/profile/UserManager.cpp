@@ -113,9 +113,12 @@ int UserManager::GetMapStar(int indexMap) {
 }
 
 int UserManager::GetMapForLevelID(int indexLevel) {
-    const int level = std::min(indexLevel, static_cast<int>(LevelManager::iMaxLevelID));
-    const auto it = DM().dDataLevel_Map.find(level);
-    if (it == DM().dDataLevel_Map.end()) throw TableError("map layout: no map holds level " + N(level));
+    // Challenge and boss levels, and the numbers past the last level, are on no map: the player
+    // stays on the current one.
+    if (indexLevel < 1 || indexLevel > LevelManager::iMaxLevelID)
+        return std::clamp(iNowMapID, 0, iMapCount - 1) + 1;
+    const auto it = DM().dDataLevel_Map.find(indexLevel);
+    if (it == DM().dDataLevel_Map.end()) throw TableError("map layout: no map holds level " + N(indexLevel));
     return it->second;
 }
 

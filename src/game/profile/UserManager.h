@@ -33,8 +33,9 @@ public:
     int GetLevelStar(int iNumber);
     // Sum of the stored stars of every level on a 0-based map.
     int GetMapStar(int indexMap);
-    // The 1-based map of a level; levels above the last count as the last. Throws for a level
-    // the map layout does not hold.
+    // The 1-based map of a level 1..600; for any other number (challenge and boss levels, 0,
+    // the number after the last level) the current map, iNowMapID + 1. Throws for a level the
+    // map layout does not hold (the layout is not built).
     int GetMapForLevelID(int indexLevel);
     void GoNextMap();
     // Ignored unless the map index is below iMapCount.

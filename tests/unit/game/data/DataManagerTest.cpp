@@ -92,15 +92,16 @@ TEST_F(DataTest, AudioAndLoginTablesHaveTheirOwnEntryPoints) {
     EXPECT_EQ(dm.dLoginDataLanguage.Cell("Login", "English"), "Log in");
 }
 
+// The layout is built before the first table is read, so a table that fails leaves it built.
 TEST_F(DataTest, MapLayoutIsBuiltFirst) {
     TempContent content(true);
-    std::vector<std::string> seen;
-    DataManager::MapLayoutBuilder = [&](DataManager& dm) {
-        seen.push_back(dm.dBubble.Empty() ? "before" : "after");
-    };
-    DataManager::Instance().LocalStaticLoadData();
-    DataManager::MapLayoutBuilder = nullptr;
-    EXPECT_EQ(seen, std::vector<std::string>{"before"});
+    content.Remove("Data/Language.txt");
+    DataManager& dm = DataManager::Instance();
+    EXPECT_THROW(dm.LocalStaticLoadData(), std::exception);
+    EXPECT_TRUE(dm.dDataLanguage.Empty());
+    EXPECT_EQ(dm.LMapBtnCount.size(), 26u);
+    EXPECT_EQ(dm.LMapStarBtnID.size(), 26u);
+    EXPECT_EQ(dm.dDataLevel_Map.size(), 600u);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // A fresh profile database in a temporary folder, a fake wall clock, the real store and profile
-// tables, the map layout of 26 maps (10, 10, 15, 15, then 25 levels each) and the edition flags
-// at their start values; every singleton and hook is dropped afterwards.
+// tables, the game's map layout (MapLayout::Build) and the edition flags at their start values;
+// every singleton and hook is dropped afterwards.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -15,6 +15,7 @@
 #include "engine/core/WallClock.h"
 #include "game/data/DataManager.h"
 #include "game/data/LevelManager.h"
+#include "game/map/MapLayout.h"
 #include "game/platform/HostReceivers.h"
 #include "game/profile/PayManager.h"
 #include "game/profile/ProfileHooks.h"
@@ -26,19 +27,6 @@ namespace hexpop::test {
 // 2026-01-01 00:00 UTC; the fake clock's zone is UTC.
 constexpr int64_t kNow = 1767225600;
 constexpr const char* kToday = "20260101";
-
-inline void ApplyMapLayout(DataManager& dm) {
-    dm.LMapBtnCount = {10, 10, 15, 15};
-    dm.LMapBtnCount.resize(26, 25);
-    dm.LMapEndBtnID.clear();
-    dm.dDataLevel_Map.clear();
-    int before = 0;
-    for (int m = 0; m < 26; ++m) {
-        dm.LMapEndBtnID.push_back(before);
-        for (int i = 1; i <= dm.LMapBtnCount[m]; ++i) dm.dDataLevel_Map[before + i] = m + 1;
-        before += dm.LMapBtnCount[m];
-    }
-}
 
 inline void ResetEditions() {
     InitGame::bChinaVersion = true;
@@ -69,7 +57,7 @@ protected:
         for (const char* name : {"ChinaPay", "PayGold", "SkillPrice", "SkillPriceChina", "BuyDaojuList",
                                  "BuyDaojuRemark", "ChinaBuyLive", "UserLevelManager"})
             *d.TableField(name) = d.LoadData(DataManager::path, name);
-        ApplyMapLayout(d);
+        MapLayout::Build(d);
     }
     void TearDown() override {
         eng::SingletonRegistry::ResetAll();

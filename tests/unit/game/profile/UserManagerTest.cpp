@@ -124,8 +124,7 @@ TEST_F(UserManagerTest, StarsAboveTheHighestLevelReadAsZeroAndMapStarsSum) {
     EXPECT_EQ(um().GetMapStar(26), 0);
     EXPECT_EQ(um().GetMapForLevelID(35), 3);
     EXPECT_EQ(um().GetMapForLevelID(36), 4);
-    EXPECT_EQ(um().GetMapForLevelID(9999), 26);
-    EXPECT_THROW(um().GetMapForLevelID(0), TableError);
+    EXPECT_EQ(um().GetMapForLevelID(9999), 1) << "a level on no map is on the current map";
 }
 
 TEST_F(UserManagerTest, MapIndexNeverLeavesTheMaps) {
