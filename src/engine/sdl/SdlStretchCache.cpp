@@ -56,8 +56,8 @@ SDL_Texture* SdlStretchCache::Get(SDL_Renderer* renderer, SDL_Texture* source, i
     const size_t bytes = static_cast<size_t>(w) * h * 4;
     Uint32 format = 0;
     int access = 0, tw = 0, th = 0;
-    if (bytes > kBytes || SDL_QueryTexture(source, &format, &access, &tw, &th) != 0 ||
-        format != SDL_PIXELFORMAT_ARGB8888 || access != SDL_TEXTUREACCESS_STREAMING)
+    if (SDL_QueryTexture(source, &format, &access, &tw, &th) != 0 || format != SDL_PIXELFORMAT_ARGB8888 ||
+        access != SDL_TEXTUREACCESS_STREAMING)
         return nullptr;
     SDL_ScaleMode mode = SDL_ScaleModeLinear;
     SDL_GetTextureScaleMode(source, &mode);

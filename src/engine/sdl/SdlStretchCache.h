@@ -16,7 +16,11 @@ namespace eng {
 // (SDL_SoftStretchLinear, or the nearest-pixel stretch for nearest-scaled textures) is then
 // blitted unscaled, which gives the pixels SDL gives an unclipped draw. Sources must be
 // streaming ARGB8888 textures (they are read by locking them). The copies are kept by
-// source, source rectangle and size, the least recently used dropped beyond kBytes.
+// source, source rectangle and size, the least recently used dropped beyond kBytes; a copy
+// larger than that is kept alone. Every scaled draw a copy can serve must get one: SDL's own
+// stretch of a clipped draw inside the output loses it when the clipped part of a small
+// source rounds to nothing (a region redrawn under a full-screen dim of a 16 px picture was
+// left undimmed).
 class SdlStretchCache {
 public:
     static constexpr size_t kBytes = size_t{8} << 20;
@@ -27,7 +31,8 @@ public:
     SdlStretchCache& operator=(const SdlStretchCache&) = delete;
 
     // The part (x, y, w, h in texture pixels) of `source` stretched to w x h pixels; null when
-    // it cannot be made (the caller then lets SDL stretch it).
+    // it cannot be made (a source of another kind, or out of memory: the caller then lets SDL
+    // stretch it).
     SDL_Texture* Get(SDL_Renderer* renderer, SDL_Texture* source, int sx, int sy, int sw, int sh, int w,
                      int h);
     // Drops the copies of a source that is about to be destroyed or replaced.

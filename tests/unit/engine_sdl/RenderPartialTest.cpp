@@ -6,6 +6,7 @@
 
 #include "RenderSceneFixture.h"
 #include "engine/core/CanvasGroup.h"
+#include "engine/sdl/SdlStretchCache.h"
 
 namespace {
 using namespace eng;
@@ -105,6 +106,23 @@ TEST_F(RenderPartialTest, FractionalStepsRedrawOnlyWhatLandsOnOtherPixels) {
         ASSERT_LE(d.maxDiff, 0) << "step " << i << ": differs at " << d.firstX << "," << d.firstY;
     }
     EXPECT_LT(redrawn, steps);
+}
+
+// A label that changes under a full-screen dim of a tiny picture, on an output so large that
+// the dim's stretched copy is beyond the stretch cache's budget: the redrawn region is dimmed like
+// the rest (SDL's own clipped stretch of the dim drew nothing there).
+TEST(RenderPartialLargeTest, ARegionUnderAFullScreenDimIsDimmed) {
+    test::OffscreenScene s{1440, 2560};
+    s.Ui("Img/loading/bg", {0, 0}, {720, 1280});
+    Text* timer = s.Label("06:40", {-200, 500}, {190, 36}, 24);
+    s.Ui("Img/ui/mask", {0, 0}, {720, 1280});
+    ASSERT_GT(size_t{1440} * 2560 * 4, SdlStretchCache::kBytes);
+    s.Draw(true);
+    timer->SetText("06:39");
+    const RgbaImage partial = s.Draw(false);
+    EXPECT_FALSE(s.renderer->stats().whole);
+    const test::PixelDiff d = test::Compare(partial, s.Draw(true), 0);
+    EXPECT_LE(d.maxDiff, 2) << "differs at " << d.firstX << "," << d.firstY;
 }
 
 }  // namespace
