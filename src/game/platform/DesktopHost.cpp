@@ -6,6 +6,7 @@
 #include "engine/core/WallClock.h"
 #include "game/data/DataManager.h"
 #include "game/platform/HostInbox.h"
+#include "game/platform/HostLanguage.h"
 
 namespace hexpop {
 
@@ -46,7 +47,7 @@ std::string DesktopHost::Question(const PayRequest& request) {
         std::snprintf(buf, sizeof buf, "%.2f", request.price);
         price = buf;
     }
-    return "Buy " + request.key + " for " + price + "?";
+    return HostLanguage::LanguageText("HostPayQuestion", "Buy A1 for A2?", request.key, price);
 }
 
 void DesktopHost::Pay(const PayRequest& request) {

@@ -42,7 +42,8 @@ public:
     // main loop.
     void Update(int64_t frame);
 
-    // "Buy <product> for <price>?" with the store's displayed price when the store sent one.
+    // "Buy <product> for <price>?" (text "HostPayQuestion") with the store's displayed price when
+    // the store sent one.
     static std::string Question(const PayRequest& request);
     // Parses a `--host` value ("auto", "dialog").
     static bool ParseMode(const std::string& text, Mode& mode);

@@ -7,6 +7,7 @@
 #include "engine/core/Text.h"
 #include "engine/core/World.h"
 #include "game/platform/DesktopHost.h"
+#include "game/platform/HostLanguage.h"
 
 namespace hexpop {
 namespace {
@@ -78,11 +79,13 @@ HostDialog* HostDialog::Confirm(const std::string& question, std::function<void(
     d->answer_ = std::move(answer);
     Label(panel, "Question", question, {0, 70}, {540, 220}, 40, kInk);
     eng::Ref<HostDialog> self(d);
-    AddButton(panel, "Buy", "Img/ui/btn_green", "Buy", {-140, -140}, kButtonSize)
+    AddButton(panel, "Buy", "Img/ui/btn_green", HostLanguage::LanguageText("HostPayBuy", "Buy"), {-140, -140},
+              kButtonSize)
         ->onClick.AddListener([self] {
             if (self) self->Answer(true);
         });
-    AddButton(panel, "Cancel", "Img/ui/btn_red", "Cancel", {140, -140}, kButtonSize)
+    AddButton(panel, "Cancel", "Img/ui/btn_red", HostLanguage::LanguageText("HostPayCancel", "Cancel"),
+              {140, -140}, kButtonSize)
         ->onClick.AddListener([self] {
             if (self) self->Answer(false);
         });
@@ -95,7 +98,8 @@ HostDialog* HostDialog::Video(std::function<void(bool)> done) {
     d->answer_ = std::move(done);
     d->video_ = true;
     d->secondsLeft_ = kVideoSeconds;
-    Label(panel, "Title", "Rewarded video", {0, 120}, {540, 80}, 42, kInk);
+    Label(panel, "Title", HostLanguage::LanguageText("HostVideoTitle", "Rewarded video"), {0, 120}, {540, 80},
+          42, kInk);
     d->seconds_ = Label(panel, "Seconds", "", {0, -40}, {540, 160}, 96, kInk);
     d->ShowSeconds();
     eng::Ref<HostDialog> self(d);

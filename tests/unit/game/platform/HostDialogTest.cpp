@@ -6,6 +6,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Text.h"
 #include "engine/core/World.h"
+#include "game/data/BaseUIAnimation.h"
 #include "game/platform/DesktopHost.h"
 #include "game/profile/PayManager.h"
 #include "unit/game/profile/ProfileFixture.h"
@@ -102,6 +103,22 @@ TEST_F(HostDialogTest, VideoCountsDownAndRewardsAtTheEndOnly) {
     EXPECT_EQ(Dialog("HostVideo"), nullptr);
     for (int i = 0; i < 60 * 6; ++i) Frame();
     EXPECT_EQ(I("DB_GOLD"), 20) << "a video closed early rewards nothing";
+}
+
+// The host's screens speak the player's language once the tables are loaded (without them, as
+// above, they are in English).
+TEST_F(HostDialogTest, TextsComeFromTheLanguageTableInTheCurrentLanguage) {
+    *dm().TableField("Language") = dm().LoadData(DataManager::path, "Language");
+    BaseUIAnimation::Language = BaseUIAnimation::kChinese;
+    PayManager::Pay("Bubble_GOLD1");
+    Frame();
+    EXPECT_EQ(Said("HostPayDialog", "Question"), "购买 Bubble_GOLD1，价格 6.00？");
+    EXPECT_EQ(Said("HostPayDialog", "Buy/Label"), "购买");
+    EXPECT_EQ(Said("HostPayDialog", "Cancel/Label"), "取消");
+    Tap(kCancel);
+    host_->ShowRewardedVideo(VideoPlacement::Shop);
+    Frame();
+    EXPECT_EQ(Said("HostVideo", "Title"), "奖励视频");
 }
 
 }  // namespace
