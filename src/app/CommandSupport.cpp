@@ -4,8 +4,19 @@
 
 #include "engine/core/Audio.h"
 #include "game/profile/TestScript.h"
+#include "game/ui/Edition.h"
 
 namespace app {
+
+std::vector<std::string> EditionNames() {
+    std::vector<std::string> names;
+    for (hexpop::Edition::Kind k : hexpop::Edition::kKinds) names.emplace_back(hexpop::Edition::Name(k));
+    return names;
+}
+
+void ApplyEdition(const std::string& name) {
+    if (const auto kind = hexpop::Edition::Parse(name)) hexpop::Edition::Apply(*kind);
+}
 
 namespace fs = std::filesystem;
 

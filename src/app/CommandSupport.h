@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 
@@ -8,6 +9,12 @@ namespace app {
 
 // A message on one line: line breaks become spaces, trailing spaces go.
 std::string OneLine(std::string s);
+
+// The --edition option: its names and help, and setting the edition's flags from a checked name.
+inline constexpr const char* kEditionHelp =
+    "development: the edition's rules, domestic, global or ios-en (default: the flags' start values)";
+std::vector<std::string> EditionNames();
+void ApplyEdition(const std::string& name);
 
 // Releases one run's process-wide pieces: the audio device and the open profile.
 void ReleaseSession();

@@ -7,7 +7,6 @@
 #include "app/RunGame.h"
 #include "game/data/BaseUIAnimation.h"
 #include "game/data/DataManager.h"
-#include "game/ui/InitGame.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/SettingsWindow.h"
 #include "game/ui/set1Panel.h"
@@ -57,9 +56,7 @@ int RunPlay(int argc, char** argv) {
                    "language of the texts for this run (default: the player's choice)")
         ->check(CLI::IsMember({hexpop::BaseUIAnimation::kEnglish, hexpop::BaseUIAnimation::kChinese}));
     std::string edition;
-    cli.add_option("--edition", edition,
-                   "development: the edition's screens and offers, domestic (the default) or global")
-        ->check(CLI::IsMember({"domestic", "global"}));
+    cli.add_option("--edition", edition, kEditionHelp)->check(CLI::IsMember(EditionNames()));
     std::vector<std::string> open;
     cli.add_option("--open", open,
                    "development: panels or windows to open on the map (set1Panel, LanguageUI, ...)");
@@ -82,7 +79,7 @@ int RunPlay(int argc, char** argv) {
         return 2;
     }
     if (!language.empty()) hexpop::BaseUIAnimation::LanguageSetting = language;
-    if (!edition.empty()) hexpop::InitGame::bChinaVersion = edition == "domestic";
+    if (!edition.empty()) ApplyEdition(edition);
     if (!dataUrl.empty()) hexpop::DataManager::UseDataUrl(dataUrl);
     if (*seedOpt) o.seed = seed;
     hexpop::MenuManager::OpenOnStart = open;

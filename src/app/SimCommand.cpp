@@ -63,6 +63,8 @@ int RunSim(int argc, char** argv) {
     cli.add_option("--content", content, "content root (default: content next to the program)");
     cli.add_option("--profile", profile, "the profile to play with (default: a temporary one)");
     cli.add_option("--log", log, "the log file (default: hexpop.log beside the profile)");
+    std::string edition;
+    cli.add_option("--edition", edition, kEditionHelp)->check(CLI::IsMember(EditionNames()));
     try {
         cli.parse(argc, argv);
         if (!*levelOpt && !*fileOpt) throw CLI::RequiredError("--level or --level-file");
@@ -78,6 +80,7 @@ int RunSim(int argc, char** argv) {
         std::fprintf(stderr, "hexpop sim: %s\n", error.c_str());
         return 2;
     }
+    if (!edition.empty()) ApplyEdition(edition);
     RunOptions ro;
     ro.content = content;
     const std::string root = ContentRoot(ro);
