@@ -58,10 +58,21 @@ void GameScenes::Register() {
     };
     hooks.TopPanel = [] { return UIPanelTypeName(UI::Instance().GetTopPanelType()); };
     hooks.CloseTopPanel = [] { UI::Instance().ClosePanel(true, false); };
-    // A change of lives shows on the map's counter and on an open lives panel.
+    // A change of lives shows on the map's counter and on an open lives panel; bought lives cost
+    // diamonds, so the map's balances follow.
     hooks.LoadLove = [] {
-        if (MenuManager::instance) MenuManager::instance->RefreshLives();
+        if (MenuManager* map = MenuManager::instance) {
+            map->RefreshLives();
+            map->RefreshBalances();
+        }
         if (BuyLivesChinaUIPanel::panel) BuyLivesChinaUIPanel::panel->Refresh();
+    };
+    // A change of the balances shows on the map's counters (with its lives).
+    hooks.LoadGold = [](bool) {
+        if (MenuManager* map = MenuManager::instance) {
+            map->RefreshBalances();
+            map->RefreshLives();
+        }
     };
     // The host's quit request opens the level-quit panel while the shooter is ready.
     HostReceivers::Get().OpenQuit = [] {

@@ -83,19 +83,26 @@ void MenuManager::Start() {
     content_ = b.Node("List/Content");
     cover_ = b.Image("cover");
     UserManager::Instance().LoadNowPassLevelNumber();
-    if (eng::Text* t = b.Text("TopBar/Coins/Text"))
-        t->SetText(std::to_string(TestScript::Instance().GetInt("Coins")));
-    if (eng::Text* t = b.Text("TopBar/Gems/Text"))
-        t->SetText(std::to_string(TestScript::Instance().GetInt("Gems")));
     // The lives counter: the domestic edition opens its lives panel, the others the buy-lives window.
     b.Button("TopBar/Lives", [] {
-        if (UI::Instance().GetPanelCount() > 0 || Util::GetNowOpenUI() || DataManager::Instance().bUiIsOpen)
-            return;
+        if (!TopBarTaps()) return;
         if (InitGame::bChinaVersion)
             UI::Instance().OpenPanel(UIPanelType::BuyLivesChinaUI);
         else
             UIManager::Instance().OpenUI(EnumUIType::BuyLivesUI);
     });
+    // The balances open the shop: the gold counter on its items, the diamond counter on its
+    // diamonds. Until the shop is built both show disabled.
+    eng::Button* gold = b.Button(kGoldCounter, [] { OpenShop(false); });
+    eng::Button* diamonds = b.Button(kDiamondCounter, [] { OpenShop(true); });
+    if (!Leftdown::Built(UIPanelType::ChinaShop)) {
+        for (eng::Button* button : {gold, diamonds}) {
+            if (!button) continue;
+            button->SetInteractable(false);
+            Leftdown::ShowUnbuilt(button->node()->FindChild("plus"));
+        }
+    }
+    RefreshBalances();
     RefreshLives();
     // The map passes its camera to the loading overlay, as the level's HUD does.
     if (LoadingSceneUI* overlay = LoadingSceneUI::action) overlay->ChangeCanvasCamera(eng::Camera::main());
@@ -303,6 +310,27 @@ void MenuManager::HideCover() {
     }
 }
 
+bool MenuManager::TopBarTaps() {
+    return UI::Instance().GetPanelCount() == 0 && !Util::GetNowOpenUI() && !DataManager::Instance().bUiIsOpen;
+}
+
+void MenuManager::OpenShop(bool diamonds) {
+    if (!TopBarTaps() || !Leftdown::Built(UIPanelType::ChinaShop)) return;
+    DataManager& dm = DataManager::Instance();
+    dm.ChinaShopOpenZuanshi = diamonds;
+    dm.ChinaShopOpendaoju = !diamonds;
+    UI::Instance().OpenPanel(UIPanelType::ChinaShop);
+}
+
+void MenuManager::RefreshBalances() {
+    const PanelBind b(node(), "MenuScene");
+    DataManager& dm = DataManager::Instance();
+    if (eng::Text* t = b.Text(std::string(kGoldCounter) + "/Text"))
+        t->SetText(std::to_string(dm.GetUserDataI("DB_GB")));
+    if (eng::Text* t = b.Text(std::string(kDiamondCounter) + "/Text"))
+        t->SetText(std::to_string(dm.GetUserDataI("DB_GOLD")));
+}
+
 void MenuManager::RefreshLives() {
     const PanelBind b(node(), "MenuScene");
     DataManager& dm = DataManager::Instance();
@@ -321,11 +349,13 @@ void MenuManager::RefreshLives() {
 
 void MenuManager::Update() {
     if (MapBackKey::Handle()) return;
-    // The lives and their countdown, once a second (MapUI.CalcTime).
+    // The lives and their countdown, once a second (MapUI.CalcTime), and the balances with them
+    // (a change that no screen announced shows within a second).
     const double now = node()->world()->time().unscaledTime();
     if (now >= nextLivesTick_) {
         nextLivesTick_ = now + 1.0;
         RefreshLives();
+        RefreshBalances();
     }
     const eng::Vec2 at = eng::Canvas::ScreenToCanvas(eng::Input::mousePosition());
     const bool blocked =

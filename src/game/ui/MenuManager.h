@@ -17,7 +17,8 @@ namespace hexpop {
 
 // The menu scene of the simple level list: a scrolling path of level buttons, open up to the
 // next level to play (NextLevelToPlay) and locked above it, the best stars on every passed
-// level, the coin and gem counts, and the player marker on the next level, scrolled into view.
+// level, the lives, gold ("DB_GB") and diamond ("DB_GOLD") counters, and the player marker on the
+// next level, scrolled into view.
 // Coming back from a level it reopens the pre-level panel the result asked for: the next
 // level's after a win (LevelManager.bLastWin), the same level's after a restart
 // (LevelManager.bRstart, DataManager.bopenMaxGuide). Until the level map exists it is also the
@@ -33,6 +34,9 @@ public:
     // The stars of a passed level (button part "Stars/star1".."star3").
     static constexpr const char* kStarSprite = "Img/ui/panels/level_star";
     static constexpr const char* kStarEmptySprite = "Img/ui/panels/level_star_empty";
+    // The top bar's balance counters (buttons to the shop).
+    static constexpr const char* kGoldCounter = "TopBar/Gold";
+    static constexpr const char* kDiamondCounter = "TopBar/Diamonds";
     static constexpr int kMaxLevels = 600;
     // Layout of the path: rows from the bottom, a gentle zigzag over three columns.
     static constexpr float kRowPitch = 170;
@@ -79,6 +83,11 @@ public:
 
     // The lives counter and the time to the next life (or the infinite time left).
     void RefreshLives();
+    // The gold and diamond counters (PayManager.LoadGold).
+    void RefreshBalances();
+    // The shop (panel ChinaShop) on its diamonds or on its items, as the counters open it; nothing
+    // while a screen is up or the shop is not built.
+    static void OpenShop(bool diamonds);
 
     // Levels with a level document, counted from 1.
     static int CountLevels();
@@ -87,6 +96,8 @@ public:
     static int NextLevelToPlay(int count);
 
 private:
+    // The top bar's buttons act only while no panel or window is up.
+    static bool TopBarTaps();
     void BuildList();
     void ScrollTo(int level);
     eng::Task PlaceMarker();

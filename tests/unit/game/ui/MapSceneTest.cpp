@@ -10,6 +10,7 @@
 #include "game/data/LevelManager.h"
 #include "game/play/GameScene.h"
 #include "game/play/LevelLoadGuard.h"
+#include "game/profile/PayManager.h"
 #include "game/ui/BaseUI.h"
 #include "game/ui/GameScenes.h"
 #include "game/ui/InitGame.h"
@@ -56,7 +57,7 @@ protected:
 
 TEST_F(MapScene, LevelsAboveReachLevelAreLocked) {
     TestScript::Instance().SetInt("ReachLevel", 3);
-    TestScript::Instance().SetInt("Coins", 12);
+    DataManager::Instance().SaveUserDate("DB_GB", 12);
     Load();
     MenuManager* menu = MenuManager::instance;
     ASSERT_GE(menu->LevelCount(), 5);
@@ -70,10 +71,41 @@ TEST_F(MapScene, LevelsAboveReachLevelAreLocked) {
         EXPECT_EQ(b->Find("Text")->GetComponent<eng::Text>()->text(), std::to_string(level));
         EXPECT_EQ(b->GetComponent<eng::Image>()->sprite()->path() == MenuManager::kLockedSprite, !open);
     }
-    EXPECT_EQ(At("Canvas/TopBar/Coins/Text")->GetComponent<eng::Text>()->text(), "12");
+    EXPECT_EQ(At("Canvas/TopBar/Gold/Text")->GetComponent<eng::Text>()->text(), "12");
     const float y = menu->LevelButton(3)->position().y;
     EXPECT_GT(y, -640);
     EXPECT_LT(y, 640) << "the list scrolls to the level reached";
+}
+
+// The top bar shows what purchases spend: gold coins ("DB_GB") and diamonds ("DB_GOLD"), at once
+// when the profile's operations announce a change and within a second otherwise. The counters
+// lead to the shop, which is not built yet: they take no taps and their "+" is greyed.
+TEST_F(MapScene, TopBarShowsGoldAndDiamondsAsTheyChange) {
+    dm().SaveUserDate("DB_GB", 300);
+    dm().SaveUserDate("DB_GOLD", 120);
+    TestScript::Instance().SetInt("Coins", 7);  // the window set's counters are not shown
+    Load();
+    auto shown = [&](const char* counter) {
+        return At(std::string("Canvas/TopBar/") + counter + "/Text")->GetComponent<eng::Text>()->text();
+    };
+    EXPECT_EQ(shown("Gold"), "300");
+    EXPECT_EQ(shown("Diamonds"), "120");
+    PayManager::AddGB(20, 500);
+    PayManager::LoadGold(false);
+    EXPECT_EQ(shown("Gold"), "800");
+    EXPECT_EQ(shown("Diamonds"), "100");
+    dm().SaveUserDate("DB_GOLD", 42);
+    Seconds(1.1);
+    EXPECT_EQ(shown("Diamonds"), "42");
+
+    for (const char* counter : {"Gold", "Diamonds"}) {
+        SCOPED_TRACE(counter);
+        eng::Node* n = At(std::string("Canvas/TopBar/") + counter);
+        EXPECT_FALSE(n->GetComponent<eng::Button>()->interactable());
+        EXPECT_LT(n->Find("plus")->GetComponent<eng::Image>()->tint().r, 1.0f) << "greyed";
+        Tap(std::string("Canvas/TopBar/") + counter);
+        EXPECT_EQ(UI::Instance().GetPanelCount(), 0);
+    }
 }
 
 TEST_F(MapScene, MarkerComesToTheLevelReachedAfterItsDelay) {
@@ -144,7 +176,8 @@ TEST_F(MapScene, ALevelThatCannotBeBuiltGoesBackToTheMapWithANotice) {
     ASSERT_NE(NoticePanel::panel, nullptr);
     const eng::Node* message = NoticePanel::panel->node()->Find("bg/message");
     ASSERT_NE(message, nullptr);
-    EXPECT_EQ(message->GetComponent<eng::Text>()->text(), "This level could not be loaded. Please try again later.");
+    EXPECT_EQ(message->GetComponent<eng::Text>()->text(),
+              "This level could not be loaded. Please try again later.");
     EXPECT_TRUE(log.Contains("Level_300")) << "the fault names the document";
     EXPECT_EQ(dm().GetUserDataI("DB_LoveCount"), 5);
 }
@@ -171,7 +204,7 @@ TEST_F(MapScene, CornerMenuButtonsActOnlyUnfoldedAndAnyOtherReleaseFolds) {
     EXPECT_EQ(UI::Instance().GetPanelCount(), 0) << "folded: settings and exit do nothing";
     Tap("Canvas/Leftdown/leftdown");
     EXPECT_TRUE(menu->IsOpen());
-    Tap("Canvas/TopBar/Coins");
+    Tap("Canvas/TopBar/Gold");
     EXPECT_FALSE(menu->IsOpen()) << "a release elsewhere folds the menu";
     Tap("Canvas/Leftdown/leftdown");
     Tap("Canvas/Leftdown/btnSet");
@@ -212,7 +245,7 @@ TEST_F(MapScene, TabOpensTheDrawerAndAPressOutsideClosesIt) {
     UIManager::Instance().OpenUI(EnumUIType::WinUI);
     EXPECT_FALSE(UIManager::Instance().IsOpen(EnumUIType::WinUI));
 
-    Tap("Canvas/TopBar/Gems", 0);
+    Tap("Canvas/TopBar/Diamonds", 0);
     Seconds(BaseUIAnimation::btnAnimationTime + 0.02);
     EXPECT_FALSE(SettingPanelUI::bSettingPanelUIOpen);
     EXPECT_TRUE(dm().bUiIsOpen) << "the gate opens 0.2 s after the drawer closes";
