@@ -8,6 +8,7 @@
 #include "engine/core/Task.h"
 #include "engine/core/Text.h"
 #include "game/play/PackSkillIconUIPanel.h"
+#include "game/profile/ChinaPay.h"
 #include "game/ui/InitGame.h"
 
 namespace hexpop {
@@ -34,7 +35,7 @@ eng::Task ShowRemarkLater(eng::Ref<eng::Node> remark) {
 }  // namespace
 
 std::string PackSkillIcon::IconPath(int t) {
-    return kIconBase + std::to_string(t == 3 ? 17 : t);
+    return kIconBase + std::to_string(ChinaPay::BoosterCode(t));
 }
 
 std::string PackSkillIcon::TimeText(int seconds) {

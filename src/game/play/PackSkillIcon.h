@@ -28,7 +28,8 @@ public:
 
     BackPackSKILL data;
 
-    // The picture of booster type t ("Img/SigninUI/signin_icon_" + t; type 3 has picture 17).
+    // The picture of booster type t: the icon of the reward code that credits that booster
+    // ("Img/SigninUI/signin_icon_" + ChinaPay::BoosterCode(t)), as every reward screen shows it.
     static std::string IconPath(int t);
     // "hh:mm" of a number of seconds.
     static std::string TimeText(int seconds);

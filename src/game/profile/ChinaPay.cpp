@@ -92,6 +92,12 @@ int ChinaPay::BoosterType(int code) {
     return -1;
 }
 
+int ChinaPay::BoosterCode(int type) {
+    if (type == 0) return kBooster0;
+    if (type >= 1 && type <= kBooster6 - kBooster1 + 1) return kBooster1 + type - 1;
+    return -1;
+}
+
 void ChinaPay::CallNovicepacks() {
     TestScript::Operation([&] {
         DataManager::Instance().SaveUserDate("DB_XINSHOULIBAO", 1);

@@ -28,6 +28,11 @@ public:
     static bool ParseReward(std::string_view text, int& code, int& amount);
     // The booster type a code credits (0-6), or -1 for a code that is not a booster.
     static int BoosterType(int code);
+    // The code that credits booster type 0-6 (17, 4..9), or -1 for another type.
+    static int BoosterCode(int type);
+    // Codes 1..17 are the reward codes.
+    static constexpr int kFirstCode = 1, kLastCode = 17;
+    static constexpr bool IsCode(int code) { return code >= kFirstCode && code <= kLastCode; }
 
     // The novice pack follow-up: 1000 gold and one booster each of codes 4, 6 and 5.
     static void CallNovicepacks();

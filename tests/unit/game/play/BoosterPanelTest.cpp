@@ -206,8 +206,10 @@ TEST(PackSkillIconText, TimeLeftIsHoursAndMinutes) {
     EXPECT_EQ(PackSkillIcon::TimeText(59), "00:00");
     EXPECT_EQ(PackSkillIcon::TimeText(7199), "01:59");
     EXPECT_EQ(PackSkillIcon::TimeText(86400), "24:00");
-    EXPECT_EQ(PackSkillIcon::IconPath(3), "Img/SigninUI/signin_icon_17");
-    EXPECT_EQ(PackSkillIcon::IconPath(5), "Img/SigninUI/signin_icon_5");
+    // The reward codes' pictures: types 1..6 are codes 4..9.
+    EXPECT_EQ(PackSkillIcon::IconPath(1), "Img/SigninUI/signin_icon_4");
+    EXPECT_EQ(PackSkillIcon::IconPath(3), "Img/SigninUI/signin_icon_6");
+    EXPECT_EQ(PackSkillIcon::IconPath(6), "Img/SigninUI/signin_icon_9");
 }
 
 struct OfferCase {
