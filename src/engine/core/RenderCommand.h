@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "engine/core/Math.h"
 
@@ -10,13 +11,25 @@ namespace eng {
 class Sprite;
 class TextLayout;
 
-// FNV-1a hashing of what decides a frame's pixels.
+// Hashing of what decides a frame's pixels, eight bytes at a step (a frame hashes every command
+// of every graphic): each word is mixed in by a multiply and a shift, both one-to-one, so that
+// values of the same length that differ anywhere give other hashes but for chance.
 constexpr uint64_t kHashSeed = 14695981039346656037ull;
+inline uint64_t HashMix(uint64_t h) {
+    h *= 0x9E3779B97F4A7C15ull;
+    return h ^ (h >> 29);
+}
 inline uint64_t HashBytes(uint64_t h, const void* data, size_t n) {
     const auto* p = static_cast<const unsigned char*>(data);
-    for (size_t i = 0; i < n; ++i) {
-        h ^= p[i];
-        h *= 1099511628211ull;
+    for (; n >= 8; p += 8, n -= 8) {
+        uint64_t w;
+        std::memcpy(&w, p, 8);
+        h = HashMix(h ^ w);
+    }
+    if (n > 0) {
+        uint64_t w = 0;
+        std::memcpy(&w, p, n);
+        h = HashMix(h ^ w ^ (static_cast<uint64_t>(n) << 56));
     }
     return h;
 }

@@ -122,38 +122,56 @@ void RenderDiff::Merge(std::vector<RectI>& rects, const RectI& screen) {
 
 std::vector<RectI> RenderDiff::Changed(const RenderList& prev, const RenderList& cur, const RectI& screen) {
     if (!(prev.viewport() == cur.viewport()) || !(prev.background() == cur.background())) return {screen};
-    std::unordered_map<uint64_t, uint32_t> prevIndex;
-    prevIndex.reserve(prev.items().size() * 2);
-    for (uint32_t i = 0; i < prev.items().size(); ++i) prevIndex.emplace(prev.items()[i].id, i);
-
+    const std::vector<DrawItem>& p = prev.items();
+    const std::vector<DrawItem>& c = cur.items();
     std::vector<RectI> dirty;
-    std::vector<bool> seen(prev.items().size(), false);
-    std::vector<uint32_t> keptPrev;  // prev positions of unchanged items, in current order
-    std::vector<uint32_t> keptCur;
-    for (uint32_t i = 0; i < cur.items().size(); ++i) {
-        const DrawItem& c = cur.items()[i];
-        const auto it = prevIndex.find(c.id);
+    // Scratch kept between frames: a frame's lists are a few hundred items.
+    thread_local std::vector<uint32_t> keptPrev, keptCur;  // unchanged items: prev and cur positions
+    thread_local std::unordered_map<uint64_t, uint32_t> prevIndex;
+    thread_local std::vector<uint8_t> seen;
+    keptPrev.clear();
+    keptCur.clear();
+    auto compare = [&](uint32_t pi, uint32_t ci) {
+        // The same hash draws the same pixels, whatever the bounds' rounding did.
+        if (p[pi].hash != c[ci].hash) {
+            dirty.push_back(p[pi].bounds);
+            dirty.push_back(c[ci].bounds);
+        } else {
+            keptPrev.push_back(pi);
+            keptCur.push_back(ci);
+        }
+    };
+    // Most frames list the same graphics in the same order: the common front and back pair up
+    // by position, and only the middle is matched by id.
+    uint32_t front = 0;
+    const uint32_t common = static_cast<uint32_t>(std::min(p.size(), c.size()));
+    while (front < common && p[front].id == c[front].id) ++front;
+    uint32_t back = 0;
+    while (back < common - front && p[p.size() - 1 - back].id == c[c.size() - 1 - back].id) ++back;
+    const uint32_t pEnd = static_cast<uint32_t>(p.size()) - back,
+                   cEnd = static_cast<uint32_t>(c.size()) - back;
+    for (uint32_t i = 0; i < front; ++i) compare(i, i);
+    prevIndex.clear();
+    seen.assign(pEnd - front, 0);
+    for (uint32_t i = front; i < pEnd; ++i) prevIndex.emplace(p[i].id, i);
+    for (uint32_t i = front; i < cEnd; ++i) {
+        const auto it = prevIndex.find(c[i].id);
         if (it == prevIndex.end()) {
-            dirty.push_back(c.bounds);
+            dirty.push_back(c[i].bounds);
             continue;
         }
-        seen[it->second] = true;
-        const DrawItem& p = prev.items()[it->second];
-        // The same hash draws the same pixels, whatever the bounds' rounding did.
-        if (p.hash != c.hash) {
-            dirty.push_back(p.bounds);
-            dirty.push_back(c.bounds);
-        } else {
-            keptPrev.push_back(it->second);
-            keptCur.push_back(i);
-        }
+        seen[it->second - front] = 1;
+        compare(it->second, i);
     }
-    for (uint32_t i = 0; i < prev.items().size(); ++i)
-        if (!seen[i]) dirty.push_back(prev.items()[i].bounds);
+    for (uint32_t k = back; k > 0; --k) compare(pEnd + back - k, cEnd + back - k);
+    for (uint32_t i = front; i < pEnd; ++i)
+        if (!seen[i - front]) dirty.push_back(p[i].bounds);
     // Unchanged items that changed places in the order: the fewest that explain the new order.
-    const std::vector<bool> inOrder = InLongestIncreasing(keptPrev);
-    for (size_t k = 0; k < keptCur.size(); ++k)
-        if (!inOrder[k]) dirty.push_back(cur.items()[keptCur[k]].bounds);
+    if (!std::is_sorted(keptPrev.begin(), keptPrev.end())) {
+        const std::vector<bool> inOrder = InLongestIncreasing(keptPrev);
+        for (size_t k = 0; k < keptCur.size(); ++k)
+            if (!inOrder[k]) dirty.push_back(c[keptCur[k]].bounds);
+    }
     Merge(dirty, screen);
     return dirty;
 }

@@ -227,8 +227,11 @@ void RenderList::Build(World& world, const RenderViewport& view, RenderDevice* d
     for (const Node* root : {world.sceneRoot(), world.persistentRoot()})
         for (size_t i = 0; i < root->ChildCount(); ++i) Visit(root->Child(i), -1, 1);
 
-    std::vector<const Entry*> worldOrder;
-    std::vector<std::vector<const Entry*>> ui(canvases_.size());
+    std::vector<const Entry*>& worldOrder = worldOrder_;
+    std::vector<std::vector<const Entry*>>& ui = uiOrder_;
+    worldOrder.clear();
+    if (ui.size() < canvases_.size()) ui.resize(canvases_.size());
+    for (auto& v : ui) v.clear();
     for (const Entry& e : entries_) {
         if (e.canvas < 0)
             worldOrder.push_back(&e);
@@ -248,7 +251,8 @@ void RenderList::Build(World& world, const RenderViewport& view, RenderDevice* d
         for (const Entry* e : worldOrder) Emit(*e, toOutput);
     }
 
-    std::vector<size_t> canvasOrder(canvases_.size());
+    std::vector<size_t>& canvasOrder = canvasOrder_;
+    canvasOrder.resize(canvases_.size());
     for (size_t i = 0; i < canvasOrder.size(); ++i) canvasOrder[i] = i;
     std::stable_sort(canvasOrder.begin(), canvasOrder.end(), [&](size_t a, size_t b) {
         return canvases_[a].canvas->sortingOrder() < canvases_[b].canvas->sortingOrder();

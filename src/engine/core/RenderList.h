@@ -104,6 +104,10 @@ private:
 
     std::vector<Entry> entries_;
     std::vector<CanvasEntry> canvases_;
+    // Build's scratch, kept between frames.
+    std::vector<const Entry*> worldOrder_;
+    std::vector<std::vector<const Entry*>> uiOrder_;
+    std::vector<size_t> canvasOrder_;
     uint32_t seq_ = 0;
     RectI itemBounds_;
     uint64_t itemHash_ = 0;

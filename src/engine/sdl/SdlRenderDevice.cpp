@@ -17,8 +17,17 @@
 namespace eng {
 namespace {
 
+// std::lround (halves away from zero) without the library call: exact while the whole part fits
+// a float's mantissa, which every pixel coordinate does.
 int Round(float v) {
-    return static_cast<int>(std::lround(v));
+    if (!(std::fabs(v) < 8388608.0f)) return static_cast<int>(std::lround(v));
+    int i = static_cast<int>(v);
+    const float f = v - static_cast<float>(i);
+    if (f >= 0.5f)
+        ++i;
+    else if (f <= -0.5f)
+        --i;
+    return i;
 }
 
 // A destination edge pair rounded to pixels; an extent within a pixel of the texture's is made
@@ -92,7 +101,8 @@ SdlRenderDevice::SdlRenderDevice(Kind kind, SDL_Renderer* renderer, SDL_Window* 
       surface_(surface),
       fonts_(fonts),
       stretched_(std::make_unique<SdlStretchCache>()) {
-    fonts_.SetScale(scale());
+    scale_ = scale();
+    fonts_.SetScale(scale_);
 }
 
 SdlRenderDevice::~SdlRenderDevice() {
@@ -103,8 +113,9 @@ SdlRenderDevice::~SdlRenderDevice() {
 
 void SdlRenderDevice::DropTextures() {
     stretched_->Clear();
-    for (auto& [id, t] : sprites_)
-        if (t.tex) SDL_DestroyTexture(t.tex);
+    for (auto& variants : sprites_)
+        for (Tex& t : variants)
+            if (t.tex) SDL_DestroyTexture(t.tex);
     sprites_.clear();
     for (auto& [key, t] : text_)
         if (t.tex) SDL_DestroyTexture(t.tex);
@@ -130,7 +141,8 @@ float SdlRenderDevice::scale() const {
 
 void SdlRenderDevice::MarkLost() {
     lost_ = true;
-    fonts_.SetScale(scale());
+    scale_ = scale();
+    fonts_.SetScale(scale_);
 }
 
 bool SdlRenderDevice::TakeLost() {
@@ -139,7 +151,8 @@ bool SdlRenderDevice::TakeLost() {
         lastW_ = w;
         lastH_ = h;
         lost_ = true;
-        fonts_.SetScale(scale());
+        scale_ = scale();
+        fonts_.SetScale(scale_);
     }
     const bool was = lost_;
     lost_ = false;
@@ -181,13 +194,16 @@ const SdlRenderDevice::Tex* SdlRenderDevice::SpriteTexture(const DrawCmd& cmd, f
     }
     const Sprite& s = *cmd.sprite;
     // Software output gets pictures pre-scaled; a GPU scales them itself.
-    float want = kind_ == Kind::Accelerated ? 1.0f : std::min(1.0f, scale());
+    float want = kind_ == Kind::Accelerated ? 1.0f : std::min(1.0f, scale_);
     uint32_t variant = 0;
     while (want < 1.0f && want < effective * 0.95f) {
         want = std::min(1.0f, want * 2);
         ++variant;
     }
-    Tex& t = sprites_[(static_cast<uint64_t>(s.id()) << 8) | variant];
+    if (s.id() >= sprites_.size()) sprites_.resize(s.id() + 1);
+    std::vector<Tex>& variants = sprites_[s.id()];
+    if (variant >= variants.size()) variants.resize(variant + 1);
+    Tex& t = variants[variant];
     if (t.failed) return nullptr;
     if (t.tex && t.scale == want) return &t;
     if (t.tex) Destroy(t.tex);
@@ -214,7 +230,7 @@ const SdlRenderDevice::Tex* SdlRenderDevice::SpriteTexture(const DrawCmd& cmd, f
 }
 
 const SdlRenderDevice::TextTex* SdlRenderDevice::TextTexture(const DrawCmd& cmd) {
-    const float s = scale();
+    const float s = scale_;
     uint64_t key = cmd.text->hash();
     uint32_t sbits;
     std::memcpy(&sbits, &s, sizeof sbits);
@@ -262,21 +278,23 @@ uint64_t SdlRenderDevice::HashCommand(uint64_t h, const DrawCmd& cmd, const Rend
         opaque = t->opaque;
     } else if (cmd.text) {
         // A block is drawn at the device's scale into ceil(bounds * scale) pixels.
-        const float s = scale();
+        const float s = scale_;
         kx = ky = s;
         tw = std::max(1, static_cast<int>(std::ceil(cmd.text->bounds().w * s)));
         th = std::max(1, static_cast<int>(std::ceil(cmd.text->bounds().h * s)));
         uvx = cmd.text->bounds().w * s / tw;
         uvy = cmd.text->bounds().h * s / th;
     }
-    h = HashValue(h, cmd.sprite ? cmd.sprite->id() : 0u);
-    h = HashValue(h, cmd.text ? cmd.text->hash() : 0ull);
-    h = HashValue(h, cmd.color);
-    h = HashValue(h, cmd.flip);
-    h = HashValue(h, cmd.mesh);
-    h = HashValue(h, tw);
-    h = HashValue(h, th);
-    h = HashValue(h, opaque);
+    uint32_t color;
+    std::memcpy(&color, &cmd.color, sizeof color);
+    const uint64_t text = cmd.text ? cmd.text->hash() : 0;
+    const uint32_t head[6] = {cmd.sprite ? cmd.sprite->id() : 0u,
+                              color,
+                              static_cast<uint32_t>(text),
+                              static_cast<uint32_t>(text >> 32),
+                              (static_cast<uint32_t>(tw) << 16) ^ static_cast<uint32_t>(th),
+                              cmd.flip | (cmd.mesh ? 4u : 0u) | (opaque ? 8u : 0u)};
+    h = HashValue(h, head);
     if (cmd.mesh) {
         const RenderVertex* v = vertices + cmd.firstVertex;
         if (MayBeRectangles(v, cmd.vertexCount))
@@ -290,10 +308,9 @@ uint64_t SdlRenderDevice::HashCommand(uint64_t h, const DrawCmd& cmd, const Rend
         return h;
     }
     if (!cmd.sprite && !cmd.text) return HashValue(h, FillRect(cmd));
-    SDL_Rect src{}, dst{};
-    if (!QuadRects(cmd, kx, ky, src, dst)) return HashValue(h, uint8_t{1});
-    h = HashValue(h, src);
-    return HashValue(h, dst);
+    SDL_Rect r[2]{};
+    if (!QuadRects(cmd, kx, ky, r[0], r[1])) return HashValue(h, uint8_t{1});
+    return HashValue(h, r);
 }
 
 void SdlRenderDevice::Draw(const DrawCmd& cmd, const RenderVertex* vertices) {

@@ -99,8 +99,9 @@ private:
     SdlFonts& fonts_;
     bool lost_ = true;
     int lastW_ = -1, lastH_ = -1;
+    float scale_ = 1;  // scale() as of the last size change
     uint32_t spriteGeneration_ = 0;
-    std::unordered_map<uint64_t, Tex> sprites_;  // by sprite id and variant
+    std::vector<std::vector<Tex>> sprites_;  // by sprite id, then variant
     std::unordered_map<uint64_t, TextTex> text_;
     std::list<uint64_t> textLru_;  // most recently used first
     std::vector<uint8_t> verts_;   // SDL_Vertex scratch
