@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/HexpopCommand.h"
+
+namespace hexpop::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Slurp(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::vector<std::string> Split(const std::string& text, char sep) {
+    std::vector<std::string> out;
+    std::string cur;
+    for (const char c : text) {
+        if (c == sep) {
+            out.push_back(cur);
+            cur.clear();
+        } else {
+            cur += c;
+        }
+    }
+    if (!cur.empty()) out.push_back(cur);
+    return out;
+}
+
+class AutoplayReport : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("hexpop-report-" + std::to_string(getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+    CommandRun Autoplay(const std::string& args) const {
+        return RunHexpop("autoplay --content " + std::string(std::getenv("HEXPOP_CONTENT")) + " " + args);
+    }
+    fs::path dir_;
+};
+
+// A small sweep on worker processes: the CSV has a row per level with both players' columns,
+// the page stands alone (inline SVG, no script, nothing fetched), every game is in games.jsonl,
+// and the same games give the same report.
+TEST_F(AutoplayReport, WritesARowPerLevelAndAPageThatStandsAlone) {
+    const std::string args = "--levels 1-2,80001 --seeds 2 --mode win,human --jobs 3 --report ";
+    const CommandRun r = Autoplay(args + (dir_ / "a").string());
+    ASSERT_TRUE(r.code == 0 || r.code == 1) << r.out << r.err;
+    EXPECT_NE(r.out.find("12 games on 3 levels"), std::string::npos) << r.out;
+
+    const std::vector<std::string> rows = Split(Slurp(dir_ / "a" / "levels.csv"), '\n');
+    ASSERT_EQ(rows.size(), 4u) << "a header and a row per level";
+    const std::vector<std::string> header = Split(rows[0], ',');
+    ASSERT_GE(header.size(), 5u);
+    EXPECT_EQ(header[0], "level");
+    EXPECT_EQ(header.back(), "marks");
+    const auto column = [&](const std::string& name) {
+        return static_cast<size_t>(std::find(header.begin(), header.end(), name) - header.begin());
+    };
+    for (const char* c :
+         {"win_pass_rate", "human_pass_rate", "human_stars", "human_shots_left", "budget", "map"})
+        EXPECT_LT(column(c), header.size()) << c;
+    const char* levels[] = {"1", "2", "80001"};
+    const char* kinds[] = {"map", "map", "boss"};
+    for (size_t i = 1; i < rows.size(); ++i) {
+        const std::vector<std::string> cells = Split(rows[i] + ",", ',');
+        ASSERT_GE(cells.size(), header.size() - 1) << rows[i];
+        EXPECT_EQ(cells[0], levels[i - 1]);
+        EXPECT_EQ(cells[column("kind")], kinds[i - 1]);
+        EXPECT_EQ(cells[column("win_games")], "2") << rows[i];
+        EXPECT_EQ(cells[column("human_games")], "2") << rows[i];
+        EXPECT_NE(cells[column("budget")], "0") << rows[i];
+    }
+
+    const std::string page = Slurp(dir_ / "a" / "index.html");
+    EXPECT_EQ(page.rfind("<!DOCTYPE html>", 0), 0u);
+    EXPECT_NE(page.find("<svg"), std::string::npos);
+    EXPECT_NE(page.find("casual player"), std::string::npos);
+    for (const char* fetch : {"<script", "<link", "<img", "<iframe", "@import", "url(", "src="})
+        EXPECT_EQ(page.find(fetch), std::string::npos) << fetch;
+    // The only address is the SVG namespace, which names and fetches nothing; links stay on the
+    // page or go to the CSV beside it.
+    const std::regex address("https?://[^\"' ]*");
+    for (auto it = std::sregex_iterator(page.begin(), page.end(), address); it != std::sregex_iterator();
+         ++it)
+        EXPECT_EQ(it->str(), "http://www.w3.org/2000/svg");
+    const std::regex href("href=\"([^\"]*)\"");
+    for (auto it = std::sregex_iterator(page.begin(), page.end(), href); it != std::sregex_iterator(); ++it) {
+        const std::string to = (*it)[1];
+        EXPECT_TRUE(to == "levels.csv" || to.rfind("#level-", 0) == 0) << to;
+    }
+    EXPECT_EQ(Split(Slurp(dir_ / "a" / "games.jsonl"), '\n').size(), 12u);
+
+    const CommandRun again = Autoplay(args + (dir_ / "b").string());
+    EXPECT_EQ(again.code, r.code);
+    EXPECT_EQ(Slurp(dir_ / "b" / "levels.csv"), Slurp(dir_ / "a" / "levels.csv"));
+    EXPECT_EQ(Slurp(dir_ / "b" / "index.html"), page);
+}
+
+// Bad input stops the run before any game, with one line that names what is wrong.
+TEST_F(AutoplayReport, BadInputIsAnErrorNamingIt) {
+    std::ofstream(dir_ / "file") << "not a folder\n";
+    const std::string report = " --report " + (dir_ / "r").string();
+    const struct {
+        std::string args, named;
+    } cases[] = {
+        {"--levels 5-3" + report, "--levels"},
+        {"--levels 1-2,x" + report, "--levels"},
+        {"--levels 1,9990-9991" + report, "9990-9991"},
+        {"--level 1 --mode win,draw" + report, "'draw'"},
+        {"--level 1 --report " + (dir_ / "file" / "r").string(), (dir_ / "file" / "r").string()},
+        {"--levels 1-2 --jobs 2 --profile " + (dir_ / "p.db").string(), "--jobs"},
+    };
+    for (const auto& c : cases) {
+        const CommandRun r = Autoplay(c.args);
+        EXPECT_EQ(r.code, 2) << c.args << ": " << r.out << r.err;
+        EXPECT_NE(r.err.find(c.named), std::string::npos) << c.args << ": " << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << c.args << ": " << r.err;
+        EXPECT_EQ(r.out, "") << c.args;
+    }
+    EXPECT_FALSE(fs::exists(dir_ / "r" / "levels.csv"));
+}
+
+}  // namespace
+}  // namespace hexpop::test
