@@ -5,6 +5,7 @@
 #include "app/CommandSupport.h"
 #include "app/Commands.h"
 #include "app/RunGame.h"
+#include "engine/core/ShiftedClock.h"
 #include "game/data/BaseUIAnimation.h"
 #include "game/data/DataManager.h"
 #include "game/ui/MenuManager.h"
@@ -66,10 +67,20 @@ int RunPlay(int argc, char** argv) {
                    "the privacy-policy page of the pause and settings windows")
         ->capture_default_str();
     cli.add_option("--data-url", dataUrl, "development: read the tables and levels from file:///DIR/Data");
+    std::string clock;
+    cli.add_option("--clock", clock,
+                   "development: the game's wall clock starts at this local date and time "
+                   "(YYYY-MM-DDTHH:MM[:SS], or with Z or +HH:MM) and runs on");
     try {
         cli.parse(argc, argv);
         if (!ParseSize(window, o.windowWidth, o.windowHeight))
             throw CLI::ValidationError("--window", "expects WxH, e.g. 450x800, got '" + window + "'");
+        if (!clock.empty()) {
+            o.clockStart = eng::ShiftedClock::ParseIso(clock);
+            if (!o.clockStart)
+                throw CLI::ValidationError(
+                    "--clock", "expects a date and time such as 2026-03-01T07:59:50, got '" + clock + "'");
+        }
     } catch (const CLI::CallForHelp& e) {
         return cli.exit(e);
     } catch (const CLI::CallForVersion& e) {

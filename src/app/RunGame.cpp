@@ -13,6 +13,8 @@
 #include "engine/core/RenderDevice.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Rng.h"
+#include "engine/core/ShiftedClock.h"
+#include "engine/core/WallClock.h"
 #include "engine/core/World.h"
 #include "engine/null/NullAudioDevice.h"
 #include "engine/null/NullPlatform.h"
@@ -80,6 +82,17 @@ int RunGame(const RunOptions& o) {
     }
     eng::Resources::SetRoot(content);
     eng::Random::SeedAll(o.seed ? *o.seed : eng::Random::FreshSeed());
+    // --clock: the run's wall clock, given back to the system's when the run ends.
+    struct ClockScope {
+        bool set = false;
+        ~ClockScope() {
+            if (set) eng::WallClock::Install(nullptr);
+        }
+    } clockScope;
+    if (o.clockStart) {
+        eng::WallClock::Install(std::make_unique<eng::ShiftedClock>(*o.clockStart * 1000));
+        clockScope.set = true;
+    }
 
     const std::string profile = o.profile.empty() ? eng::Prefs::DefaultProfilePath() : o.profile;
     // The game's own lines all reach the terminal it was started from.

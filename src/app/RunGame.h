@@ -24,6 +24,8 @@ struct RunOptions {
     std::string host = "dialog";    // the desktop host: dialog or auto
     std::string hostScript;         // host reports as JSON lines (a file or a pipe)
     int level = 0;                  // > 0: start in the game scene on this level
+    // Development: the wall clock starts at this moment (seconds since 1970 UTC) and runs on.
+    std::optional<int64_t> clockStart;
 };
 
 // The back-end a run stands on: a window; an off-screen picture when headless with a

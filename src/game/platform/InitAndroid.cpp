@@ -298,6 +298,13 @@ void InitAndroid::AdReward(bool bvideo) {
 }
 
 void InitAndroid::voidvideoReward() {
+    // The shop asks for its video only once the wait of the last reward is over: a report
+    // before that (a repeated one) pays nothing.
+    if (const int64_t wait = DM().GetUserDataI("DB_VideoNextTime") - Util::GetNowTime(); wait > 0) {
+        eng::Log::Warning("voidvideoReward(): the next video reward comes in " + std::to_string(wait) +
+                          " s; nothing credited");
+        return;
+    }
     try {
         const ConfigTable& table = DM().dDatavideoReward;
         int n = TestScript::Instance().GetInt(DataManager::SDBNO + std::string("DB_VideoIndex"), 1);

@@ -30,7 +30,8 @@ public:
     static void AddGold(int igold, float price);
     // After the rewarded video offered before a level: one booster from "playvideo", pre-selected.
     static void AdReward(bool bvideo);
-    // After the shop's rewarded video: the next video reward of "videoReward".
+    // After the shop's rewarded video: the next video reward of "videoReward", once its wait
+    // ("DB_VideoNextTime") is over; a report during the wait pays nothing.
     static void voidvideoReward();
     // Opens the level-quit panel when the shooter is ready.
     static void OpenQuit();

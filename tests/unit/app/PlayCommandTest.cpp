@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 
@@ -47,7 +48,8 @@ protected:
 TEST_F(PlayCommand, BadOptionsGetOneLineAndExitCodeTwo) {
     for (const char* args :
          {"--bogus", "--frames -3", "--frames x", "--window 450", "--window 0x800", "--window 450x800x2",
-          "--renderer vulkan", "--seed", "--headless extra", "--edition china"}) {
+          "--renderer vulkan", "--seed", "--headless extra", "--edition china", "--clock tomorrow",
+          "--clock 2026-02-30T08:00", "--clock 2026-03-01T08:00+8"}) {
         const CmdResult r = Hexpop(args);
         EXPECT_EQ(r.code, 2) << args << ": " << r.out;
         EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << args << ": " << r.out;
@@ -124,6 +126,30 @@ TEST_F(PlayCommand, MissingLevelGoesToTheListAndCostsNoLife) {
     EXPECT_NE(r.out.find("Level_31"), std::string::npos) << r.out;
     eng::Prefs p(file);
     EXPECT_EQ(p.GetInt("168DB_LoveCount", -1), 5) << "the boot ran and no life was spent";
+}
+
+// --clock: the game's clock starts at the moment given and runs on; the boot's first-start time
+// is that moment (a zone given, or the local time of the machine).
+TEST_F(PlayCommand, TheClockOptionStartsTheGamesClockThere) {
+    struct Case {
+        const char* clock;
+        int64_t expected;  // 0: the local reading of 2026-03-01 08:00:00
+    };
+    for (const Case c : {Case{"2026-03-01T08:00:00Z", 1772352000}, Case{"2026-03-01T16:00+08:00", 1772352000},
+                         Case{"2026-03-01 08:00:00", 0}}) {
+        const std::string file = (dir_ / "clock.db").string();
+        fs::remove(file);
+        const CmdResult r =
+            Hexpop(std::string("--headless --frames 60 --clock \"") + c.clock + "\" --profile " + file);
+        ASSERT_EQ(r.code, 0) << c.clock << ": " << r.out;
+        std::tm local{};
+        local.tm_year = 126, local.tm_mon = 2, local.tm_mday = 1, local.tm_hour = 8, local.tm_isdst = -1;
+        const int64_t expected = c.expected ? c.expected : static_cast<int64_t>(std::mktime(&local));
+        eng::Prefs p(file);
+        const int64_t first = p.GetInt("168DB_24hRewardTime", 0);
+        EXPECT_GE(first, expected) << c.clock;
+        EXPECT_LE(first, expected + 5) << c.clock;
+    }
 }
 
 }  // namespace

@@ -131,15 +131,20 @@ TEST_F(DesktopHostTest, AutoApprovesPurchasesAndVideos) {
     host.ShowRewardedVideo(VideoPlacement::Shop);
     host.Update(4);
     EXPECT_EQ(I("DB_GOLD"), 140);
+    EXPECT_EQ(I("DB_GB"), 0) << "the second report came during the first reward's wait";
+    EXPECT_EQ(I("DB_VideoIndex"), 2);
+    clock_->AdvanceSeconds(60);
+    host.ShowRewardedVideo(VideoPlacement::Shop);
+    host.Update(5);
     EXPECT_EQ(I("DB_GB"), 300);
     EXPECT_EQ(I("DB_VideoIndex"), 3);
-    EXPECT_EQ(I("DB_VideoNextTime"), kNow + 5 + 120);
+    EXPECT_EQ(I("DB_VideoNextTime"), kNow + 5 + 60 + 120);
 
     int shots = 0;
     HostReceivers::Get().NowBuyBubbleUIPanelAdReward = [&] { shots += 5; };
     host.ShowRewardedVideo(VideoPlacement::OutOfShots);
     host.ShowRewardedVideo(VideoPlacement::PreLevel);
-    host.Update(5);
+    host.Update(6);
     EXPECT_EQ(shots, 5);
     EXPECT_EQ(I("DB_Skill_Count_0"), 1);
     EXPECT_EQ(I("DB_Skill_Select_0"), 1);

@@ -36,6 +36,7 @@ protected:
 TEST_F(ShippedVideoRewards, TheShopVideosPayEveryRowInTurn) {
     const ConfigTable& table = dm().dDatavideoReward;
     eng::Log::Capture log;
+    int64_t now = kNow;
     for (int n = 1; n <= 10; ++n) {
         const int row = n == 10 ? 1 : n;
         const std::string key = std::to_string(row);
@@ -49,8 +50,10 @@ TEST_F(ShippedVideoRewards, TheShopVideosPayEveryRowInTurn) {
         EXPECT_NE(Holdings(), before) << "row " << key << " credited nothing";
         EXPECT_EQ(shown_, (RewardList{{code, amount}})) << "row " << key;
         EXPECT_GT(table.Int(key, "itime"), 0) << "row " << key;
-        EXPECT_EQ(I("DB_VideoNextTime"), kNow + table.Int(key, "itime")) << "row " << key;
+        EXPECT_EQ(I("DB_VideoNextTime"), now + table.Int(key, "itime")) << "row " << key;
         EXPECT_EQ(I("DB_VideoIndex"), row == 9 ? 1 : row + 1);
+        now += table.Int(key, "itime");
+        clock_->SetSeconds(now);
     }
     EXPECT_EQ(log.Errors(), 0);
 }
