@@ -1,5 +1,7 @@
 #include "game/play/ReadyGoWindow.h"
 
+#include <string_view>
+
 #include "engine/core/CanvasGroup.h"
 #include "engine/core/Graphic.h"
 #include "engine/core/Image.h"
@@ -36,6 +38,7 @@ void ReadyGoWindow::Start() {
         Finish();
         return;
     }
+    ShowWord(kReadyLabel);
     img_->SetLocalScale(eng::Vec3{0, 0, 1});
     FadeNode(popup, 0, 1, 1.0f);
     popup->SetLocalScale(eng::Vec3{0, 1, 1});
@@ -69,6 +72,7 @@ void ReadyGoWindow::GoStep() {
         image->SetSprite(kGoSprite);
         image->SetNativeSize();
     }
+    ShowWord(kGoLabel);
     img->SetLocalScale(1.0f);
     FadeNode(img, 0, 1, 0.25f);
     PlaySound::Numbered(kSoundGo);
@@ -81,6 +85,13 @@ void ReadyGoWindow::GoStep() {
         ->OnComplete([self] {
             if (ReadyGoWindow* w = self.get()) w->CloseStep();
         });
+}
+
+void ReadyGoWindow::ShowWord(const char* label) {
+    eng::Node* img = img_.get();
+    if (!img) return;
+    for (const char* name : {kReadyLabel, kGoLabel})
+        if (eng::Node* word = img->FindChild(name)) word->SetActive(std::string_view(name) == label);
 }
 
 void ReadyGoWindow::CloseStep() {

@@ -460,12 +460,18 @@ def boss_icon():
     return s
 
 
-def banner_word(word, w, h, size, col):
+def banner_badge(w, h, col):
+    """A wordless start-banner badge: a glossy pill in `col`; the word is a text label on it."""
     s = Svg(w, h)
-    cy = h / 2.0 - size / 2.0
-    s.add(stroke_text(word, w / 2.0, cy + 5, size, [('#000000', size * 0.5, 0)], gap=2.2).replace('stroke="#000000"', 'stroke="#000000" stroke-opacity="0.25"'))
-    s.add(stroke_text(word, w / 2.0, cy, size, [(INK, size * 0.46, 0), (dark(col, 0.25), size * 0.34, 0), (col, size * 0.26, -1),
-                                                 (light(col, 0.6), size * 0.08, -size * 0.06)], gap=2.2))
+    x, y, bw, bh = 10, 12, w - 20, h - 28
+    r = bh / 2.0
+    s.add(rect(x, y + 6, bw, bh, r, fill='#000000', opacity=0.25))
+    gr = s.lin([(0, light(col, 0.35)), (0.55, col), (1, dark(col, 0.3))], 0, y, 0, y + bh)
+    s.add(rect(x, y, bw, bh, r, fill=gr, stroke=INK, stroke_width=5))
+    s.add(rect(x + r * 0.6, y + 7, bw - r * 1.2, bh * 0.28, bh * 0.14, fill='#ffffff', opacity=0.38))
+    for sx in (x + r * 0.55, x + bw - r * 0.55):
+        s.add(path(poly(star_pts(sx, y + bh * 0.52, 10, 4)), fill='#fff6c0', stroke=INK, stroke_width=1.5,
+                   stroke_linejoin='round'))
     return s
 
 
@@ -592,8 +598,8 @@ def build(out):
     out(U + 'boss_hp_bg', boss_bar('bg'), 'boss health bar frame')
     out(U + 'boss_hp_fill', boss_bar('fill'), 'boss health bar fill (LevelGameBossHp), horizontal fill amount')
     out(U + 'boss_icon', boss_icon(), 'boss face beside the health bar')
-    out(U + 'ready', banner_word('READY', 400, 120, 72, '#ffc21a'), 'start banner word "READY"')
-    out(U + 'go', banner_word('GO!', 280, 140, 96, '#46c93a'), 'start banner word "GO!" (GoTxt)')
+    out(U + 'ready', banner_badge(400, 120, '#ff9d1a'), 'start banner badge of "ready" (its word is a text label)')
+    out(U + 'go', banner_badge(280, 140, '#46c93a'), 'start banner badge of "go" (GoTxt; its word is a text label)')
     out(U + 'level_up', level_up(), 'level-up banner of challenge chains (levelUP)')
     out(U + 'fly_band', fly_band(), 'deadline zone of flying-elf levels (flybg)')
 

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Canvas.h"
+#include "engine/core/Image.h"
+#include "engine/core/Sprite.h"
 #include "engine/core/Template.h"
 #include "game/bubbles/MuTong.h"
+#include "game/data/BaseUIAnimation.h"
 #include "game/features/GameGuide.h"
 #include "game/play/GameScene.h"
 #include "game/play/LevelEntry.h"
@@ -126,6 +129,41 @@ TEST_F(Hud, TheStartBannerTakesItsTimeline) {
     }
     EXPECT_NEAR(frames / 60.0, ReadyGoWindow::kSeconds, 0.1);
 }
+
+struct BannerWordsCase {
+    const char* language;
+    const char* ready;
+    const char* go;
+};
+class BannerWords : public PlayHarness, public ::testing::WithParamInterface<BannerWordsCase> {};
+
+// The banner's words are labels in the player's language over wordless badges: the ready word on
+// the ready badge, then the go word on the go badge.
+TEST_P(BannerWords, TheStartBannersWordsAreInThePlayersLanguage) {
+    BaseUIAnimation::Language = GetParam().language;
+    Build(SmallLevel());
+    ASSERT_TRUE(RunUntil([] { return GameUI::instance->windowsKeeper->ChildCount() > 0; }, 2));
+    world().Step();  // the banner has started
+    eng::Node* img = GameUI::instance->windowsKeeper->Child(0)->Find("popup/img");
+    ASSERT_NE(img, nullptr);
+    eng::Node* ready = img->FindChild(ReadyGoWindow::kReadyLabel);
+    eng::Node* go = img->FindChild(ReadyGoWindow::kGoLabel);
+    ASSERT_TRUE(ready && go);
+    EXPECT_EQ(TextOf(ready), GetParam().ready);
+    EXPECT_EQ(TextOf(go), GetParam().go);
+    auto badge = [&] { return img->GetComponent<eng::Image>()->sprite()->path(); };
+    EXPECT_EQ(badge(), ReadyGoWindow::kReadySprite);
+    EXPECT_TRUE(ready->activeSelf());
+    EXPECT_FALSE(go->activeSelf());
+    ASSERT_TRUE(RunUntil([&] { return badge() == ReadyGoWindow::kGoSprite; }, 3));
+    EXPECT_FALSE(ready->activeSelf());
+    EXPECT_TRUE(go->activeSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, BannerWords,
+                         ::testing::Values(BannerWordsCase{BaseUIAnimation::kEnglish, "READY", "GO!"},
+                                           BannerWordsCase{BaseUIAnimation::kChinese, "准备", "开始！"}),
+                         [](const auto& i) { return std::string(i.param.language); });
 
 // The start banner hands over to the level's guide once per attempt: when it ends, and again
 // when the level is restarted (a new scene, a new guide).
