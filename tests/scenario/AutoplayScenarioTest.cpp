@@ -6,7 +6,6 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/Text.h"
 #include "game/data/DataManager.h"
 #include "game/data/LevelManager.h"
 #include "game/play/AutoPlayer.h"
@@ -14,6 +13,8 @@
 #include "game/play/GameUI.h"
 #include "game/profile/PayManager.h"
 #include "game/ui/GameScenes.h"
+#include "game/ui/RewardDisplay.h"
+#include "game/ui/UIStacking.h"
 #include "scenario/SimHarness.h"
 
 namespace hexpop::test {
@@ -167,12 +168,14 @@ TEST(Autoplay, TheReportedScriptReplaysTheGame) {
     }
 }
 
-// A boss level ends through its reward: the "hua6" rewards are credited and named on the HUD, and
-// the game leaves for the flower garden (the map while there is no garden; a run started in the
-// level boots on the way).
+// A boss level ends through its reward: the "hua6" rewards are credited and shown together on the
+// reward display over the HUD, and 2.5 s later the game leaves for the flower garden with the
+// display still up (the map while there is no garden; a run started in the level boots on the way).
 TEST(Autoplay, ABossWinCreditsItsRewardAndLeavesForTheGarden) {
     int before = 0, after = 0, firstBossWon = 0;
-    std::string line, scene;
+    std::string scene;
+    RewardList shown;
+    bool overHud = false, upAtTheChange = false;
     const auto wealth = [] {
         DataManager& dm = DataManager::Instance();
         int sum = dm.GetUserDataI("DB_GB") + dm.GetUserDataI("DB_GOLD");
@@ -182,9 +185,14 @@ TEST(Autoplay, ABossWinCreditsItsRewardAndLeavesForTheGarden) {
     const Played p = PlayLevel(80001, 1, AutoPlayer::Mode::Win, [&](eng::World& world, eng::App& loop) {
         before = wealth();
         for (int f = 0; f < 10 * 60 && world.sceneName() == GameScene::kName; ++f) {
-            if (line.empty() && GameUI::instance)
-                if (eng::Node* n = GameUI::instance->canvas->Find("BossRewardObj/text"))
-                    line = n->GetComponent<eng::Text>()->text();
+            if (RewardDisplay* d = RewardDisplay::Current(); d && GameUI::instance) {
+                if (shown.empty()) {
+                    shown = d->shown();
+                    overHud = d->node()->parent() == GameUI::instance->canvas.get() &&
+                              UIStacking::OrderOf(d->node()) > 0;
+                }
+                upAtTheChange = !d->closing();
+            }
             loop.RunFrame();
         }
         for (int f = 0; f < 60; ++f) loop.RunFrame();
@@ -194,7 +202,9 @@ TEST(Autoplay, ABossWinCreditsItsRewardAndLeavesForTheGarden) {
     });
     ASSERT_TRUE(p.result.won) << p.result.fault;
     EXPECT_GT(after, before) << "row 1 of hua6 always gives something";
-    EXPECT_NE(line, "") << "the HUD says what was credited";
+    EXPECT_FALSE(shown.empty()) << "the reward display shows what was credited";
+    EXPECT_TRUE(overHud) << "on the HUD's canvas, raised above it";
+    EXPECT_TRUE(upAtTheChange) << "nobody closed it: the scene changed all the same";
     EXPECT_EQ(scene, "MapScene");
     EXPECT_EQ(firstBossWon, 1);
 }

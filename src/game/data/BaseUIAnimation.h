@@ -2,6 +2,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Task.h"
 #include "game/ui/EnumUIType.h"
@@ -79,6 +81,14 @@ public:
 
     // The lives offer the map makes before a level window (src/game/profile/Lives.cpp).
     static bool BuyLiveSale(bool btype);
+
+    // The reward display (src/game/profile/BaseUIAnimationReward.cpp): shows what a claim
+    // credited, its (reward code, amount) pairs together, with the sound "ui_reward", through
+    // the profile's ShowProp entry (the scene's reward display; nothing where none is installed).
+    // Crediting is the caller's (ChinaPay::addRewardAll).
+    static void ShowProp(const std::vector<std::pair<int, int>>& rewards);
+    // One credited pair.
+    static void ShowProp_2(int code, int amount);
 
     // The substitutions on an already fetched text.
     static std::string Substitute(std::string text, const std::string& LEVELID);

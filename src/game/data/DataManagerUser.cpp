@@ -1,3 +1,4 @@
+#include "game/data/BaseUIAnimation.h"
 #include "game/data/DataManager.h"
 #include "game/profile/ChinaPay.h"
 #include "game/profile/ProfileHooks.h"
@@ -41,7 +42,7 @@ void DataManager::RewardVip7(bool b) {
         SaveUserDate(mark, 1);
     });
     if (auto& f = ProfileHooks::Get().Analytics) f("vip7_reward", "def");
-    if (auto& f = ProfileHooks::Get().ShowProp) f(rewards);
+    BaseUIAnimation::ShowProp(rewards);
     InitGame::bVip7 = true;
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Rng.h"
+#include "game/data/BaseUIAnimation.h"
 #include "game/data/ConfigTable.h"
 #include "game/data/DataManager.h"
 #include "game/data/LevelManager.h"
@@ -221,7 +222,7 @@ void InitAndroid::Credit(const std::string& reportedKey, const std::string& Tran
                 for (const auto& c : kBundleColumns)
                     if (const int amount = p.Int(c.column); amount != 0) rewards.emplace_back(c.code, amount);
                 for (const auto& [code, amount] : rewards) ChinaPay::addRewardAll(code, amount, false);
-                if (auto& f = Hooks().ShowProp; f && !rewards.empty()) f(rewards);
+                BaseUIAnimation::ShowProp(rewards);
                 PayManager::LoadSkill(100);
                 break;
             }

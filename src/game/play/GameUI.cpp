@@ -32,6 +32,7 @@
 #include "game/ui/BackKey.h"
 #include "game/ui/InitGame.h"
 #include "game/ui/LoadingSceneUI.h"
+#include "game/ui/RewardDisplay.h"
 #include "game/ui/ScreenToast.h"
 #include "game/ui/UI.h"
 #include "game/ui/UIStacking.h"
@@ -162,6 +163,8 @@ void GameUI::InstallHooks() {
         ui->KillNowBuyBubble();
         ui->loseShown_ = false;
     };
+    // Rewards credited during the level (the boss's, a bundle bought) show over the HUD.
+    RewardDisplay::Install();
 }
 
 void GameUI::ClearHooks() {
@@ -171,6 +174,7 @@ void GameUI::ClearHooks() {
     ProfileHooks::Get().AddShots = nullptr;
     ProfileHooks::Get().LoadSkill = nullptr;
     ProfileHooks::Get().ChargeBucket = nullptr;
+    RewardDisplay::Uninstall();
 }
 
 void GameUI::OnDestroy() {

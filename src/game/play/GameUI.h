@@ -33,7 +33,6 @@ public:
     static constexpr const char* kScoreDigit = "Prefabs/GameUI/ScoreNumberObj";
     static constexpr const char* kComboGlow = "Prefabs/GameUI/fx_combleObj";
     static constexpr const char* kGameText = "Prefabs/GameUI/ShowGameTextObj";
-    static constexpr const char* kBossRewardLine = "Prefabs/GameUI/BossRewardObj";
     // Game text 1 brings the fire tip effect, game text 2 the ribbon effect, for kTipSeconds.
     static constexpr const char* kTipFire = "Prefabs/GameUI/fx_tips_fire";
     static constexpr const char* kTipRibbon = "Prefabs/GameUI/fx_tips_ribbon";
@@ -215,8 +214,6 @@ public:
     void CutHp(int iHp);
     // Boss win: random rewards from the "hua6" rows, shown together, then the flower garden.
     void BossReward();
-    // The line that tells what a boss win credited (until a reward display exists).
-    void ShowBossReward(const std::vector<std::pair<int, int>>& rewards);
 
     // --- windows ----------------------------------------------------------------------------------
     // Opens an in-game window by name under windowsKeeper ("ReadyGoWindow", "PauseWindow",

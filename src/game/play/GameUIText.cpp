@@ -10,7 +10,6 @@
 #include "engine/core/Rng.h"
 #include "engine/core/Template.h"
 #include "engine/core/Text.h"
-#include "engine/core/Tween.h"
 #include "game/data/BaseUIAnimation.h"
 #include "game/data/ConfigTable.h"
 #include "game/data/DataManager.h"
@@ -39,7 +38,6 @@ constexpr int kBossHitInterval = 300;
 constexpr int kRewardRows = 5;
 constexpr int kRewardChoices = 4;
 constexpr double kRewardDelay = 2.0, kGardenDelay = 2.5;
-constexpr float kRewardLineGrowSeconds = 0.3f;
 
 std::vector<std::string> Split(const std::string& s, char sep) {
     std::vector<std::string> out;
@@ -53,18 +51,7 @@ std::vector<std::string> Split(const std::string& s, char sep) {
     return out;
 }
 
-// "amount name" of one credited reward, in the current language.
-std::string RewardText(int code, int amount) {
-    const std::string n = std::to_string(amount);
-    if (code == ChinaPay::kLives) return BaseUIAnimation::LanguageText("BossRewardLives", n);
-    if (code == ChinaPay::kGold) return n + " " + BaseUIAnimation::LanguageText("MenuCoins", "");
-    if (code == ChinaPay::kDiamonds) return n + " " + BaseUIAnimation::LanguageText("MenuGems", "");
-    if (const int type = ChinaPay::BoosterType(code); type >= 0)
-        return n + " " + BaseUIAnimation::LanguageText("DaojuName" + std::to_string(type), "");
-    return n;
-}
-
-eng::Task BossRewardSequence(eng::Ref<GameUI> hud) {
+eng::Task BossRewardSequence() {
     co_await eng::Wait(kRewardDelay);
     const ConfigTable& t = DataManager::Instance().dDataHua6;
     RewardList got;
@@ -88,13 +75,7 @@ eng::Task BossRewardSequence(eng::Ref<GameUI> hud) {
             eng::Log::Error(std::string("BossReward error ") + e.what());
         }
     }
-    if (!got.empty()) {
-        if (auto& show = ProfileHooks::Get().ShowProp) {
-            show(got);
-        } else if (GameUI* ui = hud.get()) {
-            ui->ShowBossReward(got);
-        }
-    }
+    BaseUIAnimation::ShowProp(got);
     co_await eng::Wait(kGardenDelay);
     // A run started straight in the level has not booted: the garden (and the map it falls
     // back to while there is none) need what the boot prepares.
@@ -196,28 +177,7 @@ void GameUI::CutHp(int iHp) {
 }
 
 void GameUI::BossReward() {
-    StartCoroutine(BossRewardSequence(eng::Ref<GameUI>(this)));
-}
-
-void GameUI::ShowBossReward(const std::vector<std::pair<int, int>>& rewards) {
-    eng::Node* parent = canvas.get();
-    if (!parent) return;
-    std::string list;
-    try {
-        for (const auto& [code, amount] : rewards)
-            list += (list.empty() ? "" : ", ") + RewardText(code, amount);
-        list = BaseUIAnimation::LanguageText("BossRewardText", list);
-    } catch (const std::exception& e) {
-        eng::Log::Error(std::string("UI error ") + e.what());
-        return;
-    }
-    eng::Node* line = eng::Instantiate(kBossRewardLine, parent);
-    if (!line) return;
-    if (eng::Node* text = line->Find("text"))
-        if (auto* label = text->GetComponent<eng::Text>()) label->SetText(list);
-    PlaySound::Effect("ui_reward");
-    line->SetLocalScale(0.0f);
-    eng::DOScale(line, 1.0f, kRewardLineGrowSeconds)->SetEase(eng::Ease::OutBack)->SetTarget(line);
+    StartCoroutine(BossRewardSequence());
 }
 
 }  // namespace hexpop

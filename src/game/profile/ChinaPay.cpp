@@ -1,6 +1,7 @@
 #include "game/profile/ChinaPay.h"
 
 #include "engine/core/Log.h"
+#include "game/data/BaseUIAnimation.h"
 #include "game/data/ConfigTable.h"
 #include "game/data/DataManager.h"
 #include "game/data/LevelManager.h"
@@ -59,20 +60,14 @@ void ChinaPay::addRewardAll(int code, int amount, bool bAnimation) {
                 }
         }
     });
-    if (bAnimation) {
-        ProfileHooks& h = ProfileHooks::Get();
-        if (h.ShowProp) h.ShowProp({{code, amount}});
-        if (h.PlaySound) h.PlaySound("ui_reward");
-    }
+    if (bAnimation) BaseUIAnimation::ShowProp_2(code, amount);
 }
 
 void ChinaPay::addRewardAll(const RewardList& rewards) {
     TestScript::Operation([&] {
         for (const auto& [code, amount] : rewards) addRewardAll(code, amount, false);
     });
-    ProfileHooks& h = ProfileHooks::Get();
-    if (h.ShowProp) h.ShowProp(rewards);
-    if (h.PlaySound) h.PlaySound("ui_reward");
+    BaseUIAnimation::ShowProp(rewards);
 }
 
 bool ChinaPay::ParseReward(std::string_view text, int& code, int& amount) {

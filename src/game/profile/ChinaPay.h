@@ -18,11 +18,12 @@ public:
     static constexpr int kWheelTokens = 13;
     static constexpr int kWater = 14, kFertiliser = 15, kDoubleFertiliser = 16;
 
-    // Credits one pair. With `bAnimation` the single reward is shown with the sound "ui_reward";
-    // screens that credit several pairs pass false and show them together (ShowProp).
+    // Credits one pair. With `bAnimation` the single reward is shown on the reward display
+    // (BaseUIAnimation::ShowProp_2); screens that credit several pairs pass false and show them
+    // together (BaseUIAnimation::ShowProp).
     // An unknown code is logged and credits nothing.
     static void addRewardAll(int code, int amount, bool bAnimation = false);
-    // Credits every pair, then shows them together.
+    // Credits every pair (one operation), then shows them together.
     static void addRewardAll(const RewardList& rewards);
     // A reward written as code "|" amount ("3|60"); false when it is not two whole numbers.
     static bool ParseReward(std::string_view text, int& code, int& amount);

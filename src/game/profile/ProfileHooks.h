@@ -13,7 +13,8 @@ using RewardList = std::vector<std::pair<int, int>>;  // (reward code, amount)
 // that is not there, and the operation goes on without it.
 struct ProfileHooks {
     std::function<void(const std::string& name)> PlaySound;
-    // Reward display (BaseUIAnimation.ShowProp): the pairs shown together at the current screen.
+    // Reward display (BaseUIAnimation::ShowProp, RewardDisplay): the pairs of one claim shown
+    // together over the current screen, with their sound.
     std::function<void(const RewardList& rewards)> ShowProp;
     // Balance, life and booster displays of the map, the shops and the HUD.
     std::function<void(bool bType)> LoadGold;

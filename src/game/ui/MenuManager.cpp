@@ -31,6 +31,7 @@
 #include "game/ui/LoadingSceneUI.h"
 #include "game/ui/MapBackKey.h"
 #include "game/ui/PanelBind.h"
+#include "game/ui/RewardDisplay.h"
 #include "game/ui/SceneManagers.h"
 #include "game/ui/ScreenToast.h"
 #include "game/ui/SettingPanelUI.h"
@@ -58,7 +59,9 @@ void MenuManager::Awake() {
 }
 
 void MenuManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    if (instance != this) return;
+    instance = nullptr;
+    RewardDisplay::Uninstall();
 }
 
 int MenuManager::CountLevels() {
@@ -83,6 +86,7 @@ void MenuManager::Start() {
     content_ = b.Node("List/Content");
     cover_ = b.Image("cover");
     UserManager::Instance().LoadNowPassLevelNumber();
+    RewardDisplay::Install();
     // The lives counter: the domestic edition opens its lives panel, the others the buy-lives window.
     b.Button("TopBar/Lives", [] {
         if (!TopBarTaps()) return;

@@ -14,6 +14,7 @@
 #include "game/ui/MenuManager.h"
 #include "game/ui/NoticePanel.h"
 #include "game/ui/QuitUIPanel.h"
+#include "game/ui/RewardDisplay.h"
 #include "game/ui/SetPanelUI.h"
 #include "game/ui/SettingPanelUI.h"
 #include "game/ui/SettingsWindow.h"
@@ -68,6 +69,7 @@ void UIComponents::Register() {
     ComponentRegistry::Register<VolumeSlider>("VolumeSlider");
     ComponentRegistry::Register<SettingsWindow>("SettingsWindow");
     ComponentRegistry::Register<PlayWindow>("PlayWindow");
+    ComponentRegistry::Register<RewardDisplay>("RewardDisplay");
 }
 
 }  // namespace hexpop

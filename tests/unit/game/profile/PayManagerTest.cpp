@@ -182,7 +182,8 @@ TEST_F(PayManagerTest, UnknownCodesAndTheMissingGardenCreditNothingAndSaySo) {
     EXPECT_EQ(doubled, 2);
 }
 
-TEST_F(PayManagerTest, RewardListsAreShownTogetherAndSingleAnimationsPlayTheRewardSound) {
+// The display plays the reward sound (RewardDisplayTest); crediting only asks it to show.
+TEST_F(PayManagerTest, RewardListsAreShownTogetherAndSingleAnimationsAreShownAlone) {
     std::vector<RewardList> shown;
     ProfileHooks::Get().ShowProp = [&](const RewardList& r) { shown.push_back(r); };
     ChinaPay::addRewardAll(3, 5);
@@ -192,7 +193,7 @@ TEST_F(PayManagerTest, RewardListsAreShownTogetherAndSingleAnimationsPlayTheRewa
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[0], (RewardList{{3, 5}}));
     EXPECT_EQ(shown[1], (RewardList{{2, 100}, {4, 1}}));
-    EXPECT_EQ(sounds_, (std::vector<std::string>{"ui_reward", "ui_reward"}));
+    EXPECT_TRUE(sounds_.empty());
     EXPECT_EQ(I("DB_GOLD"), 10);
     ChinaPay::CallNovicepacks();
     EXPECT_EQ(I("DB_XINSHOULIBAO"), 1);
