@@ -85,7 +85,9 @@ bool ShotOptions::March(const BubbleObj& front, double degrees, bool arrow, Aim&
     return true;
 }
 
-std::vector<ShotOptions::Aim> ShotOptions::Aims(const BubbleObj& front, bool arrow) const {
+const std::vector<ShotOptions::Aim>& ShotOptions::Aims(const BubbleObj& front, bool arrow) const {
+    for (const Marched& m : marched_)
+        if (m.front == &front && m.arrow == arrow) return m.aims;
     BallIndex& index = eng::World::Current().GetSystem<BallIndex>();
     index.Sync(*spawner_.BallParent.get());
     std::vector<Aim> all;
@@ -102,7 +104,8 @@ std::vector<ShotOptions::Aim> ShotOptions::Aims(const BubbleObj& front, bool arr
         out.push_back(all[(i + j) / 2]);
         i = j + 1;
     }
-    return out;
+    marched_.push_back({&front, arrow, std::move(out)});
+    return marched_.back().aims;
 }
 
 int ShotOptions::ElfReach(const Marks& removed) const {

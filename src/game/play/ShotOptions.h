@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <vector>
 
 #include "game/board/BubbleSpawner.h"
@@ -81,8 +82,8 @@ public:
 
     // Every candidate aim from the front slot (of an arrow shot when `arrow`), one aim per run of
     // neighbouring aims that land in the same cell (the middle one, farthest from the aims that
-    // land elsewhere).
-    std::vector<Aim> Aims(const BubbleObj& front, bool arrow) const;
+    // land elsewhere). Marched once per bubble and kind of shot: the board does not change.
+    const std::vector<Aim>& Aims(const BubbleObj& front, bool arrow) const;
     // The one aim along `degrees`; false when it does not fire.
     bool AimAt(const BubbleObj& front, double degrees, Aim& out) const;
 
@@ -102,7 +103,15 @@ private:
     // The highest row the flying elf can reach through empty cells.
     int ElfReach(const Marks& removed) const;
 
+    // The aims marched so far, by front bubble and kind of shot.
+    struct Marched {
+        const BubbleObj* front;
+        bool arrow;
+        std::vector<Aim> aims;
+    };
+
     const BubbleSpawner& spawner_;
+    mutable std::deque<Marched> marched_;
     // The landing cell of a simulation holds the shot while it runs.
     mutable Board board_{};
     Goal goal_;
