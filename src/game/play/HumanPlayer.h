@@ -26,7 +26,7 @@ class HumanPlayer {
 public:
     // Aim error: a spread (standard deviation, degrees) of a steady hand, plus so much per world
     // unit of the shot's path, per unit of path the guide does not show, and per rebound.
-    static constexpr double kHandSpread = 0.15;
+    static constexpr double kHandSpread = 0.6;
     static constexpr double kSpreadPerUnit = 0.01;
     static constexpr double kSpreadPerUnseenUnit = 0.45;
     static constexpr double kSpreadPerBounce = 0.3;
