@@ -62,7 +62,7 @@ void Canvas::Resize() {
 void Canvas::Awake() {
     Resize();
     // Pointer events reach the UI through the World's event system.
-    if (node()->world()) node()->world()->GetSystem<EventSystem>();
+    if (node()->world()) node()->world()->GetSystem<EventSystem>().AddCanvas(this);
 }
 
 void Canvas::OnEnable() {

@@ -57,20 +57,24 @@ void EventSystem::Collect(const Node* n, int canvas, const Node* root, std::vect
     for (size_t i = 0; i < nc; ++i) {
         const Component* c = n->ComponentAt(i);
         if (!c->enabled()) continue;
-        if (const auto* cv = dynamic_cast<const Canvas*>(c)) {
+        const Component::RenderRole role = c->renderRole();
+        if (role == Component::RenderRole::Canvas) {
+            const auto* cv = static_cast<const Canvas*>(c);
             const float scale = canvas < 0 ? cv->scaleFactor() : out[canvas].scale;
             if (canvas < 0) root = n;
             canvas = static_cast<int>(out.size());
             out.push_back({cv, {}, scale});
-        } else if (const auto* g = dynamic_cast<const CanvasGroup*>(c); g && !g->blocksRaycasts()) {
+        } else if (role == Component::RenderRole::CanvasGroup &&
+                   !static_cast<const CanvasGroup*>(c)->blocksRaycasts()) {
             return;
         }
     }
     if (canvas >= 0) {
         for (size_t i = 0; i < nc; ++i) {
-            const auto* g = dynamic_cast<const Graphic*>(n->ComponentAt(i));
-            if (g && g->enabled() && g->IsUi() && g->raycastTarget())
-                out[canvas].graphics.push_back({g, root});
+            const Component* c = n->ComponentAt(i);
+            if (c->renderRole() != Component::RenderRole::Graphic) continue;
+            const auto* g = static_cast<const Graphic*>(c);
+            if (g->enabled() && g->IsUi() && g->raycastTarget()) out[canvas].graphics.push_back({g, root});
         }
     }
     for (size_t i = 0; i < n->ChildCount(); ++i) Collect(n->Child(i), canvas, root, out);
@@ -78,10 +82,8 @@ void EventSystem::Collect(const Node* n, int canvas, const Node* root, std::vect
 
 Graphic* EventSystem::Raycast(Vec2 screen) const {
     if (!World::HasCurrent()) return nullptr;
-    World& w = World::Current();
     std::vector<CanvasHits> canvases;
-    for (const Node* r : {w.sceneRoot(), w.persistentRoot()})
-        for (size_t i = 0; i < r->ChildCount(); ++i) Collect(r->Child(i), -1, nullptr, canvases);
+    for (const Canvas* c : OutermostCanvases()) Collect(c->node(), -1, nullptr, canvases);
     std::vector<size_t> order(canvases.size());
     for (size_t i = 0; i < order.size(); ++i) order[i] = i;
     std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
@@ -99,6 +101,55 @@ Graphic* EventSystem::Raycast(Vec2 screen) const {
         }
     }
     return nullptr;
+}
+
+void EventSystem::AddCanvas(Canvas* canvas) {
+    for (const Ref<Canvas>& c : canvases_)
+        if (c.get() == canvas) return;
+    canvases_.emplace_back(canvas);
+}
+
+std::vector<const Canvas*> EventSystem::OutermostCanvases() const {
+    canvases_.erase(
+        std::remove_if(canvases_.begin(), canvases_.end(), [](const Ref<Canvas>& c) { return !c; }),
+        canvases_.end());
+    // Each with its place in the hierarchy: the root it is under, then the sibling index of
+    // each node on the way down.
+    struct Place {
+        const Canvas* canvas;
+        std::vector<int> path;
+    };
+    std::vector<Place> found;
+    const World& w = World::Current();
+    for (const Ref<Canvas>& ref : canvases_) {
+        const Canvas* c = ref.get();
+        const Node* n = c->node();
+        if (!c->enabled() || !n || !n->activeInHierarchy() || n->world() != &w) continue;
+        bool outer = true;
+        std::vector<int> path;
+        const Node* p = n;
+        for (; p->parent(); p = p->parent()) {
+            path.push_back(p->SiblingIndex());
+            if (p == n) continue;
+            for (size_t i = 0; i < p->ComponentCount() && outer; ++i) {
+                const Component* k = p->ComponentAt(i);
+                if (!k->enabled()) continue;
+                if (k->renderRole() == Component::RenderRole::Canvas) outer = false;
+                if (k->renderRole() == Component::RenderRole::CanvasGroup &&
+                    !static_cast<const CanvasGroup*>(k)->blocksRaycasts())
+                    outer = false;
+            }
+        }
+        if (!outer || (p != w.sceneRoot() && p != w.persistentRoot())) continue;
+        path.push_back(p == w.sceneRoot() ? 0 : 1);
+        std::reverse(path.begin(), path.end());
+        found.push_back({c, std::move(path)});
+    }
+    std::sort(found.begin(), found.end(), [](const Place& a, const Place& b) { return a.path < b.path; });
+    std::vector<const Canvas*> out;
+    out.reserve(found.size());
+    for (const Place& f : found) out.push_back(f.canvas);
+    return out;
 }
 
 Button* EventSystem::ButtonFor(const Graphic* g) {

@@ -16,7 +16,9 @@ class Node;
 // frame it takes the frame's pointer events in order: a press finds the top-most UI raycast
 // target under the pointer (canvases by sorting order, then hierarchy order, the last drawn
 // first; subtrees under a CanvasGroup that does not block raycasts are skipped) and presses the
-// nearest enabled Button on it or above it; a release over the same button clicks it.
+// nearest enabled Button on it or above it; a release over the same button clicks it. The walk
+// starts at the outermost canvases, which register themselves when they wake, so the world's
+// other objects (the board's bubbles) cost a raycast nothing.
 class EventSystem final : public WorldSystem {
 public:
     // The event system of the current World; null when it has none (no canvas was made).
@@ -34,6 +36,8 @@ public:
     // True when the pointer is over a UI raycast target (the game ignores such touches).
     bool IsPointerOverGameObject() const;
     Button* pressedButton() const;
+    // A canvas of this World (Canvas::Awake); a destroyed one drops out by itself.
+    void AddCanvas(Canvas* canvas);
 
 private:
     struct Candidate {
@@ -46,7 +50,11 @@ private:
         float scale;  // of the outermost canvas
     };
     void Collect(const Node* n, int canvas, const Node* root, std::vector<CanvasHits>& out) const;
+    // The live, enabled canvases under no other enabled canvas, with no inactive node or
+    // non-blocking canvas group above them, in hierarchy order.
+    std::vector<const Canvas*> OutermostCanvases() const;
 
+    mutable std::vector<Ref<Canvas>> canvases_;
     Ref<Button> pressed_;
     Vec2 pointer_{};
 };
