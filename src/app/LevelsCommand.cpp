@@ -4,9 +4,33 @@
 #include "app/CommandSupport.h"
 #include "app/Commands.h"
 #include "app/RunGame.h"
+#include "engine/core/Resources.h"
 #include "game/data/LevelChecker.h"
+#include "game/data/TableReader.h"
+#include "game/map/MapTables.h"
 
 namespace app {
+namespace {
+
+// The level map's rules over its five tables; a table that is missing or unreadable is already
+// a fault of the table check.
+std::vector<std::string> MapTableFaults(const std::string& content) {
+    const char* names[] = {"MapBtnConfig", "MapBtnConfig_min", "Mapicon", "LevelReward", "MapReward"};
+    hexpop::ConfigTable tables[5];
+    for (int i = 0; i < 5; ++i) {
+        const std::string source = std::string("Data/") + names[i];
+        const std::optional<std::string> text = eng::Resources::ReadFile(content + "/" + source + ".txt");
+        if (!text) return {};
+        try {
+            tables[i] = hexpop::TableReader::Parse(names[i], *text, source);
+        } catch (const hexpop::TableError&) {
+            return {};
+        }
+    }
+    return hexpop::MapTables::Check({&tables[0], &tables[1], &tables[2], &tables[3], &tables[4]});
+}
+
+}  // namespace
 
 int RunLevels(int argc, char** argv) {
     CLI::App cli{"hexpop levels: work with the level documents and tables", "hexpop levels"};
@@ -27,7 +51,8 @@ int RunLevels(int argc, char** argv) {
         std::fprintf(stderr, "levels check: %s\n", error.c_str());
         return 2;
     }
-    const std::vector<std::string> faults = hexpop::LevelChecker().CheckContent(content);
+    std::vector<std::string> faults = hexpop::LevelChecker().CheckContent(content);
+    for (std::string& f : MapTableFaults(content)) faults.push_back(std::move(f));
     for (const std::string& f : faults) std::printf("%s\n", f.c_str());
     if (faults.empty()) {
         const size_t levels = hexpop::LevelChecker::LevelFiles(content).size();

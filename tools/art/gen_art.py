@@ -31,9 +31,13 @@ def main():
         mod.build(out)
     readme.write(out_dir, written)
     known = set(rel for rel, _, _, _ in written)
+    # The level map's pictures are written by tools/mapgen (content/maps/README.md).
+    mapgen = ('Map/', 'Img/mapChina/', 'Img/mapicon/')
     for base, _, files in os.walk(out_dir):
         for name in files:
             rel = os.path.relpath(os.path.join(base, name), out_dir)
+            if rel.startswith(mapgen):
+                continue
             if name.endswith('.svg') and rel[:-4] not in known:
                 print('gen_art: %s is not written by any painter (remove it if it is stale)' % rel)
     print('gen_art: %d pictures in %s' % (len(written), out_dir))

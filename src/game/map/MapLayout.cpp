@@ -10,15 +10,6 @@
 
 namespace hexpop {
 
-std::string MapLayout::BackgroundPath(int m) {
-    const int n = m + 1;
-    return std::string("Map/mapmax/map_") + (n < 10 ? "0" : "") + std::to_string(n);
-}
-
-std::string MapLayout::ListIconPath(int m) {
-    return "Img/mapChina/" + std::to_string(m + 1);
-}
-
 void MapLayout::Build(DataManager& dm) {
     InitLMapBtnCount(dm);
     InitLMapStarBtnID(dm);

@@ -52,9 +52,12 @@ public:
     }
 
     // The background picture of a map (0-based): "Map/mapmax/map_01" .. "map_26".
-    static std::string BackgroundPath(int m);
+    static std::string BackgroundPath(int m) {
+        const int n = m + 1;
+        return std::string("Map/mapmax/map_") + (n < 10 ? "0" : "") + std::to_string(n);
+    }
     // The map list's icon of a map (0-based): "Img/mapChina/1" .. "26".
-    static std::string ListIconPath(int m);
+    static std::string ListIconPath(int m) { return "Img/mapChina/" + std::to_string(m + 1); }
 
     // The start-up build (the first step of the table load, in every run): the arrays of
     // DataManager, then the repair of the stored current map.

@@ -78,6 +78,26 @@ TEST_F(HeadlessCommand, LevelsCheckFindsTheBuildsContentFromAnyDirectory) {
     }
 }
 
+// The level map's tables are checked with the others: a broken cell is named with its table,
+// row and column.
+TEST_F(HeadlessCommand, LevelsCheckNamesABrokenMapCell) {
+    const fs::path content = dir_ / "content";
+    fs::create_directories(content);
+    fs::copy(fs::path(std::getenv("HEXPOP_CONTENT")) / "Data", content / "Data", fs::copy_options::recursive);
+    const fs::path table = content / "Data" / "MapBtnConfig_min.txt";
+    std::stringstream text;
+    text << std::ifstream(table).rdbuf();
+    std::string t = text.str();
+    const size_t row = t.find("\n2,");
+    ASSERT_NE(row, std::string::npos);
+    t.replace(t.find(',', t.find(',', row + 1) + 1), 1, ",12-,");
+    std::ofstream(table, std::ios::trunc) << t;
+    const CommandRun r = RunHexpop("levels check --content " + content.string());
+    EXPECT_EQ(r.code, 1) << r.out << r.err;
+    EXPECT_NE(r.out.find("Data/MapBtnConfig_min: row \"2\", column \"Pos2\": \"12-"), std::string::npos)
+        << r.out;
+}
+
 // A headless level on a new profile starts with the five lives the boot gives and spends one;
 // a profile with no life left (the refill clock counted) starts nothing and loses nothing.
 TEST_F(HeadlessCommand, LevelsStartWithTheBootsLivesAndNeedOne) {
