@@ -146,7 +146,7 @@ int RunAutoplay(int argc, char** argv) {
         if (!missing.empty()) {
             std::fprintf(stderr, "hexpop autoplay: %s has no level document for level%s %s\n",
                          (fs::path(g.content) / "Data" / "level").string().c_str(),
-                         missing.size() > 1 ? "s" : "", LevelRanges::Format(missing).c_str());
+                         missing.size() > 1 ? "s" : "", hexpop::DifficultyReport::Ranges(missing).c_str());
             return 2;
         }
         if (!CheckReportFolder(report, error)) {

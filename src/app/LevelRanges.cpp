@@ -43,17 +43,4 @@ bool LevelRanges::Parse(const std::string& text, std::vector<int>& out) {
     return !out.empty();
 }
 
-std::string LevelRanges::Format(const std::vector<int>& levels) {
-    std::string out;
-    for (size_t i = 0; i < levels.size();) {
-        size_t j = i;
-        while (j + 1 < levels.size() && levels[j + 1] == levels[j] + 1) ++j;
-        if (!out.empty()) out += ", ";
-        out += std::to_string(levels[i]);
-        if (j > i) out += "-" + std::to_string(levels[j]);
-        i = j + 1;
-    }
-    return out;
-}
-
 }  // namespace app

@@ -14,8 +14,6 @@ public:
     // The levels `text` names, in its order without repeats; false for text that names none or
     // is not of that form (a range must have 1 <= A <= B).
     static bool Parse(const std::string& text, std::vector<int>& out);
-    // The levels as ranges again ("31-600, 700"), for messages.
-    static std::string Format(const std::vector<int>& levels);
 };
 
 }  // namespace app

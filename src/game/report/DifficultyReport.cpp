@@ -98,6 +98,19 @@ const std::vector<std::pair<std::string, std::string>>& DifficultyReport::Column
     return columns;
 }
 
+std::string DifficultyReport::Ranges(const std::vector<int>& levels) {
+    std::string out;
+    for (size_t i = 0; i < levels.size();) {
+        size_t j = i;
+        while (j + 1 < levels.size() && levels[j + 1] == levels[j] + 1) ++j;
+        if (!out.empty()) out += ", ";
+        out += std::to_string(levels[i]);
+        if (j > i) out += "-" + std::to_string(levels[j]);
+        i = j + 1;
+    }
+    return out;
+}
+
 std::string DifficultyReport::MarksOf(int level) const {
     std::string out;
     for (const ReportMark& m : marks_) {

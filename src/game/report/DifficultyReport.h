@@ -44,6 +44,9 @@ public:
     // folder or file that could not be written.
     bool Write(const std::string& dir, std::string& error) const;
 
+    // Level numbers as ranges ("1-30, 80001-80010"), for titles and messages.
+    static std::string Ranges(const std::vector<int>& levels);
+
     // The columns of levels.csv with their meaning ("M_" columns repeat for every mode played).
     static const std::vector<std::pair<std::string, std::string>>& Columns();
 

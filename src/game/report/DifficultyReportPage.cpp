@@ -192,9 +192,9 @@ std::string DifficultyReport::LevelsTable() const {
 }
 
 std::string DifficultyReport::Html() const {
-    std::string range;
-    if (!levels_.empty())
-        range = std::to_string(levels_.front().number) + "-" + std::to_string(levels_.back().number);
+    std::vector<int> numbers;
+    for (const ReportLevel& l : levels_) numbers.push_back(l.number);
+    const std::string range = Ranges(numbers);
     std::string players;
     for (const std::string& mode : modes_)
         players += (players.empty() ? "" : ", ") + std::string(PlayerOf(mode).name);
