@@ -147,11 +147,13 @@ void KeepUi(eng::Snapshot& s) {
     s.Keep(MapHooks::RefreshInviteMarker);
     s.Keep(MapHooks::ResetDoubleTap);
     s.Keep(MapHooks::HideMapUI);
+    s.Keep(MapHooks::OpenLevelWindow);
     s.Keep(MapHooks::bClickUI);
     s.Keep(WindowHooks::AdvanceGuide);
     s.Keep(WindowHooks::FlowerShopClosed);
     s.Keep(WindowHooks::BossWinReward);
     s.Keep(WindowHooks::FollowUps);
+    s.Keep(WindowHooks::PanelFollowUps);
     s.Keep(SettingPanelUI::action);
     s.Keep(SettingPanelUI::bSettingPanelUIOpen);
     s.Keep(SettingPanelUI::bSettingPanelUIReadyOpen);

@@ -156,6 +156,9 @@ public:
     bool bopenMaxGuide = false;
     bool bexitGameScene = false;
     bool bplayExitMap = false;
+    EnumUIType NextOpenUI = EnumUIType::None;  // the reward chooser's choice, opened when it closes
+    bool bcdkeyReward = false;                 // a redeemed code's reward window follows its window
+    bool Openplay1 = false;                    // the level window follows the 7-day gift panel
     EnumUIType OpenPlayForLive = EnumUIType::None;
     EnumSceneType ChangeSceneType = EnumSceneType::None;
     bool bPayState = false;

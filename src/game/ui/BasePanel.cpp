@@ -9,6 +9,7 @@
 #include "engine/core/Node.h"
 #include "game/ui/UI.h"
 #include "game/ui/UISound.h"
+#include "game/ui/WindowHooks.h"
 
 namespace hexpop {
 
@@ -125,6 +126,7 @@ void BasePanel::OnExitBase1(bool closeMsk) {
         eng::Log::Error("UI error " + UIPanelTypeName(uiType) + " OnExit: " + e.what());
     }
     eng::Object::Destroy(node());
+    WindowHooks::PanelClosed(uiType);
 }
 
 void BasePanel::Update() {

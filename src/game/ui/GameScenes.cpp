@@ -19,6 +19,7 @@
 #include "game/ui/StartToMap.h"
 #include "game/ui/UI.h"
 #include "game/ui/UIComponents.h"
+#include "game/ui/WindowFollowUps.h"
 
 namespace hexpop {
 namespace {
@@ -78,6 +79,7 @@ void GameScenes::Register() {
     HostReceivers::Get().OpenQuit = [] {
         if (BubbleSpawner::IsWait) UI::Instance().OpenPanel(UIPanelType::QuitUI);
     };
+    WindowFollowUps::Install();
     UIComponents::Register();
     BoosterComponents::Register();
     eng::World::RegisterScene("InitGame", &BuildInitGame);

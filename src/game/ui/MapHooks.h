@@ -15,6 +15,9 @@ struct MapHooks {
     static inline std::function<void()> ResetDoubleTap;
     // Hide the map's heads-up elements while the loading overlay covers the screen.
     static inline std::function<void()> HideMapUI;
+    // Open the level window of the selected level (LevelManager::iNowSelectLevelIndex), as the
+    // map does after an unlock (PayManager.OpenSignOrPlay), when no screen is in the way.
+    static inline std::function<void()> OpenLevelWindow;
 
     // A heads-up element of the map is pressed (MapUI.bClickUI): the map does not drag then.
     static inline bool bClickUI = false;

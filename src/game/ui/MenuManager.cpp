@@ -30,6 +30,7 @@
 #include "game/ui/Leftdown.h"
 #include "game/ui/LoadingSceneUI.h"
 #include "game/ui/MapBackKey.h"
+#include "game/ui/MapHooks.h"
 #include "game/ui/PanelBind.h"
 #include "game/ui/RewardDisplay.h"
 #include "game/ui/SceneManagers.h"
@@ -62,6 +63,7 @@ void MenuManager::OnDestroy() {
     if (instance != this) return;
     instance = nullptr;
     RewardDisplay::Uninstall();
+    MapHooks::OpenLevelWindow = nullptr;
 }
 
 int MenuManager::CountLevels() {
@@ -87,6 +89,9 @@ void MenuManager::Start() {
     cover_ = b.Image("cover");
     UserManager::Instance().LoadNowPassLevelNumber();
     RewardDisplay::Install();
+    MapHooks::OpenLevelWindow = [] {
+        if (MenuManager* m = instance) m->OpenLevelWindow(LevelManager::Instance().iNowSelectLevelIndex);
+    };
     // The lives counter: the domestic edition opens its lives panel, the others the buy-lives window.
     b.Button("TopBar/Lives", [] {
         if (!TopBarTaps()) return;
@@ -138,10 +143,15 @@ int MenuManager::LevelToReopen() {
 eng::Task MenuManager::ReopenLevel(int level) {
     co_await eng::Wait(kReopenDelay);
     if (level < 1 || level > std::min(reach_, LevelCount())) co_return;
-    if (UI::Instance().GetPanelCount() > 0 || Util::GetNowOpenUI()) co_return;
+    OpenLevelWindow(level);
+}
+
+bool MenuManager::OpenLevelWindow(int level) {
+    if (UI::Instance().GetPanelCount() > 0 || Util::GetNowOpenUI()) return false;
     LevelManager::Instance().iNowSelectLevelIndex = level;
-    if (!InitGame::bChinaVersion && showWindows("PlayWindow")) co_return;
+    if (!InitGame::bChinaVersion && showWindows("PlayWindow")) return true;
     UI::Instance().OpenPanel(UIPanelType::Play);
+    return UI::Instance().IsPanelOpen(UIPanelType::Play);
 }
 
 void MenuManager::BuildList() {

@@ -80,6 +80,10 @@ public:
     void HideCover();
     // Opens a level: its number is the label of the button pressed.
     void OnLevelButton(int level);
+    // The pre-level window of `level` (the list's window outside the domestic edition, else the
+    // pre-level panel) when no panel or window is up; whether it opened. The map's
+    // MapHooks::OpenLevelWindow while the list lives.
+    bool OpenLevelWindow(int level);
 
     // The lives counter and the time to the next life (or the infinite time left).
     void RefreshLives();

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/ui/EnumUIType.h"
+#include "game/ui/UIPanelType.h"
 
 namespace hexpop {
 
@@ -21,6 +22,16 @@ struct WindowHooks {
     using FollowUp =
         std::function<bool(EnumUIType closed, bool bDouble, bool bOpenOther, bool bChangeScenes)>;
     static inline std::vector<FollowUp> FollowUps;
+    // Follow-up rules asked in order once a panel of the panel stack has gone (its exit
+    // finished); the first that returns true ends the search.
+    using PanelFollowUp = std::function<bool(UIPanelType closed)>;
+    static inline std::vector<PanelFollowUp> PanelFollowUps;
+
+    static void PanelClosed(UIPanelType closed) {
+        const auto rules = PanelFollowUps;
+        for (const auto& rule : rules)
+            if (rule && rule(closed)) return;
+    }
 };
 
 }  // namespace hexpop
