@@ -8,9 +8,10 @@
 // forgotten as well, so the frame also reads and decodes every picture on the screen: an
 // upper bound for the first panel of a run.
 // BM_BootToMap: from a fresh profile and an empty World to the first frame in which the map
-// scene takes taps, frames run back to back with drawing; counter `frames` is the game frames
-// it takes, so `frames / 60` seconds is the least it can take in a window at 60 frames a second;
-// with window:1 the run is in a real window with its frames paced, as a player sees it.
+// scene takes taps; counter `frames` is the game frames it takes. window:0 runs them back to
+// back with drawing off screen (the work alone: `frames / 60` seconds is the least a window can
+// take); window:1 opens a real window and paces the frames at 60 a second as the program's loop
+// does, so its time is what a player waits for the map.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -22,6 +23,7 @@
 #include "engine/core/App.h"
 #include "engine/core/Audio.h"
 #include "engine/core/Canvas.h"
+#include "engine/core/GameTime.h"
 #include "engine/core/Node.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Singleton.h"
@@ -138,8 +140,7 @@ BENCHMARK(BM_OpenPanelNotLoaded)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(30);
 
-// The same in a window, frames paced at 60 a second as a player sees them (needs DISPLAY, e.g.
-// under Xvfb).
+// Off screen, or in a window (needs DISPLAY, e.g. under Xvfb).
 std::unique_ptr<eng::Platform> BootPlatform(bool window, std::string& error) {
     if (!window) return eng::SdlPlatform::OpenOffscreen(450, 800, error);
     return eng::SdlPlatform::OpenWindow({}, error);
@@ -170,11 +171,19 @@ void BM_BootToMap(benchmark::State& state) {
             world.LoadScene(hexpop::GameScenes::kFirstScene);
             eng::App app(world, *platform);
             int64_t n = 0;
-            while (n < 600 && !MapReady()) {
+            double next = platform->Now();
+            // As the program's loop paces them (App::Run); off screen they run back to back.
+            auto frame = [&] {
                 app.RunFrame();
+                if (!platform->realTime()) return;
+                next += eng::GameTime::kFrameSeconds;
+                if (platform->Now() < next) platform->SleepUntil(next);
+            };
+            while (n < 600 && !MapReady()) {
+                frame();
                 ++n;
             }
-            app.RunFrame();  // the map's first frame with its list drawn
+            frame();  // the map's first frame with its list drawn
             frames += n + 1;
             state.SetIterationTime(Since(t0));
         }
