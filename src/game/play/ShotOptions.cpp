@@ -108,20 +108,43 @@ const std::vector<ShotOptions::Aim>& ShotOptions::Aims(const BubbleObj& front, b
     return marched_.back().aims;
 }
 
-int ShotOptions::ElfReach(const Marks& removed) const {
+int ShotOptions::ElfReach(const Marks& removed, int used) const {
     const Cell elf = goal_.elf;
     if (!Valid(elf)) return kRows;
+    // The rows from `used` down are empty: one open band that touches every cell of the row
+    // above it. The search stands for the band by that row instead of walking through it.
     Marks seen{};
-    std::vector<Cell> todo{elf};
-    seen[elf.row][elf.col] = 1;
+    std::vector<Cell> todo;
     int best = elf.row;
-    while (!todo.empty()) {
+    bool band = false;
+    auto open = [&](Cell n) { return !board_[n.row][n.col].occupied || removed[n.row][n.col]; };
+    auto reachBand = [&] {
+        if (band) return;
+        band = true;
+        best = std::min(best, used);
+        const int r = used - 1;
+        for (int c = 0; c < kCols - (r & 1); ++c) {
+            if (seen[r][c] || !open({r, c})) continue;
+            seen[r][c] = 1;
+            todo.push_back({r, c});
+        }
+    };
+    if (elf.row >= used) {
+        reachBand();
+    } else {
+        seen[elf.row][elf.col] = 1;
+        todo.push_back(elf);
+    }
+    while (!todo.empty() && best > 0) {
         const Cell c = todo.back();
         todo.pop_back();
         best = std::min(best, c.row);
         for (const Cell n : BubbleSpawner::GetAround(c.row, c.col)) {
-            if (seen[n.row][n.col]) continue;
-            if (board_[n.row][n.col].occupied && !removed[n.row][n.col]) continue;
+            if (n.row >= used) {
+                reachBand();
+                continue;
+            }
+            if (seen[n.row][n.col] || !open(n)) continue;
             seen[n.row][n.col] = 1;
             todo.push_back(n);
         }
@@ -228,8 +251,8 @@ ShotOptions::Outcome ShotOptions::Simulate(Cell at, int type, int attributes) co
         }
     }
     if (goal_.fly && Valid(goal_.elf)) {
-        const int before = ElfReach(Marks{});
-        const int after = ElfReach(removed);
+        const int before = ElfReach(Marks{}, used);
+        const int after = ElfReach(removed, used);
         o.elfRowGain = before - after;
         o.elfEscapes = after == 0;
     }

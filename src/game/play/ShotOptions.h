@@ -100,8 +100,9 @@ private:
 
     // The march of one aim over the index as it stands.
     bool March(const BubbleObj& front, double degrees, bool arrow, Aim& out) const;
-    // The highest row the flying elf can reach through empty cells.
-    int ElfReach(const Marks& removed) const;
+    // The highest row the flying elf can reach through empty cells; no cell from row `used`
+    // down is occupied.
+    int ElfReach(const Marks& removed, int used) const;
 
     // The aims marched so far, by front bubble and kind of shot.
     struct Marched {
