@@ -14,7 +14,13 @@
 #include "game/data/DataManager.h"
 #include "game/data/LanguageLabels.h"
 #include "game/data/LevelManager.h"
+#include "game/features/BuyDaojuPanel.h"
+#include "game/features/ChinaShopPanel.h"
+#include "game/features/ChinaShopUI.h"
+#include "game/features/ChinaShopView.h"
 #include "game/features/GameGuide.h"
+#include "game/features/VideoRewardPanel.h"
+#include "game/features/okbuyPanel.h"
 #include "game/platform/DesktopHost.h"
 #include "game/platform/Host.h"
 #include "game/platform/HostReceivers.h"
@@ -183,6 +189,13 @@ void KeepUi(eng::Snapshot& s) {
     s.Keep(zhencePanel::panel);
     s.Keep(wanfaPanel::panel);
     s.Keep(NoticePanel::panel);
+    s.Keep(NoticePanel::okAction);
+    s.Keep(ChinaShopPanel::panel);
+    s.Keep(ChinaShopUI::instance);
+    s.Keep(ChinaShopView::live);
+    s.Keep(BuyDaojuPanel::panel);
+    s.Keep(okbuyPanel::panel);
+    s.Keep(VideoRewardPanel::panel);
     s.Keep(QuitUIPanel::panel);
     s.Keep(ExitUIPanel::panel);
     s.Keep(BuyLivesChinaUIPanel::panel);

@@ -4,6 +4,8 @@
 
 #include "engine/core/Button.h"
 #include "game/board/BubbleSpawner.h"
+#include "game/features/ChinaShopPanel.h"
+#include "game/features/ChinaShopView.h"
 #include "game/platform/HostInbox.h"
 #include "game/play/LosePanel.h"
 #include "game/play/LoseWindow.h"
@@ -83,8 +85,8 @@ TEST_F(LoseResults, TooFewDiamondsAskForTheShopAndGiveNothing) {
     RunOutOfShots({{"168DB_GOLD", int32_t{29}}});
     Tap(Offer("btnBuy"));
     Seconds(0.3);
-    EXPECT_TRUE(DataManager::Instance().ChinaShopOpenZuanshi);
-    EXPECT_FALSE(DataManager::Instance().ChinaShopOpendaoju);
+    ASSERT_TRUE(TopIs(UIPanelType::ChinaShop));
+    EXPECT_EQ(ChinaShopPanel::panel->view()->clickIndex, ChinaShopView::kDiamonds);
     EXPECT_EQ(Stored("DB_GOLD"), 29);
     EXPECT_EQ(Level().iBubbleCount, 0);
     EXPECT_TRUE(UI::Instance().IsPanelOpen(UIPanelType::NowBuyBubbleUI)) << "the level stays where it was";

@@ -138,6 +138,9 @@ public:
     static inline int iSkillOpenType = 0;
     bool ChinaShopOpenZuanshi = false;
     bool ChinaShopOpendaoju = false;
+    // The shop item the purchase panel is opened for, and whether it is sold for gold coins.
+    int BuyDaojuID = 0;
+    bool ChinaShopbGBBuy = false;
     // Level play: chances (percent) of the elf-rescue and cheer voices.
     int ivo_role_save = 50;
     int ivo_role_cheers = 30;

@@ -149,6 +149,8 @@ void BuyLivesChinaUIPanel::BuyTiLi(int money, int count) {
     // Nothing to refill: selling it would take the diamonds for nothing.
     if (money < 1 || missing < 1) return;
     if (dm.GetUserDataI("DB_GOLD") < money) {
+        dm.ChinaShopOpenZuanshi = true;
+        dm.ChinaShopOpendaoju = false;
         UI::Instance().OpenPanel(UIPanelType::ChinaShop);
         return;
     }

@@ -7,6 +7,8 @@
 #include "engine/core/World.h"
 #include "game/audio/SoundController.h"
 #include "game/board/BubbleSpawner.h"
+#include "game/features/ChinaShopView.h"
+#include "game/features/ShopComponents.h"
 #include "game/platform/HostReceivers.h"
 #include "game/platform/InitAndroid.h"
 #include "game/play/BoosterComponents.h"
@@ -68,13 +70,15 @@ void GameScenes::Register() {
         }
         if (BuyLivesChinaUIPanel::panel) BuyLivesChinaUIPanel::panel->Refresh();
     };
-    // A change of the balances shows on the map's counters (with its lives).
+    // A change of the balances shows on the map's counters (with its lives) and in open shops.
     hooks.LoadGold = [](bool) {
         if (MenuManager* map = MenuManager::instance) {
             map->RefreshBalances();
             map->RefreshLives();
         }
+        ChinaShopView::RefreshAll();
     };
+    ShopComponents::InstallHooks();
     // The host's quit request opens the level-quit panel while the shooter is ready.
     HostReceivers::Get().OpenQuit = [] {
         if (BubbleSpawner::IsWait) UI::Instance().OpenPanel(UIPanelType::QuitUI);

@@ -241,6 +241,17 @@ eng::Task MenuManager::OpenRequested() {
             // "SettingPanelUI" or "SettingPanelUI:<tab>" (0 maps, 1 mail, 2 settings).
             const int tab = name.size() > 15 ? std::atoi(name.c_str() + 15) : SettingPanelUI::SettingTab;
             if (SettingPanelUI::action) SettingPanelUI::action->OpenTab(tab);
+        } else if (name.rfind("ChinaShop", 0) == 0 && name.find(':') != std::string::npos) {
+            // "ChinaShop:<tab>" or "ChinaShopUI:<tab>" (1 gift packs, 2 items, 3 diamonds).
+            const size_t colon = name.find(':');
+            const int tab = std::atoi(name.c_str() + colon + 1);
+            DataManager& dm = DataManager::Instance();
+            dm.ChinaShopOpendaoju = tab == 2;
+            dm.ChinaShopOpenZuanshi = tab == 3;
+            if (name.compare(0, colon, "ChinaShopUI") == 0)
+                UIManager::Instance().OpenUI(EnumUIType::ChinaShopUI);
+            else
+                UI::Instance().OpenPanel(UIPanelType::ChinaShop);
         } else if (auto panel = ParseUIPanelType(name)) {
             UI::Instance().OpenPanel(*panel);
         } else if (auto window = ParseEnumUIType(name)) {

@@ -25,11 +25,15 @@ void NoticePanel::InitUI() {
 
 void NoticePanel::OnOkBtn() {
     DataManager::Instance().bNoticePanelType = true;
+    std::function<void()> then = std::move(okAction);
+    okAction = nullptr;
     UI::Instance().ClosePanel(true, false);
+    if (then) then();
 }
 
 void NoticePanel::OnExit() {
     DataManager::Instance().bNoticePanelType = false;
+    okAction = nullptr;
 }
 
 }  // namespace hexpop

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "game/ui/NoticePanelBase.h"
 
 namespace hexpop {
@@ -7,6 +9,9 @@ namespace hexpop {
 class NoticePanel : public NoticePanelBase {
 public:
     static inline NoticePanel* panel = nullptr;
+    // What the opener does once the player confirms (the shop's notice leads to its video); run
+    // after the panel closed, once. Closing without OK drops it.
+    static inline std::function<void()> okAction;
 
     void Awake() override;
     void OnDestroy() override;

@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "game/data/LanguageLabel.h"
+#include "game/features/ShopComponents.h"
 #include "game/play/PlayWindow.h"
 #include "game/ui/BaseUI.h"
 #include "game/ui/BuyLivesChinaUIPanel.h"
@@ -37,6 +38,7 @@ void UIComponents::Register() {
     done = true;
     using eng::ComponentRegistry;
     LanguageLabel::Register();
+    ShopComponents::Register();
     ComponentRegistry::Register<SimplePanel>("SimplePanel", [](SimplePanel& c, eng::TemplateProps& p) {
         p.Object("labels", [&](eng::TemplateProps& o) {
             for (const auto& [path, key] : o.json().items()) c.labels[path] = o.String(path);

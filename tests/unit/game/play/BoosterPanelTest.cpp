@@ -10,6 +10,8 @@
 #include "game/data/BaseUIAnimation.h"
 #include "game/data/DataManager.h"
 #include "game/data/LevelManager.h"
+#include "game/features/ChinaShopPanel.h"
+#include "game/features/ChinaShopView.h"
 #include "game/platform/Host.h"
 #include "game/platform/InitAndroid.h"
 #include "game/play/Booster.h"
@@ -235,7 +237,9 @@ TEST_P(OtherEditionBuy, OffersPayInTheirCurrencyOrDoNothing) {
     EXPECT_EQ(dm().GetUserDataI(c.balanceKey), c.left);
     EXPECT_EQ(dm().GetUserDataI("DB_Skill_Count_" + std::to_string(c.stockType)), c.credited);
     EXPECT_EQ(UI::Instance().IsPanelOpen(UIPanelType::BuySkillUI), c.credited == 0);
-    EXPECT_EQ(dm().ChinaShopOpenZuanshi, c.shop);
+    // The shop takes the opener's wish: it shows its diamonds.
+    ChinaShopView* shop = ChinaShopPanel::panel ? ChinaShopPanel::panel->view() : nullptr;
+    EXPECT_EQ(shop && shop->clickIndex == ChinaShopView::kDiamonds, c.shop);
 }
 
 // SkillPrice: type 1 costs 300 / 850 / 2400 gold coins; type 5 costs 15 / 40 / 110 diamonds.

@@ -8,6 +8,8 @@
 #include "engine/core/Text.h"
 #include "game/data/BaseUIAnimation.h"
 #include "game/data/LevelManager.h"
+#include "game/features/ChinaShopPanel.h"
+#include "game/features/ChinaShopView.h"
 #include "game/play/GameScene.h"
 #include "game/play/LevelLoadGuard.h"
 #include "game/profile/PayManager.h"
@@ -79,7 +81,7 @@ TEST_F(MapScene, LevelsAboveReachLevelAreLocked) {
 
 // The top bar shows what purchases spend: gold coins ("DB_GB") and diamonds ("DB_GOLD"), at once
 // when the profile's operations announce a change and within a second otherwise. The counters
-// lead to the shop, which is not built yet: they take no taps and their "+" is greyed.
+// lead to the shop: gold coins to its item list, diamonds to its diamonds.
 TEST_F(MapScene, TopBarShowsGoldAndDiamondsAsTheyChange) {
     dm().SaveUserDate("DB_GB", 300);
     dm().SaveUserDate("DB_GOLD", 120);
@@ -98,13 +100,17 @@ TEST_F(MapScene, TopBarShowsGoldAndDiamondsAsTheyChange) {
     Seconds(1.1);
     EXPECT_EQ(shown("Diamonds"), "42");
 
-    for (const char* counter : {"Gold", "Diamonds"}) {
+    for (const auto& [counter, tab] :
+         {std::pair{"Gold", ChinaShopView::kItems}, {"Diamonds", ChinaShopView::kDiamonds}}) {
         SCOPED_TRACE(counter);
         eng::Node* n = At(std::string("Canvas/TopBar/") + counter);
-        EXPECT_FALSE(n->GetComponent<eng::Button>()->interactable());
-        EXPECT_LT(n->Find("plus")->GetComponent<eng::Image>()->tint().r, 1.0f) << "greyed";
+        EXPECT_TRUE(n->GetComponent<eng::Button>()->interactable());
+        EXPECT_EQ(n->Find("plus")->GetComponent<eng::Image>()->tint().r, 1.0f) << "not greyed";
         Tap(std::string("Canvas/TopBar/") + counter);
-        EXPECT_EQ(UI::Instance().GetPanelCount(), 0);
+        ASSERT_EQ(Top(), UIPanelType::ChinaShop);
+        EXPECT_EQ(ChinaShopPanel::panel->view()->clickIndex, tab);
+        UI::Instance().ClosePanel(false, false);
+        Seconds(0.5);
     }
 }
 
@@ -204,7 +210,7 @@ TEST_F(MapScene, CornerMenuButtonsActOnlyUnfoldedAndAnyOtherReleaseFolds) {
     EXPECT_EQ(UI::Instance().GetPanelCount(), 0) << "folded: settings and exit do nothing";
     Tap("Canvas/Leftdown/leftdown");
     EXPECT_TRUE(menu->IsOpen());
-    Tap("Canvas/TopBar/Gold");
+    TapAt(eng::Canvas::CanvasToScreen({-330, 300}));
     EXPECT_FALSE(menu->IsOpen()) << "a release elsewhere folds the menu";
     Tap("Canvas/Leftdown/leftdown");
     Tap("Canvas/Leftdown/btnSet");
