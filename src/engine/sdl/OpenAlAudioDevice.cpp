@@ -18,6 +18,8 @@ namespace {
 // Voices shared by every source for one-shots; a second play of a named effect overlaps the
 // first, so busy scenes need a few dozen.
 constexpr int kOneShotVoices = 32;
+// A real-time device with nothing playing for this long stops its mixer until the next play.
+constexpr double kQuietSecondsBeforePause = 0.5;
 
 // Clips and sources outlive nothing: when the device closes they turn inert.
 using Alive = std::shared_ptr<bool>;
@@ -100,6 +102,10 @@ struct OpenAlAudioDevice::Impl {
     ALCdevice* device = nullptr;
     ALCcontext* context = nullptr;
     LPALCRENDERSAMPLESSOFT render = nullptr;
+    LPALCDEVICEPAUSESOFT pause = nullptr;
+    LPALCDEVICERESUMESOFT resume = nullptr;
+    bool paused = false;
+    double quiet = 0;  // seconds with nothing playing
     Alive alive = std::make_shared<bool>(true);
     std::vector<Voice> voices;
     std::vector<Source*> sources;
@@ -154,6 +160,7 @@ public:
     bool loop() const override { return loop_; }
     void Play() override {
         if (!clip_ || !*alive_) return;
+        device_->Wake();
         alSourceStop(id_);
         alSourceRewind(id_);
         alSourcePlay(id_);
@@ -164,6 +171,7 @@ public:
         StopOneShots();
     }
     bool IsPlaying() const override { return *alive_ && IsPlayingAl(id_); }
+    ALuint id() const { return id_; }
     double Time() const override {
         if (!IsPlaying()) return 0;
         ALfloat t = 0;
@@ -176,6 +184,7 @@ public:
     }
     void PlayOneShot(const ClipPtr& clip, float volumeScale) override {
         if (!clip || !*alive_) return;
+        device_->Wake();
         Voice& v = device_->TakeVoice();
         alSourceStop(v.id);
         v.owner = this;
@@ -259,6 +268,12 @@ std::unique_ptr<OpenAlAudioDevice> OpenAlAudioDevice::Open(const char* deviceNam
         return nullptr;
     }
     if (!StartContext(*d->impl_, nullptr, error)) return nullptr;
+    if (alcIsExtensionPresent(d->impl_->device, "ALC_SOFT_pause_device")) {
+        d->impl_->pause =
+            reinterpret_cast<LPALCDEVICEPAUSESOFT>(alcGetProcAddress(d->impl_->device, "alcDevicePauseSOFT"));
+        d->impl_->resume = reinterpret_cast<LPALCDEVICERESUMESOFT>(
+            alcGetProcAddress(d->impl_->device, "alcDeviceResumeSOFT"));
+    }
     ALCint rate = 44100;
     alcGetIntegerv(d->impl_->device, ALC_FREQUENCY, 1, &rate);
     d->sampleRate_ = rate;
@@ -345,14 +360,38 @@ OpenAlAudioDevice::Voice& OpenAlAudioDevice::TakeVoice() {
     return *oldest;
 }
 
-void OpenAlAudioDevice::Update(double) {
+void OpenAlAudioDevice::Update(double seconds) {
+    bool busy = false;
     for (Voice& v : impl_->voices) {
-        if (v.owner && !IsPlayingAl(v.id)) {
-            alSourcei(v.id, AL_BUFFER, 0);
-            v.owner = nullptr;
-            v.clip.reset();
+        if (!v.owner) continue;
+        if (IsPlayingAl(v.id)) {
+            busy = true;
+            continue;
         }
+        alSourcei(v.id, AL_BUFFER, 0);
+        v.owner = nullptr;
+        v.clip.reset();
     }
+    Impl& d = *impl_;
+    if (!d.pause || !d.resume || d.paused) return;
+    for (const Source* s : d.sources) busy = busy || IsPlayingAl(s->id());
+    d.quiet = busy ? 0 : d.quiet + seconds;
+    if (d.quiet >= kQuietSecondsBeforePause) {
+        d.pause(d.device);
+        d.paused = true;
+    }
+}
+
+void OpenAlAudioDevice::Wake() {
+    Impl& d = *impl_;
+    d.quiet = 0;
+    if (!d.paused) return;
+    d.resume(d.device);
+    d.paused = false;
+}
+
+bool OpenAlAudioDevice::mixerPaused() const {
+    return impl_->paused;
 }
 
 std::vector<float> OpenAlAudioDevice::Render(int frames) {

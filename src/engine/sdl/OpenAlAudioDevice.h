@@ -38,6 +38,10 @@ public:
     std::vector<float> Render(int frames);
     // True once a clip of this device has read its samples.
     static bool SamplesRead(const ClipPtr& clip);
+    // A real-time device whose sources and one-shots have all been still for half a second
+    // pauses its mixer (ALC_SOFT_pause_device), which otherwise mixes silence all the time; the
+    // next play resumes it first.
+    bool mixerPaused() const;
 
     class Source;
     struct Voice;
@@ -48,6 +52,8 @@ private:
     friend class Source;
     // A pooled voice for a one-shot: a free one, else the oldest.
     Voice& TakeVoice();
+    // Resumes a paused mixer.
+    void Wake();
 
     std::unique_ptr<Impl> impl_;
     bool loopback_ = false;

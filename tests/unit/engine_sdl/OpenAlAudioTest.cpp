@@ -179,4 +179,34 @@ TEST(OpenAlFallback, NoDeviceGivesTheSilentDeviceAndOneLogLine) {
     EXPECT_TRUE(log.Contains("no such sound device")) << (log.lines().empty() ? "" : log.lines()[0].text);
 }
 
+// The real-time device (ALSOFT_DRIVERS=null in the tests: a mixer thread, no sound card) stops
+// mixing once nothing has played for half a second, and a play starts it again.
+TEST(OpenAlRealTime, TheMixerPausesWhileNothingPlays) {
+    std::string error;
+    auto device = eng::OpenAlAudioDevice::Open(nullptr, error);
+    if (!device) GTEST_SKIP() << error;
+    eng::OpenAlAudioDevice& d = *device;
+    eng::Audio::Install(std::move(device));
+    {
+        auto music = eng::Audio::CreateSource();
+        music->SetClip(eng::Audio::LoadClip("Audio/fire_loop"));
+        music->SetLoop(true);
+        music->Play();
+        for (int i = 0; i < 60; ++i) d.Update(1.0 / 60);
+        EXPECT_FALSE(d.mixerPaused()) << "a looping source keeps the mixer going";
+        music->Stop();
+        for (int i = 0; i < 20; ++i) d.Update(1.0 / 60);
+        EXPECT_FALSE(d.mixerPaused()) << "not before half a second of quiet";
+        for (int i = 0; i < 20; ++i) d.Update(1.0 / 60);
+        EXPECT_TRUE(d.mixerPaused());
+        auto shot = eng::Audio::LoadClip("Audio/b_boom");
+        music->PlayOneShot(shot);
+        EXPECT_FALSE(d.mixerPaused());
+        EXPECT_EQ(music->OneShotsPlaying(), 1);
+        music->Play();
+        EXPECT_TRUE(music->IsPlaying());
+    }
+    eng::Audio::Uninstall();
+}
+
 }  // namespace
