@@ -12,7 +12,8 @@ using namespace painters;
 using Painter = std::function<void(Svg&, const DecorStyle&, int)>;
 
 struct Kind {
-    double radius;
+    double radius;  // of its foot
+    double height;  // how far it reaches up from its foot
     DecorGround ground;
     bool shadow;
     Painter paint;
@@ -20,43 +21,43 @@ struct Kind {
 
 const std::map<std::string, Kind>& Kinds() {
     static const std::map<std::string, Kind> kinds = {
-        {"tree", {30, DecorGround::Land, true, Tree}},
+        {"tree", {30, 76, DecorGround::Land, true, Tree}},
         {"pine",
-         {24, DecorGround::Land, true, [](Svg& s, const DecorStyle& st, int) { Pine(s, st, false); }}},
+         {24, 76, DecorGround::Land, true, [](Svg& s, const DecorStyle& st, int) { Pine(s, st, false); }}},
         {"snowpine",
-         {24, DecorGround::Land, true, [](Svg& s, const DecorStyle& st, int) { Pine(s, st, true); }}},
-        {"palm", {30, DecorGround::Land, true, Palm}},
-        {"bush", {24, DecorGround::Land, true, Bush}},
-        {"flower", {8, DecorGround::Land, false, Flower}},
-        {"rock", {20, DecorGround::Land, true, Rock}},
-        {"cactus", {18, DecorGround::Land, true, Cactus}},
-        {"house", {30, DecorGround::Land, true, House}},
-        {"windmill", {30, DecorGround::Land, true, Windmill}},
-        {"mushroom", {24, DecorGround::Land, true, Mushroom}},
-        {"lollipop", {20, DecorGround::Land, true, Lollipop}},
-        {"candycane", {18, DecorGround::Land, true, CandyCane}},
-        {"snowman", {18, DecorGround::Land, true, Snowman}},
-        {"crystal", {20, DecorGround::Land, true, Crystal}},
-        {"star", {10, DecorGround::Anywhere, false, Star}},
-        {"lantern", {14, DecorGround::Land, true, Lantern}},
-        {"lily", {16, DecorGround::Water, false, Lily}},
-        {"reed", {12, DecorGround::Land, false, Reed}},
-        {"shell", {12, DecorGround::Land, false, Shell}},
-        {"pumpkin", {20, DecorGround::Land, true, Pumpkin}},
-        {"volcano", {70, DecorGround::Land, false, Volcano}},
-        {"coral", {18, DecorGround::Anywhere, false, Coral}},
-        {"cloud", {34, DecorGround::Anywhere, false, Cloud}},
-        {"tower", {22, DecorGround::Land, true, Tower}},
-        {"boat", {22, DecorGround::Water, false, Boat}},
-        {"deadtree", {18, DecorGround::Land, true, DeadTree}},
-        {"cupcake", {18, DecorGround::Land, true, Cupcake}},
-        {"bubble", {10, DecorGround::Anywhere, false, Bubble}},
-        {"rainbow", {70, DecorGround::Anywhere, false, Rainbow}},
-        {"dune", {56, DecorGround::Land, false, Dune}},
-        {"iceblock", {20, DecorGround::Land, true, IceBlock}},
-        {"fence", {28, DecorGround::Land, true, Fence}},
-        {"tuft", {7, DecorGround::Land, false, Tuft}},
-        {"pebble", {7, DecorGround::Land, false, Pebble}},
+         {24, 76, DecorGround::Land, true, [](Svg& s, const DecorStyle& st, int) { Pine(s, st, true); }}},
+        {"palm", {30, 90, DecorGround::Land, true, Palm}},
+        {"bush", {24, 32, DecorGround::Land, true, Bush}},
+        {"flower", {8, 16, DecorGround::Land, false, Flower}},
+        {"rock", {20, 22, DecorGround::Land, true, Rock}},
+        {"cactus", {18, 58, DecorGround::Land, true, Cactus}},
+        {"house", {30, 54, DecorGround::Land, true, House}},
+        {"windmill", {30, 108, DecorGround::Land, true, Windmill}},
+        {"mushroom", {24, 46, DecorGround::Land, true, Mushroom}},
+        {"lollipop", {20, 78, DecorGround::Land, true, Lollipop}},
+        {"candycane", {18, 62, DecorGround::Land, true, CandyCane}},
+        {"snowman", {18, 72, DecorGround::Land, true, Snowman}},
+        {"crystal", {20, 52, DecorGround::Land, true, Crystal}},
+        {"star", {10, 10, DecorGround::Anywhere, false, Star}},
+        {"lantern", {14, 56, DecorGround::Land, true, Lantern}},
+        {"lily", {16, 10, DecorGround::Water, false, Lily}},
+        {"reed", {12, 46, DecorGround::Land, false, Reed}},
+        {"shell", {12, 18, DecorGround::Land, false, Shell}},
+        {"pumpkin", {20, 32, DecorGround::Land, true, Pumpkin}},
+        {"volcano", {70, 160, DecorGround::Land, false, Volcano}},
+        {"coral", {18, 44, DecorGround::Anywhere, false, Coral}},
+        {"cloud", {34, 46, DecorGround::Anywhere, false, Cloud}},
+        {"tower", {22, 100, DecorGround::Land, true, Tower}},
+        {"boat", {22, 44, DecorGround::Water, false, Boat}},
+        {"deadtree", {18, 56, DecorGround::Land, true, DeadTree}},
+        {"cupcake", {18, 50, DecorGround::Land, true, Cupcake}},
+        {"bubble", {10, 24, DecorGround::Anywhere, false, Bubble}},
+        {"rainbow", {70, 72, DecorGround::Anywhere, false, Rainbow}},
+        {"dune", {56, 26, DecorGround::Land, false, Dune}},
+        {"iceblock", {20, 36, DecorGround::Land, true, IceBlock}},
+        {"fence", {28, 22, DecorGround::Land, true, Fence}},
+        {"tuft", {7, 13, DecorGround::Land, false, Tuft}},
+        {"pebble", {7, 6, DecorGround::Land, false, Pebble}},
     };
     return kinds;
 }
@@ -75,6 +76,10 @@ std::string DecorKindList() {
 
 double DecorRadius(const std::string& kind) {
     return Kinds().at(kind).radius;
+}
+
+double DecorHeight(const std::string& kind) {
+    return Kinds().at(kind).height;
 }
 
 DecorGround DecorPlace(const std::string& kind) {

@@ -18,6 +18,8 @@ bool IsDecorKind(const std::string& kind);
 std::string DecorKindList();
 // Radius of the ground a decoration covers at scale 1 (px), for keeping things apart.
 double DecorRadius(const std::string& kind);
+// How far it reaches up from its foot at scale 1 (px).
+double DecorHeight(const std::string& kind);
 DecorGround DecorPlace(const std::string& kind);
 
 // Draws one decoration with its foot at (x, y). `variant` (any number) picks among its looks.

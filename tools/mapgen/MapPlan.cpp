@@ -90,10 +90,17 @@ bool FarFromOthers(const std::vector<Decoration>& placed, Vec p, double radius) 
 // A place for a decoration of `kind` with `radius`: off the route, the buttons and the others,
 // on the ground its kind asks for.
 bool Fits(const MapPlan& plan, const Route& route, const WaterShapes& water, const std::string& kind, Vec p,
-          double radius) {
+          double radius, double height) {
     if (route.DistanceTo(p) < kPathClearance + radius) return false;
     for (const Vec& b : plan.buttons)
         if (Distance(b, p) < kButtonClearance + radius) return false;
+    // What stands up from the foot keeps off the path and the buttons too.
+    for (const double up : {height * 0.5, height}) {
+        const Vec q{p.x, p.y - up};
+        if (route.DistanceTo(q) < kPathHalfWidth + radius) return false;
+        for (const Vec& b : plan.buttons)
+            if (Distance(b, q) < kButtonRadius + radius) return false;
+    }
     switch (DecorPlace(kind)) {
         case DecorGround::Land:
             if (water.Contains(p, radius)) return false;
@@ -130,18 +137,20 @@ MapPlan PlanMap(const MapSpec& spec, int levels, const std::string& file) {
         const Vec at{p.at.x * sx, p.at.y * sy};
         if (route.DistanceTo(at) < kPathClearance)
             Fail(file, p.line, "\"" + p.kind + "\" stands on the path");
+        if (route.DistanceTo({at.x, at.y - DecorHeight(p.kind) * p.scale}) < kPathHalfWidth)
+            Fail(file, p.line, "\"" + p.kind + "\" reaches over the path");
         plan.decorations.push_back({p.kind, at, p.scale, static_cast<int>(rng.Below(8))});
     }
     for (const Scatter& sc : spec.scatters) {
         for (int n = 0; n < sc.count; ++n) {
             const double scale =
                 rng.Range(static_cast<float>(kDecorMinScale), static_cast<float>(kDecorMaxScale));
-            const double radius = DecorRadius(sc.kind) * scale;
+            const double radius = DecorRadius(sc.kind) * scale, height = DecorHeight(sc.kind) * scale;
             const int variant = static_cast<int>(rng.Below(8));
             for (int t = 0; t < kPlaceTries; ++t) {
                 const Vec at{radius + rng.Value() * (plan.width - 2 * radius),
                              radius * 2 + rng.Value() * (plan.height - radius * 2)};
-                if (Fits(plan, route, water, sc.kind, at, radius)) {
+                if (Fits(plan, route, water, sc.kind, at, radius, height)) {
                     plan.decorations.push_back({sc.kind, Round(at), scale, variant});
                     break;
                 }
