@@ -53,6 +53,7 @@ public:
 private:
     std::string Charts() const;
     std::string GoalsSection() const;
+    std::string MarksSection() const;
     std::string LevelsTable() const;
     std::string MarksOf(int level) const;
 

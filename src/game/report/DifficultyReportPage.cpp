@@ -48,6 +48,9 @@ std::string E(const std::string& s) {
     return SvgChart::Escape(s);
 }
 
+// Chart units a map needs to be labelled "map N" rather than "N".
+constexpr double kMapLabelWidth = 40;
+
 // A tick step that gives about 20 ticks over `span` levels.
 int TickStep(int span) {
     for (const int step : {1, 2, 5, 10, 25, 50, 100})
@@ -98,9 +101,12 @@ std::string DifficultyReport::Charts() const {
         chart.SetTitle(plot.title);
         chart.SetAxisLabels("level", plot.axis);
         const int step = TickStep(hi - lo + 1);
+        const double levelWidth = (kChartWidth - SvgChart::kLeft - SvgChart::kRight) / (hi - lo + 1);
         for (int x = (lo + step - 1) / step * step; x <= hi; x += step) chart.AddXTick(x, std::to_string(x));
         for (int map = MapLayout::MapOf(lo); map >= 1 && map <= MapLayout::MapOf(hi); ++map)
-            chart.AddDivider(std::max(lo, MapLayout::FirstLevel(map)) - 0.5, "map " + std::to_string(map));
+            chart.AddDivider(std::max(lo, MapLayout::FirstLevel(map)) - 0.5,
+                             (MapLayout::LevelsOn(map) * levelWidth >= kMapLabelWidth ? "map " : "") +
+                                 std::to_string(map));
         if (plot.top == 100) {
             const int firstEnd = MapLayout::FirstLevel(2) - 1;
             if (lo <= firstEnd)
@@ -149,11 +155,14 @@ std::string DifficultyReport::GoalsSection() const {
                                   (broken.size() == 1 ? " level" : " levels") + "</span>";
         s += "</td></tr>\n";
     }
-    s += "</table>\n<p>A map's rules are checked on the maps the report holds whole; the curve's rules need "
-         "the casual player (<code>--mode human</code>).</p>\n";
-    if (marks_.empty()) return s + "<p class=\"ok\">No level breaks a goal.</p>\n";
-    s += "<h3>Levels that break a goal</h3>\n<table><tr><th>level</th><th>rule</th><th>what was "
-         "seen</th></tr>\n";
+    return s +
+           "</table>\n<p>A map's rules are checked on the maps the report holds whole; the curve's rules "
+           "need the casual player (<code>--mode human</code>).</p>\n";
+}
+
+std::string DifficultyReport::MarksSection() const {
+    if (marks_.empty()) return "<p class=\"ok\">No level breaks a goal.</p>\n";
+    std::string s = "<table><tr><th>level</th><th>rule</th><th>what was seen</th></tr>\n";
     for (const ReportMark& m : marks_) {
         const std::string level = m.level == 0 ? "content" : std::to_string(m.level);
         const std::string link = m.level == 0 ? level : "<a href=\"#level-" + level + "\">" + level + "</a>";
@@ -207,9 +216,9 @@ std::string DifficultyReport::Html() const {
          ". A level's difficulty is the casual player's pass rate. Hover a point for its figures.</p>\n";
     s += "<h2>Goals</h2>\n" + GoalsSection();
     s += "<h2>Curves</h2>\n<p>Dashed lines are map boundaries; shaded bands are the goals' pass rates; a "
-         "ringed "
-         "point breaks a goal.</p>\n" +
+         "ringed point breaks a goal.</p>\n" +
          Charts();
+    s += "<h2>Levels that break a goal</h2>\n" + MarksSection();
     s += "<h2>Levels</h2>\n<p>The same table is <a href=\"" + std::string(kTable) + "\">" + kTable +
          "</a>.</p>\n" + LevelsTable();
     s += "<h2>Columns of " + std::string(kTable) + "</h2>\n<table>\n";

@@ -86,7 +86,7 @@ std::string SvgChart::Svg() const {
     for (const Tick& d : dividers_) {
         s += "<line x1=\"" + Num(X(d.x)) + "\" x2=\"" + Num(X(d.x)) + "\" y1=\"" + Num(y0) + "\" y2=\"" +
              Num(y1) + "\" stroke=\"" + kDividerColour + "\" stroke-dasharray=\"4 3\"/>\n";
-        s += "<text x=\"" + Num(X(d.x) + 3) + "\" y=\"" + Num(y1 + 12) + "\" fill=\"" + kDividerColour +
+        s += "<text x=\"" + Num(X(d.x) + 3) + "\" y=\"" + Num(y1 - 4) + "\" fill=\"" + kDividerColour +
              "\">" + Escape(d.label) + "</text>\n";
     }
     for (const Tick& t : xTicks_) {
@@ -121,9 +121,9 @@ std::string SvgChart::Svg() const {
                      Escape(p.tip) + "</title></circle>\n";
         }
         s += "</g>\n";
-        s += "<rect x=\"" + Num(legend) + "\" y=\"" + Num(kTop - 22) +
+        s += "<rect x=\"" + Num(legend) + "\" y=\"" + Num(kLegendY) +
              "\" width=\"10\" height=\"10\" fill=\"" + se.colour + "\"/><text x=\"" + Num(legend + 14) +
-             "\" y=\"" + Num(kTop - 13) + "\">" + Escape(se.name) + "</text>\n";
+             "\" y=\"" + Num(kLegendY + 9) + "\">" + Escape(se.name) + "</text>\n";
         legend += 14 + 7.0 * static_cast<double>(se.name.size()) + 20;
     }
     s += "</svg>\n";

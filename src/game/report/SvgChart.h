@@ -13,7 +13,8 @@ public:
     // Plot area margins and sizes (SVG user units).
     static constexpr double kLeft = 56;
     static constexpr double kRight = 16;
-    static constexpr double kTop = 30;
+    static constexpr double kTop = 40;
+    static constexpr double kLegendY = 6;
     static constexpr double kBottom = 40;
     static constexpr double kPointRadius = 2.2;
     static constexpr double kMarkRadius = 5;
