@@ -1,10 +1,9 @@
 #pragma once
 #include "engine/core/Object.h"
+#include "game/features/ChinaShopView.h"
 #include "game/ui/BasePanel.h"
 
 namespace hexpop {
-
-class ChinaShopView;
 
 // The shop panel (panel type ChinaShop, template "Prefabs/UI/Panel/ChinaShop"): the shared body
 // (ChinaShopView: gift packs, the item list, diamonds) opened on the tab the opener asked for,

@@ -1,10 +1,9 @@
 #pragma once
 #include "engine/core/Object.h"
+#include "game/features/ChinaShopView.h"
 #include "game/ui/BaseUI.h"
 
 namespace hexpop {
-
-class ChinaShopView;
 
 // The shop window (window type ChinaShopUI, template "Prefabs/UI/ChinaShopUI"): the panel's
 // three tabs on the same keys and rules (ChinaShopView), without the video and remove-ads.
