@@ -82,9 +82,9 @@ void PrintTo(const Case& c, std::ostream* os) {
 class AutoplayLevels : public ::testing::TestWithParam<Case> {};
 
 // The win bot wins and the lose bot loses, each game ending without a fault: levels that teach
-// plain elves, fire, hanging points, touch-pops and the flying elf; random aims and swaps on the
-// last level end too, and so do the casual player's games (its misses are aims it chose to fire,
-// so the march still predicts every landing).
+// plain elves, fire, hanging points, touch-pops and the flying elf, and generated levels of the
+// later mechanics; random aims and swaps on the last hand-made level end too, and so do the casual
+// player's games (its misses are aims it chose to fire, so the march still predicts every landing).
 TEST_P(AutoplayLevels, EndsAsTheBotPlaysIt) {
     const Case& c = GetParam();
     const Played p = PlayLevel(c.level, c.seed, c.mode);
@@ -123,6 +123,12 @@ INSTANTIATE_TEST_SUITE_P(Levels, AutoplayLevels,
                                            Case{"Level6FireHuman", 6, 2, AutoPlayer::Mode::Human},
                                            Case{"Level24BarrelsHuman", 24, 1, AutoPlayer::Mode::Human},
                                            Case{"Boss80004Human", 80004, 3, AutoPlayer::Mode::Human},
+                                           // Generated levels: a fortress, the first spikes, a
+                                           // flying elf behind cages, chains lost.
+                                           Case{"Level35FortressWin", 35, 1, AutoPlayer::Mode::Win},
+                                           Case{"Level36SpikesWin", 36, 3, AutoPlayer::Mode::Win},
+                                           Case{"Level44FlyingElfWin", 44, 1, AutoPlayer::Mode::Win},
+                                           Case{"Level41ChainsLose", 41, 1, AutoPlayer::Mode::Lose},
                                            Case{"Boss80001Win", 80001, 1, AutoPlayer::Mode::Win},
                                            Case{"Boss80002Win", 80002, 1, AutoPlayer::Mode::Win},
                                            Case{"Boss80003Win", 80003, 1, AutoPlayer::Mode::Win},

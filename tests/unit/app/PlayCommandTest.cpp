@@ -109,10 +109,10 @@ TEST_F(PlayCommand, LevelOptionShowsTheBoardOfALevel) {
     EXPECT_EQ(w, 450);
     EXPECT_EQ(h, 800);
     // A level without a document is reported with the file, and the run fails.
-    const CmdResult missing = Hexpop("--level 77 --headless --frames 5" + profile_);
+    const CmdResult missing = Hexpop("--level 9999 --headless --frames 5" + profile_);
     EXPECT_EQ(missing.code, 1) << missing.out;
-    EXPECT_NE(missing.out.find("hexpop: level 77:"), std::string::npos) << missing.out;
-    EXPECT_NE(missing.out.find("Level_77"), std::string::npos) << missing.out;
+    EXPECT_NE(missing.out.find("hexpop: level 9999:"), std::string::npos) << missing.out;
+    EXPECT_NE(missing.out.find("Level_9999_1"), std::string::npos) << missing.out;
     EXPECT_EQ(Hexpop("--level 0 --headless --frames 1" + profile_).code, 2);
 }
 
@@ -120,10 +120,10 @@ TEST_F(PlayCommand, LevelOptionShowsTheBoardOfALevel) {
 // the way), spends no life, and the run still reports the fault and fails.
 TEST_F(PlayCommand, MissingLevelGoesToTheListAndCostsNoLife) {
     const std::string file = (dir_ / "missing.db").string();
-    const CmdResult r = Hexpop("--level 31 --headless --frames 240 --profile " + file);
+    const CmdResult r = Hexpop("--level 9998 --headless --frames 240 --profile " + file);
     EXPECT_EQ(r.code, 1) << r.out;
-    EXPECT_NE(r.out.find("hexpop: level 31:"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("Level_31"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("hexpop: level 9998:"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Level_9998_1"), std::string::npos) << r.out;
     eng::Prefs p(file);
     EXPECT_EQ(p.GetInt("168DB_LoveCount", -1), 5) << "the boot ran and no life was spent";
 }
