@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "support/HexpopCommand.h"
 
@@ -131,6 +137,67 @@ TEST_F(AutoplayReport, BadInputIsAnErrorNamingIt) {
         EXPECT_EQ(r.out, "") << c.args;
     }
     EXPECT_FALSE(fs::exists(dir_ / "r" / "levels.csv"));
+}
+
+// The worker processes of a sweep with these words in their command line whose first seed is in
+// [seedFrom, seedTo].
+std::vector<pid_t> Workers(const std::vector<std::string>& words, int seedFrom, int seedTo) {
+    std::vector<pid_t> out;
+    for (const auto& entry : fs::directory_iterator("/proc")) {
+        const std::string name = entry.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+        const std::vector<std::string> args = Split(Slurp(entry.path() / "cmdline"), '\0');
+        bool all = true;
+        for (const std::string& w : words) all = all && std::find(args.begin(), args.end(), w) != args.end();
+        const auto seed = std::find(args.begin(), args.end(), "--seed");
+        if (!all || seed == args.end() || seed + 1 == args.end()) continue;
+        const int first = std::atoi((seed + 1)->c_str());
+        if (first >= seedFrom && first <= seedTo) out.push_back(static_cast<pid_t>(std::stoi(name)));
+    }
+    return out;
+}
+
+// A worker that dies costs the game it was playing, which gets a fault line naming the signal,
+// and nothing else: the rest of its batch is played by a new worker and every game's line comes
+// out once, in order.
+TEST_F(AutoplayReport, AWorkerThatDiesCostsOneGame) {
+    constexpr int kSeeds = 40;
+    constexpr int kFirstSeed = 7001;
+    const std::string cmd = "'" + std::string(std::getenv("HEXPOP_BINARY")) + "' autoplay --content " +
+                            std::getenv("HEXPOP_CONTENT") + " --levels 29-30 --mode human --jobs 2 --seed " +
+                            std::to_string(kFirstSeed) + " --seeds " + std::to_string(kSeeds) +
+                            " 2>/dev/null";
+    FILE* run = popen(cmd.c_str(), "r");
+    ASSERT_NE(run, nullptr);
+    bool killed = false;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!killed && std::chrono::steady_clock::now() < until) {
+        for (const pid_t pid : Workers({"autoplay", "--level", "30", "--mode", "human", "--jobs", "1"},
+                                       kFirstSeed, kFirstSeed + kSeeds - 1)) {
+            killed = kill(pid, SIGSEGV) == 0;
+            if (killed) break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    std::string out;
+    char buf[4096];
+    for (size_t n; (n = fread(buf, 1, sizeof buf, run)) > 0;) out.append(buf, n);
+    pclose(run);
+    ASSERT_TRUE(killed) << "no worker of level 30 was seen";
+    const std::vector<std::string> lines = Split(out, '\n');
+    ASSERT_EQ(lines.size(), 2u * kSeeds) << out;
+    int faults = 0;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const auto j = nlohmann::json::parse(lines[i]);
+        EXPECT_EQ(j["level"], i < kSeeds ? 29 : 30) << lines[i];
+        EXPECT_EQ(j["seed"], kFirstSeed + static_cast<int>(i % kSeeds)) << lines[i];
+        if (j["fault"].is_string()) {
+            ++faults;
+            EXPECT_NE(j["fault"].get<std::string>().find("signal 11"), std::string::npos) << lines[i];
+            EXPECT_EQ(j["level"], 30);
+        }
+    }
+    EXPECT_EQ(faults, 1) << out;
 }
 
 }  // namespace
