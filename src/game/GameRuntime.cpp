@@ -19,6 +19,8 @@
 #include "game/features/ChinaShopUI.h"
 #include "game/features/ChinaShopView.h"
 #include "game/features/GameGuide.h"
+#include "game/features/SaleAd2UIPanel.h"
+#include "game/features/SaleAdUIPanel.h"
 #include "game/features/VideoRewardPanel.h"
 #include "game/features/okbuyPanel.h"
 #include "game/platform/DesktopHost.h"
@@ -196,6 +198,8 @@ void KeepUi(eng::Snapshot& s) {
     s.Keep(BuyDaojuPanel::panel);
     s.Keep(okbuyPanel::panel);
     s.Keep(VideoRewardPanel::panel);
+    s.Keep(SaleAdUIPanel::panel);
+    s.Keep(SaleAd2UIPanel::panel);
     s.Keep(QuitUIPanel::panel);
     s.Keep(ExitUIPanel::panel);
     s.Keep(BuyLivesChinaUIPanel::panel);

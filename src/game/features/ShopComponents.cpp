@@ -8,6 +8,8 @@
 #include "game/features/ChinaShopUI.h"
 #include "game/features/ChinaShopView.h"
 #include "game/features/DiamondPackagBtn.h"
+#include "game/features/SaleAd2UIPanel.h"
+#include "game/features/SaleAdUIPanel.h"
 #include "game/features/ShopDaoju.h"
 #include "game/features/ShopLibao.h"
 #include "game/features/VideoRewardButton.h"
@@ -39,6 +41,8 @@ void ShopComponents::Register() {
     ComponentRegistry::Register<VideoRewardButton>("VideoRewardButton");
     ComponentRegistry::Register<VideoRewardPanel>("VideoRewardPanel");
     ComponentRegistry::Register<VideoSon>("VideoSon");
+    ComponentRegistry::Register<SaleAdUIPanel>("SaleAdUIPanel");
+    ComponentRegistry::Register<SaleAd2UIPanel>("SaleAd2UIPanel");
 }
 
 void ShopComponents::InstallHooks() {

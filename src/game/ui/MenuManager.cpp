@@ -252,6 +252,12 @@ eng::Task MenuManager::OpenRequested() {
                 UIManager::Instance().OpenUI(EnumUIType::ChinaShopUI);
             else
                 UI::Instance().OpenPanel(UIPanelType::ChinaShop);
+        } else if (name.rfind("SaleAd", 0) == 0 && name.find(':') != std::string::npos) {
+            // "SaleAdUI:<product key>" or "SaleAd2UI:<product key>": that offer.
+            const size_t colon = name.find(':');
+            DataManager::Instance().sale_adKey = name.substr(colon + 1);
+            UI::Instance().OpenPanel(name.compare(0, colon, "SaleAd2UI") == 0 ? UIPanelType::SaleAd2UI
+                                                                              : UIPanelType::SaleAdUI);
         } else if (auto panel = ParseUIPanelType(name)) {
             UI::Instance().OpenPanel(*panel);
         } else if (auto window = ParseEnumUIType(name)) {

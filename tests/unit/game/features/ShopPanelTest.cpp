@@ -11,6 +11,7 @@
 #include "game/features/ChinaShopPanel.h"
 #include "game/features/ChinaShopUI.h"
 #include "game/features/ChinaShopView.h"
+#include "game/features/SaleAdUIPanel.h"
 #include "game/features/ShopDaoju.h"
 #include "game/features/VideoReward.h"
 #include "game/features/VideoRewardPanel.h"
@@ -226,6 +227,50 @@ TEST_F(ShopPanel, TheVideoButtonPaysTheNextRewardAfterTheNotice) {
     ASSERT_EQ(rows->ChildCount(), 9u);
     EXPECT_FALSE(rows->Child(0)->Find("ysbg")->activeSelf());
     EXPECT_TRUE(rows->Child(1)->Find("ysbg")->activeSelf());
+}
+
+// The offer panel's own keys: the login gift once per profile, "Pay2" leading to the shop; any
+// other offer is bought through the host, and the purchase closes it.
+TEST_F(ShopPanel, OffersGiveTheLoginGiftOnceAndSellTheirProduct) {
+    dm().sale_adKey = SaleAdUIPanel::kLoginRewardKey;
+    UI::Instance().OpenPanel(UIPanelType::SaleAdUI);
+    Seconds(0.5);
+    TapNode(PanelPart(UIPanelType::SaleAdUI, "bg/btnBuy"));
+    EXPECT_EQ(Stored("DB_GOLD"), 18);
+    EXPECT_EQ(Stored("DB_Skill_Count_4"), 1);
+    EXPECT_EQ(Stored("DB_Skill_Count_5"), 1);
+    EXPECT_EQ(UI::Instance().GetPanelCount(), 0);
+    EXPECT_FALSE(SaleAdUIPanel::TakeLoginReward()) << "once per profile";
+    EXPECT_EQ(Stored("DB_GOLD"), 18);
+
+    dm().sale_adKey = SaleAdUIPanel::kShopKey;
+    UI::Instance().OpenPanel(UIPanelType::SaleAdUI);
+    Seconds(0.5);
+    TapNode(PanelPart(UIPanelType::SaleAdUI, "bg/btnBuy"));
+    EXPECT_EQ(UI::Instance().GetTopPanelType(), UIPanelType::ChinaShop);
+    UI::Instance().ClosePanel(false, false);
+    UI::Instance().ClosePanel(false, false);
+    Seconds(0.5);
+
+    dm().sale_adKey = "Bubble_LB2";
+    UI::Instance().OpenPanel(UIPanelType::SaleAdUI);
+    Seconds(0.5);
+    TapNode(PanelPart(UIPanelType::SaleAdUI, "bg/btnBuy"));
+    EXPECT_EQ(Stored("DB_GOLD"), 18 + 150);
+    EXPECT_EQ(Stored("PAYBubble_LB2"), 1);
+    EXPECT_EQ(UI::Instance().GetPanelCount(), 0) << "the credited purchase closes the offer";
+}
+
+// An offer chosen by a result screen leads back to the level list when it closes.
+TEST_F(ShopPanel, AnOfferAfterAResultClosesToTheLevelList) {
+    dm().sale_adKey = "Bubble_LB3";
+    dm().SaleChangeMapWin = true;
+    UI::Instance().OpenPanel(UIPanelType::SaleAdUI);
+    Seconds(0.5);
+    eng::Ref<MenuManager> before(MenuManager::instance);
+    TapNode(PanelPart(UIPanelType::SaleAdUI, "bg/btnClose"), 1.5);
+    EXPECT_FALSE(dm().SaleChangeMapWin || dm().SaleChangeMapLose);
+    EXPECT_EQ(before.get(), nullptr) << "the list was left for a new one";
 }
 
 }  // namespace
