@@ -19,6 +19,8 @@
 #include "game/features/ChinaShopUI.h"
 #include "game/features/ChinaShopView.h"
 #include "game/features/GameGuide.h"
+#include "game/features/GuideMaxUIPanel.h"
+#include "game/features/GuideMinUIPanel.h"
 #include "game/features/SaleAd2UIPanel.h"
 #include "game/features/SaleAdUIPanel.h"
 #include "game/features/VideoRewardPanel.h"
@@ -121,6 +123,8 @@ void KeepPlay(eng::Snapshot& s) {
     s.Keep(LevelLoadGuard::bDirectStartReturns);
     s.Keep(LevelLoadGuard::sFault);
     s.Keep(GameGuide::Instance);
+    s.Keep(GuideMinUIPanel::panel);
+    s.Keep(GuideMaxUIPanel::panel);
     s.Keep(SoundController::instance);
     s.Keep(SoundFireController::action);
 }

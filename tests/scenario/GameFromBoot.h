@@ -13,6 +13,7 @@
 #include "game/board/BubbleSpawner.h"
 #include "game/data/BaseUIAnimation.h"
 #include "game/data/LevelManager.h"
+#include "game/features/GuideMaxUIPanel.h"
 #include "game/platform/InitAndroid.h"
 #include "game/play/GameScene.h"
 #include "game/play/GameUI.h"
@@ -75,11 +76,20 @@ protected:
         Tap("Canvas/Play/bg/btnPlay");
         WaitForShooting();
     }
+    // Until the level's start banner has ended; a lesson in the large guide is read and closed.
     void WaitForShooting() {
         ASSERT_TRUE(RunUntil([&] { return world_->sceneName() == "GameScene"; }, 3));
         ASSERT_TRUE(RunUntil(
             [] { return BubbleSpawner::IsWait && PassLevel::action && PassLevel::action->bGameStart; }, 15))
             << "the level never got ready to shoot";
+        CloseLargeGuide();
+    }
+    // Taps the done button of the large guide once it can be read; nothing when none is open.
+    void CloseLargeGuide() {
+        if (!GuideMaxUIPanel::panel) return;
+        ASSERT_TRUE(RunUntil([] { return GuideMaxUIPanel::panel && GuideMaxUIPanel::panel->opened(); }, 3));
+        TapAt(GuideMaxUIPanel::panel->ButtonScreenPoint());
+        ASSERT_TRUE(RunUntil([] { return !GuideMaxUIPanel::panel; }, 3)) << "the large guide did not close";
     }
 
     eng::Vec2 ScreenOf(const std::string& path) {

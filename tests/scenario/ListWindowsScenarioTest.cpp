@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Application.h"
+#include "game/features/GuideMaxUIPanel.h"
 #include "game/play/GuideWindow.h"
 #include "game/play/PauseWindow.h"
 #include "game/play/PlayWindow.h"
@@ -72,6 +73,8 @@ TEST_F(ListWindows, ALevelButtonOpensThePreLevelWindowWhosePlayStartsTheLevelThr
     Tap("Canvas/windowsKeeper/GuideCanvas/popup/btnClose", 1);
     EXPECT_EQ(GuideWindow::instance, nullptr);
     EXPECT_TRUE(PassLevel::action->bGameStart);
+    EXPECT_NE(GuideMaxUIPanel::panel, nullptr) << "the guide window's end starts level 1's lesson";
+    CloseLargeGuide();
     Key(eng::Key::P);
     EXPECT_NE(PauseWindow::instance, nullptr);
 }

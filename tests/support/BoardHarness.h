@@ -33,6 +33,10 @@ inline std::string ShippedContent() {
 
 class BoardHarness : public ::testing::Test {
 protected:
+    // The level number fixture boards are loaded as: one without a tutorial script, so that its
+    // guide lets shooting start when play does.
+    static constexpr int kFixtureLevel = 2;
+
     void SetUp() override {
         eng::SingletonRegistry::ResetAll();
         auto clock = std::make_unique<eng::FakeClock>();
@@ -59,7 +63,7 @@ protected:
 
     // Loads the document as level `level` and builds the game scene; runs one frame, so the
     // board is constructed when this returns.
-    BubbleSpawner& Build(const nlohmann::json& doc, int level = 1) {
+    BubbleSpawner& Build(const nlohmann::json& doc, int level = kFixtureLevel) {
         LevelManager::bWwwDataFlag = true;
         LevelManager& lm = LevelManager::Instance();
         lm.iNowSelectLevelIndex = level;
@@ -70,7 +74,9 @@ protected:
         EXPECT_NE(BubbleSpawner::Instance, nullptr);
         return *BubbleSpawner::Instance;
     }
-    BubbleSpawner& Build(const LevelSpec& spec, int level = 1) { return Build(LevelDocument(spec), level); }
+    BubbleSpawner& Build(const LevelSpec& spec, int level = kFixtureLevel) {
+        return Build(LevelDocument(spec), level);
+    }
     // Builds the game scene of a shipped level, loaded by the board itself.
     BubbleSpawner& BuildShipped(int level) {
         LevelManager::Instance().iNowSelectLevelIndex = level;

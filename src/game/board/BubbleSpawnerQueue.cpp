@@ -10,6 +10,7 @@
 #include "game/bubbles/BubbleObj.h"
 #include "game/bubbles/BubbleObjKinds.h"
 #include "game/data/LevelManager.h"
+#include "game/features/GameGuide.h"
 #include "game/play/GameUI.h"
 #include "game/play/PassLevel.h"
 #include "game/shooting/ReadyBubble.h"
@@ -198,6 +199,7 @@ void BubbleSpawner::ChangeBubble() {
     if (SoundController* sound = SoundController::instance) sound->playNow("b_change", false, kSoundInterval);
     // The character reacts to the tap (its "change" mood) and the idle timer starts again.
     if (PassLevel* flow = PassLevel::action) flow->ChangeBubble();
+    if (GameGuide* guide = GameGuide::Instance) guide->changeBubble();
     BubbleObj* front = ready_1.get();
     if (!front) return;
     if (front->skillhuo || front->skillmu || front->skilldian || front->skillbing) return;

@@ -104,6 +104,7 @@ void MuTong::CreateBarrels(eng::Node* view, float viewHalfHeight) {
             MuTong2* target = touch->AddComponent<MuTong2>();
             target->mutongindex = i + 1;
             target->mutong = barrel;
+            target->BoxShouzhi = barrel->shouzhi;
         }
     }
 }

@@ -10,6 +10,8 @@
 #include "game/data/DataManager.h"
 #include "game/data/LevelDocument.h"
 #include "game/data/TableReader.h"
+#include "game/features/GuideBook.h"
+#include "game/features/GuideScript.h"
 
 namespace hexpop {
 namespace {
@@ -354,6 +356,8 @@ std::vector<std::string> LevelChecker::CheckTables(const std::string& root) {
     dm.bGooglePay = googlePay;
     for (int k = 1; k <= 4; ++k) names.push_back("hua" + std::to_string(k));
     for (int m = 1; m <= 12; ++m) names.push_back(DataManager::SigninTableName(m));
+    names.push_back(GuideScript::kStepTable);
+    names.push_back(GuideScript::kHookTable);
 
     std::map<std::string, ConfigTable> loaded;
     for (const std::string& name : names) {
@@ -395,6 +399,12 @@ std::vector<std::string> LevelChecker::CheckTables(const std::string& root) {
                                  "\": missing (\"Language\" has it)");
             }
         }
+    }
+    // The tutorial scripts: every cell readable, every text in both languages.
+    if (loaded.count(GuideScript::kStepTable) && loaded.count(GuideScript::kHookTable)) {
+        const ConfigTable* lang = loaded.count("Language") ? &loaded["Language"] : nullptr;
+        GuideScript::Compile(loaded[GuideScript::kStepTable], loaded[GuideScript::kHookTable], lang,
+                             GuideBook::kPictures, faults);
     }
     eng::Resources::SetRoot(previous);
     return faults;

@@ -14,6 +14,7 @@
 #include "game/bubbles/MuTong.h"
 #include "game/data/LevelManager.h"
 #include "game/play/GameUI.h"
+#include "game/play/GuideFollower.h"
 #include "game/play/PassLevel.h"
 #include "game/play/ScriptRunner.h"
 #include "game/play/ShotOptions.h"
@@ -47,6 +48,9 @@ constexpr double kRandomSwapChance = 0.25;
 constexpr double kRandomBarrelChance = 0.5;
 // A swap must gain at least this much.
 constexpr double kSwapGain = 0.5;
+// What the tutorial asks for between two shots (a swap, barrels, its panels) takes at most this
+// many commands.
+constexpr int kGuideSteps = 12;
 
 bool Valid(Cell c) {
     return ShotOptions::Valid(c);
@@ -181,7 +185,7 @@ AutoPlayer::Result AutoPlayer::Play(ScriptRunner& runner) {
     Result res;
     const int64_t start = runner.frames();
     const int budget = LevelManager::Instance().iBubbleCount + kExtraShots;
-    int refused = 0, line = 0;
+    int refused = 0, line = 0, guided = 0;
     // A full barrel is tapped once between two shots (the tap may be refused, e.g. while the
     // front bubble is already a booster shot).
     bool barrelTapped = false;
@@ -219,11 +223,23 @@ AutoPlayer::Result AutoPlayer::Play(ScriptRunner& runner) {
             res.fault = "the level has not ended after " + std::to_string(res.shots) + " shots";
             break;
         }
-        for (int i = 0; i < kEndFrames && !runner.ReadyToShoot() && !runner.LevelOver() && !runner.quit();
+        for (int i = 0; i < kEndFrames && !runner.ReadyToShoot() && !runner.LevelOver() && !runner.quit() &&
+                        !GuideFollower::Next();
              ++i)
             wait(1);
         for (int i = 0; i < kRestFrames && !BubblesAtRest(); ++i) wait(1);
         if (runner.LevelOver() || runner.quit()) break;
+        // The player does what the tutorial shows before anything else.
+        if (std::optional<PlayScript::Command> follow = GuideFollower::Next()) {
+            if (++guided > kGuideSteps) {
+                res.fault = "the tutorial still asks for \"" + GuideFollower::Line(*follow) + "\" after " +
+                            std::to_string(kGuideSteps) + " commands";
+                break;
+            }
+            std::string note;
+            run(*follow, GuideFollower::Line(*follow), note);
+            continue;
+        }
         if (!runner.ReadyToShoot()) {
             res.fault = LevelManager::Instance().iBubbleCount <= 0
                             ? "no shot is left, yet the level has neither been won nor lost after 60 s"
@@ -280,6 +296,7 @@ AutoPlayer::Result AutoPlayer::Play(ScriptRunner& runner) {
             continue;
         }
         refused = 0;
+        guided = 0;
         barrelTapped = false;
         ++res.shots;
         if (runner.frames() - before >= ScriptRunner::kSettleFrames) {

@@ -97,7 +97,7 @@ void GameScene::Build(eng::World& world) {
     board->LineParent = line;
     board->Par_emitter_light = light;
     eng::Node::Create("LevelLoadGuard", root)->AddComponent<LevelLoadGuard>();
-    eng::Node::Create("GameGuide", root)->AddComponent<GameGuide>();
+    eng::Node::Create("GameGuide", root)->AddComponent<GameGuide>()->Bind(cameraNode, block);
 }
 
 }  // namespace hexpop

@@ -26,6 +26,7 @@
 #include "game/play/LevelRecorder.h"
 #include "game/play/PassLevel.h"
 #include "game/play/PlayComponents.h"
+#include "game/play/ReadyGoWindow.h"
 #include "game/play/ResultScreens.h"
 #include "game/profile/ProfileHooks.h"
 #include "game/profile/TestScript.h"
@@ -61,6 +62,11 @@ constexpr NamedWindow kWindows[] = {
     {"PauseWindow", "Windows/PauseCanvas"},         {"WinWindow", "Windows/winCanvas"},
     {"NoMoreBubbles", "Windows/NoMoreMovesWindow"}, {"LoseWindow", "Windows/LoseCanvas"},
 };
+
+// The windows whose end starts play (the start banner and the window set's notice and guide).
+bool StartsPlay(const std::string& wd) {
+    return wd == "ReadyGoWindow" || wd == "NoMoreBubbles" || wd == "GuideWindow";
+}
 
 template <class T>
 eng::Ref<T> Bind(eng::Node* root, const char* path) {
@@ -451,8 +457,9 @@ void GameUI::showWindow(const std::string& wd) {
         ResultScreens::Of(*this).RequestWin(path);
     } else if (wd == "LoseWindow") {
         ResultScreens::Of(*this).RequestLose(path);
-    } else {
-        OpenNamedWindow(wd, path);
+    } else if (!OpenNamedWindow(wd, path) && StartsPlay(wd)) {
+        // A level whose start window cannot be shown still starts, guide and all.
+        ReadyGoWindow::StartPlay();
     }
     if (wd == "WinWindow" || wd == "LoseWindow")
         if (LevelRecorder* rec = LevelRecorder::instance) rec->Save();

@@ -7,10 +7,8 @@
 #include "engine/core/Node.h"
 #include "engine/core/Tween.h"
 #include "game/data/LevelManager.h"
-#include "game/features/GameGuide.h"
-#include "game/play/GameUI.h"
-#include "game/play/PassLevel.h"
 #include "game/play/PlaySound.h"
+#include "game/play/ReadyGoWindow.h"
 #include "game/ui/PanelBind.h"
 
 namespace hexpop {
@@ -89,10 +87,7 @@ void GuideWindow::OnClose() {
 void GuideWindow::Finish() {
     if (finished_) return;
     finished_ = true;
-    // What the start banner's end does: shooting, the pre-level boosters, the level's guide.
-    if (PassLevel* flow = PassLevel::action) flow->bGameStart = true;
-    if (GameUI* ui = GameUI::instance) ui->InitUserSkillAni();
-    if (GameGuide* guide = GameGuide::Instance) guide->initGuide();
+    ReadyGoWindow::StartPlay();
     eng::Object::Destroy(node());
 }
 

@@ -3,6 +3,8 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/TemplateProps.h"
 #include "game/data/LanguageLabel.h"
+#include "game/features/GuideMaxUIPanel.h"
+#include "game/features/GuideMinUIPanel.h"
 #include "game/play/BallFlyObj.h"
 #include "game/play/BoosterComponents.h"
 #include "game/play/GuideWindow.h"
@@ -42,6 +44,8 @@ void PlayComponents::Register() {
     eng::ComponentRegistry::Register<LoseWindow>("LoseWindow");
     eng::ComponentRegistry::Register<NoMoreMovesWindow>("NoMoreMovesWindow");
     eng::ComponentRegistry::Register<GuideWindow>("GuideWindow");
+    eng::ComponentRegistry::Register<GuideMinUIPanel>("GuideMinUIPanel");
+    eng::ComponentRegistry::Register<GuideMaxUIPanel>("GuideMaxUIPanel");
 }
 
 }  // namespace hexpop

@@ -64,13 +64,16 @@ std::vector<PlayScript::Command> PlayScript::Parse(const std::string& text, cons
             if (w.size() != 2 || !ParseInt(w[1], c.booster) || c.booster < 1 || c.booster > 3)
                 throw fail("expected \"booster N\" with N from 1 to 3");
             c.type = Command::Type::Booster;
+        } else if (op == "guide") {
+            if (w.size() != 1) throw fail("\"guide\" takes no argument");
+            c.type = Command::Type::Guide;
         } else if (op == "wait") {
             if (w.size() != 2 || !ParseNumber(w[1], c.seconds) || c.seconds < 0 || c.seconds > kMaxWait)
                 throw fail("expected \"wait SECONDS\" with 0 to " +
                            std::to_string(static_cast<int>(kMaxWait)) + " seconds");
             c.type = Command::Type::Wait;
         } else {
-            throw fail("unknown command \"" + op + "\" (shoot, swap, barrel, booster, wait)");
+            throw fail("unknown command \"" + op + "\" (shoot, swap, barrel, booster, guide, wait)");
         }
         out.push_back(std::move(c));
     }

@@ -15,11 +15,13 @@ public:
 //   shoot DEG [KEY]   aim along (cos DEG, sin DEG) and release; KEY first becomes the front bubble
 //   swap              tap the launcher (swap the front and next bubbles)
 //   barrel I          tap barrel I (1..5)
+//   booster N         tap in-level booster button N (1..3)
+//   guide             tap the done button of the large tutorial panel
 //   wait SECONDS      let the game run
 class PlayScript {
 public:
     struct Command {
-        enum class Type { Shoot, Swap, Barrel, Booster, Wait };
+        enum class Type { Shoot, Swap, Barrel, Booster, Guide, Wait };
         Type type = Type::Wait;
         int line = 0;
         double degrees = 0;

@@ -107,10 +107,14 @@ void ReadyGoWindow::CloseStep() {
 void ReadyGoWindow::Finish() {
     if (finished_) return;
     finished_ = true;
+    StartPlay();
+    eng::Object::Destroy(node());
+}
+
+void ReadyGoWindow::StartPlay() {
     if (PassLevel* flow = PassLevel::action) flow->bGameStart = true;
     if (GameUI* ui = GameUI::instance) ui->InitUserSkillAni();
     if (GameGuide* guide = GameGuide::Instance) guide->initGuide();
-    eng::Object::Destroy(node());
 }
 
 }  // namespace hexpop

@@ -29,6 +29,10 @@ public:
     void Start() override;
     // The banner has ended: play starts.
     void Finish();
+    // What the end of a level's start window does (the banner, the guide window, or none when
+    // it cannot be opened): shooting starts, the chosen boosters are applied, the level's guide
+    // starts.
+    static void StartPlay();
     bool finished() const { return finished_; }
 
 private:

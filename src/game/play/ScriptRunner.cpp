@@ -13,6 +13,8 @@
 #include "game/bubbles/FindPath.h"
 #include "game/bubbles/RemoveController.h"
 #include "game/data/LevelManager.h"
+#include "game/features/GameGuide.h"
+#include "game/features/GuideMaxUIPanel.h"
 #include "game/play/GameUI.h"
 #include "game/play/GuideWindow.h"
 #include "game/play/PassLevel.h"
@@ -122,6 +124,11 @@ bool ScriptRunner::WaitForPlay(std::string& why) {
 }
 
 bool ScriptRunner::ReadyToShoot() const {
+    if (const GameGuide* guide = GameGuide::Instance; guide && !guide->isCanShoot) return false;
+    return LauncherReady();
+}
+
+bool ScriptRunner::LauncherReady() const {
     const BubbleSpawner* board = BubbleSpawner::Instance;
     const PassLevel* flow = PassLevel::action;
     if (!board || !flow || !flow->bGameStart || !board->ready_1) return false;
@@ -241,7 +248,7 @@ void ScriptRunner::Run(const PlayScript::Command& c, std::string& note) {
             Shoot(c, note);
             break;
         case T::Swap: {
-            RunUntil([this] { return ReadyToShoot() || LevelOver(); }, kReadyFrames);
+            RunUntil([this] { return LauncherReady() || LevelOver(); }, kReadyFrames);
             const BubbleSpawner* board = BubbleSpawner::Instance;
             const BubbleObj* front = board ? board->ready_1.get() : nullptr;
             if (!front) {
@@ -265,7 +272,7 @@ void ScriptRunner::Run(const PlayScript::Command& c, std::string& note) {
             break;
         }
         case T::Booster: {
-            RunUntil([this] { return ReadyToShoot() || LevelOver(); }, kReadyFrames);
+            RunUntil([this] { return LauncherReady() || LevelOver(); }, kReadyFrames);
             const GameUI* ui = GameUI::instance;
             const eng::Node* button = ui ? ui->LSelectSkillObj[c.booster - 1].get() : nullptr;
             if (!button) {
@@ -275,6 +282,18 @@ void ScriptRunner::Run(const PlayScript::Command& c, std::string& note) {
             Tap(eng::Canvas::CanvasToScreen(button->position().xy()));
             // The conversion waits for the queue, testing it every 0.1 s.
             RunFrames(kBoosterFrames);
+            break;
+        }
+        case T::Guide: {
+            // A player reads the panel, then taps its done button.
+            const bool ready = RunUntil(
+                [] { return GuideMaxUIPanel::panel && GuideMaxUIPanel::panel->opened(); }, kReadyFrames);
+            if (!ready) {
+                note = "no large guide is open";
+                return;
+            }
+            Tap(GuideMaxUIPanel::panel->ButtonScreenPoint());
+            RunUntil([] { return !GuideMaxUIPanel::panel; }, kReadyFrames);
             break;
         }
         case T::Wait:

@@ -58,9 +58,11 @@ public:
     int64_t frames() const { return frames_; }
     bool quit() const { return quit_; }
     const std::optional<ShotReport>& lastShot() const { return last_; }
-    // A shot may be fired now (the launcher holds a bubble, nothing moves or is removed, no
-    // window is open).
+    // A shot may be fired now: the launcher is ready and the tutorial guide allows shooting.
     bool ReadyToShoot() const;
+    // The launcher holds a bubble, nothing moves or is removed, no window is open (a swap or a
+    // booster may be tapped).
+    bool LauncherReady() const;
     // Nothing is being removed, falls or moves, or the level is over.
     bool Settled() const;
 

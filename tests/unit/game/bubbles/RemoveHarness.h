@@ -24,7 +24,7 @@ namespace hexpop::test {
 class RemoveHarness : public BoardHarness {
 protected:
     // Builds the level and plays its start until the view is at rest and play may begin.
-    BubbleSpawner& Start(const LevelSpec& spec, int level = 1) {
+    BubbleSpawner& Start(const LevelSpec& spec, int level = kFixtureLevel) {
         BubbleSpawner& s = Build(spec, level);
         EXPECT_TRUE(RunUntil([&] { return s.initReady && MapMoveSpawner::Instance->isMoveEnd; }, 30));
         // What the start banner's end does: shooting on, the level's guide started.

@@ -183,6 +183,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Boosters, TutorialGiftIsUsedOnceThenAnEmptyStockOpensThePurchasePanel) {
     Play(SmallLevel(), 21);
+    // Level 21's lesson: the large guide, closed.
+    ASSERT_EQ(UI::Instance().GetTopPanelType(), UIPanelType::GuideMaxPanel);
+    UI::Instance().ClosePanel();
     SkillView& bomb = Button(1);
     EXPECT_EQ(bomb.iSkillCount, 1);
     EXPECT_EQ(Button(2).iSkillCount, 0) << "the gift is button 1's";

@@ -180,7 +180,7 @@ TEST_F(LevelFlow, AWonLevelClearsTheBoardFiresTheLeftoverShotsAndAsksForTheResul
     EXPECT_FALSE(Hud().LoseShown());
     EXPECT_TRUE(RunUntil([] { return UI::Instance().IsPanelOpen(UIPanelType::WinPanel); }, 2));
     EXPECT_TRUE(InitGame::WinRecorded());
-    EXPECT_EQ(UserManager::Instance().GetLevelStar(1), Level().iNowStar);
+    EXPECT_EQ(UserManager::Instance().GetLevelStar(kFixtureLevel), Level().iNowStar);
 }
 
 TEST_F(LevelFlow, ARepeatedGoalStartsNoSecondBonus) {

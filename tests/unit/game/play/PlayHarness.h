@@ -51,7 +51,7 @@ protected:
     LevelManager& Level() { return LevelManager::Instance(); }
 
     // Builds the level and runs until the start banner has ended.
-    BubbleSpawner& Play(const LevelSpec& spec, int level = 1) {
+    BubbleSpawner& Play(const LevelSpec& spec, int level = kFixtureLevel) {
         BubbleSpawner& b = Build(spec, level);
         EXPECT_TRUE(RunUntil([] { return PassLevel::action && PassLevel::action->bGameStart; }, 10))
             << "the start banner never ended";
