@@ -360,29 +360,36 @@ def ice_block():
     return s
 
 
-def clouds():
+def sparks():
     s = scene()
     rows(s, ['22334412', '3142531', '12431'])
-    for (r, c) in ((0, 2), (1, 3), (0, 5), (1, 1)):
-        x, y = cell(r, c)
-        embed(s, fx.cloud(), x, y, 2 * R + 10)
-    x, y = cell(2, 3)
+    x, y = cell(2, 1)
     pop(s, x, y)
-    embed(s, fx.cloud(), x + 80, y - 10, 50)
-    arrow(s, [(x + 20, y - 10), (x + 40, y - 40), (x + 60, y - 30)], col='#ffffff', w=5, head=10)
+    embed(s, fx.dot(0), x, y, 2 * R)
+    tx, ty = cell(0, 5)
+    embed(s, fx.cloud(), tx, ty, 2 * R + 10)
+    lx, ly = cell(1, 6)
+    embed(s, fx.lock(), lx, ly, 2 * R + 8)
+    s.add(path('M%s,%s Q%s,%s %s,%s' % (f(x + 20), f(y - 10), f((x + tx) / 2), f(ty + 150), f(tx - 6), f(ty + 30)),
+               fill='none', stroke='#ffe14a', stroke_width=4, stroke_dasharray='7 6', stroke_linecap='round'))
+    embed(s, fx.dot_fly(), (x + tx) / 2 + 10, ty + 100, 40)
+    sparkle(s, tx + 30, ty - 4, 12)
+    arrow(s, [(x + 10, 280), (x, 240), (x, y + 36)])
     return s
 
 
-def chains():
+def eater():
     s = scene()
-    rows(s, ['22334412', '3142531', '12431'])
-    for (r, c) in ((1, 1), (1, 2), (1, 4), (0, 3)):
-        x, y = cell(r, c)
-        embed(s, fx.chain(), x, y, 2 * R)
-    x, y = cell(2, 2)
-    embed(s, fx.lock(), x, y, 2 * R + 8)
-    burst(s, x + 22, y + 6, 14)
-    arrow(s, [(x + 30, 280), (x + 20, 250), (x + 6, y + 34)])
+    rows(s, ['22334412', '31.2531', '12431'])
+    x, y = cell(1, 2)
+    embed(s, bubbles.touch_pop(True), x, y, 2 * R + 6)
+    lx, ly = cell(2, 2)
+    s.add(circle(lx, ly, R, fill='none', stroke='#ffffff', stroke_width=3, stroke_dasharray='5 4'))
+    arrow(s, [(lx + 40, 280), (lx + 30, 240), (lx + 8, ly + 34)])
+    for k in range(3):
+        s.add(path('M%s,%s q8,-8 16,0' % (f(x + 30 + k * 6), f(y - 30 - k * 10)), fill='none', stroke=INK,
+                   stroke_width=3, stroke_linecap='round'))
+    burst(s, x - 34, y - 20, 12)
     return s
 
 
@@ -488,12 +495,12 @@ LESSONS = [  # TutImgArray index: painter, what it teaches
     (changer, 'colour-changing bubbles take another colour after every shot'),
     (energy, 'energy orbs charge the barrels from the start (barrel charge booster)'),
     (ice_block, 'ice blocks are smashed by shots'),
-    (clouds, 'clouds cover bubbles and blow away when a neighbour bursts'),
-    (chains, 'chained bubbles cannot match; bursting the lock breaks the chains'),
-    (doors, 'doors open and shut after every shot; match while open'),
-    (spider, 'spiders spin webs over bubbles'),
-    (dye, 'the dye ball paints its neighbours in the shot\'s colour'),
-    (fill_bubble, 'a fill bubble sends energy to the barrel it shows'),
+    (doors, 'level 126: doors open and shut after every shot; match while open'),
+    (sparks, 'level 151: a popped bubble\'s spark flies off and clears a cloud or a lock'),
+    (spider, 'level 301: spiders spin webs over bubbles'),
+    (dye, 'level 451: the dye ball paints its neighbours in the shot\'s colour'),
+    (fill_bubble, 'level 501: a fill bubble sends energy to the barrel it shows'),
+    (eater, 'level 551: the hungry bubble pops when a shot lands beside it and eats the shot'),
     (boss_icon, 'the snail boss (icon of the small guide on the first boss level)'),
 ]
 
