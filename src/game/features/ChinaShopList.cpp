@@ -67,8 +67,11 @@ std::vector<int> ReadStored(bool logErrors) {
     return ids;
 }
 
+// Past its eight hours, or made "later" than now (the clock was set back): a list from the future
+// would otherwise stand still at eight hours left.
 bool Expired(int64_t now) {
-    return now - DM().GetUserDataI(kTimeKey) > ChinaShopList::kLifeSeconds;
+    const int64_t made = DM().GetUserDataI(kTimeKey);
+    return now - made > ChinaShopList::kLifeSeconds || made > now;
 }
 
 // How often the player used booster `type` (1 when never counted).

@@ -34,7 +34,8 @@ public:
     enum class Outcome { Done, TooFewDiamonds, TooFewGold, AlreadyBought, NotInList };
 
     // The current list (item ids in slot order). A new one is made when there is none, when it
-    // has expired or does not read as a list of items (logged), and when `force` is set (a paid
+    // has expired (or was made after now: the clock was set back) or does not read as a list of
+    // items (logged), and when `force` is set (a paid
     // refresh). A list made because the old one ended, or with `newPeriod` (the countdown's
     // remake), starts a new eight hours; a forced one keeps the old list's time.
     static std::vector<int> Create9Shop(bool force = false, bool newPeriod = false);

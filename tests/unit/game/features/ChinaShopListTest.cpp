@@ -64,6 +64,10 @@ TEST_F(ShopList, TheFirstOpeningMakesAListThatLastsEightHours) {
     EXPECT_EQ(I("DB_RDaojuList_Time"), kNow + L::kLifeSeconds + 1) << "a new list, a new eight hours";
     EXPECT_EQ(L::SecondsLeft(), L::kLifeSeconds);
     for (int id = 1; id <= 39; ++id) EXPECT_FALSE(L::IsBought(id)) << id;
+
+    clock_->SetSeconds(kNow);
+    L::Create9Shop();
+    EXPECT_EQ(I("DB_RDaojuList_Time"), kNow) << "a clock set back does not keep a list from the future";
 }
 
 TEST_F(ShopList, TheCountdownsRemakeStartsANewEightHours) {
