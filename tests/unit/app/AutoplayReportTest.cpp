@@ -141,11 +141,32 @@ TEST_F(AutoplayReport, BadInputIsAnErrorNamingIt) {
 
 // The worker processes of a sweep with these words in their command line whose first seed is in
 // [seedFrom, seedTo].
+// The parent of a process (0 when it is gone).
+pid_t ParentOf(pid_t pid) {
+    const std::string stat = Slurp(fs::path("/proc") / std::to_string(pid) / "stat");
+    const size_t close = stat.rfind(')');
+    if (close == std::string::npos) return 0;
+    int ppid = 0;
+    char state = 0;
+    return std::sscanf(stat.c_str() + close + 1, " %c %d", &state, &ppid) == 2 ? ppid : 0;
+}
+
+// A process started (through any number of others) by this one: the same test running in another
+// process at the same time (each case alone and the whole program) has workers of its own.
+bool StartedByThisTest(pid_t pid) {
+    for (int depth = 0; depth < 8 && pid > 1; ++depth) {
+        pid = ParentOf(pid);
+        if (pid == getpid()) return true;
+    }
+    return false;
+}
+
 std::vector<pid_t> Workers(const std::vector<std::string>& words, int seedFrom, int seedTo) {
     std::vector<pid_t> out;
     for (const auto& entry : fs::directory_iterator("/proc")) {
         const std::string name = entry.path().filename().string();
         if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+        if (!StartedByThisTest(static_cast<pid_t>(std::stoi(name)))) continue;
         const std::vector<std::string> args = Split(Slurp(entry.path() / "cmdline"), '\0');
         bool all = true;
         for (const std::string& w : words) all = all && std::find(args.begin(), args.end(), w) != args.end();
