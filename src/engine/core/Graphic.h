@@ -35,11 +35,23 @@ public:
     virtual bool IsUi() const { return false; }
     // World graphics at the same depth draw in this order (smaller first).
     virtual int sortingOrder() const { return 0; }
+    // Adds to `h` everything Draw reads but the transform, the canvas groups' alpha and what
+    // changes every picture and text at once (the output, the sprite cache, the font metrics).
+    // A graphic whose key, transform and alpha are those of the last frame's list is given that
+    // list's commands again instead of drawing (RenderList::Build): every subclass must add all
+    // the state its Draw reads.
+    virtual uint64_t DrawKey(uint64_t h) const;
 
 protected:
     Color color_ = Color::White();
     Color tint_ = Color::White();
     bool raycastTarget_ = true;
+
+private:
+    friend class RenderList;
+    // The last list that drew it: its serial, the item it gave there and the key it had.
+    mutable uint64_t drawnKey_ = 0;
+    mutable uint32_t drawnList_ = 0, drawnItem_ = 0;
 };
 
 }  // namespace eng

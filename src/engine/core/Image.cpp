@@ -56,6 +56,20 @@ Rect Image::LocalRect(const Node* n) {
     return {-p.x * s.x, -p.y * s.y, s.x, s.y};
 }
 
+uint64_t Image::DrawKey(uint64_t h) const {
+    h = Graphic::DrawKey(h);
+    const uintptr_t sprite = reinterpret_cast<uintptr_t>(sprite_.get());
+    const uint32_t modes = static_cast<uint32_t>(type_) | (static_cast<uint32_t>(fillMethod_) << 4) |
+                           (fillClockwise_ ? 1u << 8 : 0u) | (preserveAspect_ ? 1u << 9 : 0u) |
+                           (fillCenter_ ? 1u << 10 : 0u);
+    const Rect r = LocalRect(node());
+    h = HashValue(h, sprite);
+    h = HashValue(h, modes);
+    h = HashValue(h, fillOrigin_);
+    h = HashValue(h, fillAmount_);
+    return HashValue(h, r);
+}
+
 void Image::Draw(DrawContext& ctx) const {
     Rect r = LocalRect(node());
     if (r.w <= 0 || r.h <= 0) return;

@@ -6,6 +6,7 @@
 #include "engine/core/Camera.h"
 #include "engine/core/Canvas.h"
 #include "engine/core/CanvasGroup.h"
+#include "engine/core/FontMetrics.h"
 #include "engine/core/Graphic.h"
 #include "engine/core/Node.h"
 #include "engine/core/Sprite.h"
@@ -201,25 +202,72 @@ void RenderList::Visit(const Node* n, int canvas, float alpha) {
     for (size_t i = 0; i < n->ChildCount(); ++i) Visit(n->Child(i), canvas, alpha);
 }
 
+void RenderList::CopyItem(const RenderList& prev, uint32_t index) {
+    DrawItem item = prev.items_[index];
+    const uint32_t first = static_cast<uint32_t>(cmds_.size());
+    for (uint32_t k = 0; k < item.cmdCount; ++k) {
+        DrawCmd cmd = prev.cmds_[item.firstCmd + k];
+        if (cmd.mesh) {
+            const uint32_t at = static_cast<uint32_t>(vertices_.size());
+            vertices_.insert(vertices_.end(), prev.vertices_.begin() + cmd.firstVertex,
+                             prev.vertices_.begin() + cmd.firstVertex + cmd.vertexCount);
+            cmd.firstVertex = at;
+        }
+        cmds_.push_back(cmd);
+    }
+    item.firstCmd = first;
+    items_.push_back(item);
+}
+
 void RenderList::Emit(const Entry& e, const Affine& toOutput) {
+    constexpr uint32_t kNoItem = UINT32_MAX;
+    const Graphic& g = *e.graphic;
     DrawContext ctx;
     ctx.list_ = this;
     ctx.view_ = view_;
-    ctx.node_ = e.graphic->node();
+    ctx.node_ = g.node();
     ctx.transform_ = toOutput * ctx.node_->worldMatrix();
     ctx.groupAlpha_ = e.alpha;
+    uint64_t key = 0;
+    if (chain_) {
+        key = g.DrawKey(kHashSeed);
+        key = HashValue(key, ctx.transform_);
+        key = HashValue(key, e.alpha);
+        const bool same = prev_ && g.drawnList_ == prev_->serial_ && g.drawnKey_ == key;
+        g.drawnKey_ = key;
+        g.drawnList_ = serial_;
+        if (same) {
+            if (g.drawnItem_ == kNoItem) return;
+            CopyItem(*prev_, g.drawnItem_);
+            g.drawnItem_ = static_cast<uint32_t>(items_.size() - 1);
+            ++reused_;
+            return;
+        }
+    }
     itemBounds_ = {};
     itemHash_ = kHashSeed;
     const uint32_t first = static_cast<uint32_t>(cmds_.size());
-    e.graphic->Draw(ctx);
+    g.Draw(ctx);
     const uint32_t count = static_cast<uint32_t>(cmds_.size()) - first;
-    if (count > 0) items_.push_back({e.graphic->id(), itemBounds_, itemHash_, first, count});
+    if (count > 0) items_.push_back({g.id(), itemBounds_, itemHash_, first, count});
+    if (chain_) g.drawnItem_ = count > 0 ? static_cast<uint32_t>(items_.size() - 1) : kNoItem;
 }
 
-void RenderList::Build(World& world, const RenderViewport& view, RenderDevice* device) {
+void RenderList::Build(World& world, const RenderViewport& view, RenderDevice* device,
+                       const RenderList* prev) {
+    static uint32_t lastSerial = 0;
     Clear();
     view_ = view;
     device_ = device;
+    serial_ = ++lastSerial;
+    uint64_t epoch = HashValue(kHashSeed, view);
+    epoch = HashValue(epoch, reinterpret_cast<uintptr_t>(device));
+    const uint32_t generations[3] = {Sprite::Revision(), Sprite::CacheGeneration(),
+                                     FontMetrics::Generation()};
+    epoch_ = HashValue(epoch, generations);
+    chain_ = prev != nullptr;
+    prev_ = prev && prev != this && prev->epoch_ == epoch_ ? prev : nullptr;
+    reused_ = 0;
     const Camera* cam = Camera::main();
     background_ = cam ? Rgba8::From(cam->backgroundColor()) : Rgba8{0, 0, 0, 255};
     background_.a = 255;

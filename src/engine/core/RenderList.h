@@ -64,8 +64,12 @@ private:
 // its graphics in hierarchy order. Nodes under the scene root come before the persistent root.
 class RenderList {
 public:
-    // Items are hashed by `device` (RenderDevice::HashCommand) when one is given.
-    void Build(World& world, const RenderViewport& view, RenderDevice* device = nullptr);
+    // Items are hashed by `device` (RenderDevice::HashCommand) when one is given. With `prev`,
+    // the list built just before for the same output, a graphic whose Graphic::DrawKey,
+    // transform and alpha are as they were there takes its commands from it instead of drawing;
+    // a list built without one leaves the graphics' record of the last list alone.
+    void Build(World& world, const RenderViewport& view, RenderDevice* device = nullptr,
+               const RenderList* prev = nullptr);
     void Clear();
 
     const std::vector<DrawItem>& items() const { return items_; }
@@ -76,6 +80,8 @@ public:
     const RenderViewport& viewport() const { return view_; }
     // The item of a graphic, or null when it draws nothing this frame.
     const DrawItem* Find(uint64_t id) const;
+    // Items taken from the previous list by the last Build.
+    size_t reused() const { return reused_; }
 
 private:
     friend class DrawContext;
@@ -94,6 +100,8 @@ private:
     };
     void Visit(const Node* n, int canvas, float alpha);
     void Emit(const Entry& e, const Affine& toOutput);
+    // Appends `prev`'s item `index` (commands, their vertices, bounds and hash).
+    void CopyItem(const RenderList& prev, uint32_t index);
     void PushCmd(const DrawCmd& cmd, const RectI& bounds);
 
     std::vector<DrawItem> items_;
@@ -112,6 +120,11 @@ private:
     RectI itemBounds_;
     uint64_t itemHash_ = 0;
     RenderDevice* device_ = nullptr;
+    const RenderList* prev_ = nullptr;  // reusable last list, or null
+    bool chain_ = false;                // built from a previous list: graphics record this one
+    size_t reused_ = 0;
+    uint32_t serial_ = 0;  // unique per Build
+    uint64_t epoch_ = 0;   // what all items' commands depend on
 };
 
 }  // namespace eng

@@ -43,7 +43,8 @@ bool Renderer::Render(World& world, RgbaImage* capture) {
     const int next = 1 - cur_;
     RenderList& list = lists_[next];
     // Partial redraws compare items by what the device draws of them.
-    list.Build(world, view, device_.partialPresent() ? &device_ : nullptr);
+    list.Build(world, view, device_.partialPresent() ? &device_ : nullptr,
+               hasPrev_ ? &lists_[cur_] : nullptr);
     stats_.items = list.items().size();
     const RectI screen = view.OutputRect();
     if (whole)

@@ -54,6 +54,15 @@ Rect SpriteRenderer::LocalBounds() const {
     return {-s.x / 2, -s.y / 2, s.x, s.y};
 }
 
+uint64_t SpriteRenderer::DrawKey(uint64_t h) const {
+    h = Graphic::DrawKey(h);
+    const uintptr_t sprite = reinterpret_cast<uintptr_t>(sprite_.get());
+    const uint32_t modes = (flipX_ ? 1u : 0u) | (flipY_ ? 2u : 0u) | (static_cast<uint32_t>(drawMode_) << 2);
+    h = HashValue(h, sprite);
+    h = HashValue(h, modes);
+    return HashValue(h, size_);
+}
+
 void SpriteRenderer::Draw(DrawContext& ctx) const {
     if (!sprite_) return;
     const Color c = drawColor();

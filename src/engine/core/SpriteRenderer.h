@@ -40,6 +40,7 @@ public:
     Rect LocalBounds() const;
 
     void Draw(DrawContext& ctx) const override;
+    uint64_t DrawKey(uint64_t h) const override;
     void OnEnable() override;
     void OnDisable() override;
 

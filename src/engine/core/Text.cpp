@@ -85,6 +85,17 @@ const TextLayout& Text::layout() const {
     return layout_;
 }
 
+uint64_t Text::DrawKey(uint64_t h) const {
+    h = Graphic::DrawKey(h);
+    const TextLayout& l = layout();
+    const uintptr_t at = reinterpret_cast<uintptr_t>(&l);
+    const Rect r = Image::LocalRect(node());
+    h = HashValue(h, at);
+    h = HashValue(h, l.hash());
+    h = HashValue(h, l.bounds());
+    return HashValue(h, r);
+}
+
 void Text::Draw(DrawContext& ctx) const {
     const TextLayout& l = layout();
     if (l.empty()) return;

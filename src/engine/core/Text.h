@@ -41,6 +41,7 @@ public:
 
     bool IsUi() const override { return true; }
     void Draw(DrawContext& ctx) const override;
+    uint64_t DrawKey(uint64_t h) const override;
     void OnEnable() override;
     void OnDisable() override;
 
