@@ -96,10 +96,11 @@ void ChinaShopView::ShowTab(int tab) {
     clickIndex = tab;
     const PanelBind b(node(), kOwner);
     for (int i = 1; i <= 3; ++i) {
-        const std::string path = "propshop_btn/tab" + std::to_string(i);
-        if (eng::Image* image = b.Image(path)) image->SetSprite(i == tab ? kTabOn : kTabOff);
-        if (eng::Button* button = b.Node(path) ? b.Node(path)->GetComponent<eng::Button>() : nullptr)
-            button->SetPressedSprite(std::string(i == tab ? kTabOn : kTabOff) + "_pressed");
+        eng::Node* button = b.Node("propshop_btn/tab" + std::to_string(i));
+        if (!button) continue;
+        const std::string sprite = i == tab ? kTabOn : kTabOff;
+        if (auto* image = button->GetComponent<eng::Image>()) image->SetSprite(sprite);
+        if (auto* press = button->GetComponent<eng::Button>()) press->SetPressedSprite(sprite + "_pressed");
     }
     if (eng::Node* n = libaoobj.get()) n->SetActive(tab == kGift);
     if (eng::Node* n = daojuobj.get()) n->SetActive(tab == kItems);
