@@ -21,6 +21,10 @@
 #include "game/features/GameGuide.h"
 #include "game/features/GuideMaxUIPanel.h"
 #include "game/features/GuideMinUIPanel.h"
+#include "game/features/HuaGame.h"
+#include "game/features/HuaShopUI.h"
+#include "game/features/HuaTables.h"
+#include "game/features/MapHuaTopUI.h"
 #include "game/features/SaleAd2UIPanel.h"
 #include "game/features/SaleAdUIPanel.h"
 #include "game/features/VideoRewardPanel.h"
@@ -209,6 +213,14 @@ void KeepUi(eng::Snapshot& s) {
     s.Keep(BuyLivesChinaUIPanel::panel);
 }
 
+void KeepGarden(eng::Snapshot& s) {
+    s.Keep(HuaGame::action);
+    s.Keep(HuaGame::OpenOnStart);
+    s.Keep(MapHuaTopUI::action);
+    s.Keep(HuaShopUI::action);
+    s.Keep(HuaTables::periodCache);
+}
+
 }  // namespace
 
 void GameRuntime::Reset() {
@@ -218,6 +230,7 @@ void GameRuntime::Reset() {
         KeepPlay(s);
         KeepData(s);
         KeepUi(s);
+        KeepGarden(s);
         return s;
     }();
     eng::SingletonRegistry::ResetAll();

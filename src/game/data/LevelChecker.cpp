@@ -12,6 +12,7 @@
 #include "game/data/TableReader.h"
 #include "game/features/GuideBook.h"
 #include "game/features/GuideScript.h"
+#include "game/features/HuaTables.h"
 
 namespace hexpop {
 namespace {
@@ -354,7 +355,7 @@ std::vector<std::string> LevelChecker::CheckTables(const std::string& root) {
         }
     }
     dm.bGooglePay = googlePay;
-    for (int k = 1; k <= 4; ++k) names.push_back("hua" + std::to_string(k));
+    for (int k = 1; k <= 5; ++k) names.push_back("hua" + std::to_string(k));
     for (int m = 1; m <= 12; ++m) names.push_back(DataManager::SigninTableName(m));
     names.push_back(GuideScript::kStepTable);
     names.push_back(GuideScript::kHookTable);
@@ -378,6 +379,12 @@ std::vector<std::string> LevelChecker::CheckTables(const std::string& root) {
         }
     }
     for (std::string& f : CheckBossRewards(root)) faults.push_back(std::move(f));
+    if (loaded.count("hua1") && loaded.count("hua2") && loaded.count("hua3") && loaded.count("hua4") &&
+        loaded.count("hua5")) {
+        auto more =
+            HuaTables::Check(loaded["hua1"], loaded["hua2"], loaded["hua3"], loaded["hua4"], loaded["hua5"]);
+        faults.insert(faults.end(), more.begin(), more.end());
+    }
     if (loaded.count("Bubble")) {
         auto more = CheckBubbleTable(loaded["Bubble"], "Data/Bubble");
         faults.insert(faults.end(), more.begin(), more.end());

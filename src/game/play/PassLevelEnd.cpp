@@ -1,3 +1,4 @@
+#include <exception>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -9,10 +10,12 @@
 #include "game/bubbles/FindPath.h"
 #include "game/data/DataManager.h"
 #include "game/data/LevelManager.h"
+#include "game/features/HuaGarden.h"
 #include "game/play/GameScene.h"
 #include "game/play/GameUI.h"
 #include "game/play/PassLevel.h"
 #include "game/play/PlaySound.h"
+#include "game/profile/TestScript.h"
 #include "game/profile/UserManager.h"
 #include "game/ui/EnumSceneType.h"
 #include "game/ui/EnumUIType.h"
@@ -121,7 +124,17 @@ void PassLevel::huangbosswin() {
     if (!lm.bBossHuangReward) return;
     lm.bBossHuangReward = false;
     DataManager& dm = DataManager::Instance();
-    if (dm.GetUserDataI("HuangchongbossFirst") == 0) dm.SaveUserDate("HuangchongbossFirst", 1);
+    // The garden's health and the first-win mark land together, or neither does.
+    if (TestScript::Instance().IsOpen()) {
+        try {
+            TestScript::Operation([&] {
+                HuaGarden::AddJianKangDu(HuaGarden::kBossWinHealth);
+                if (dm.GetUserDataI("HuangchongbossFirst") == 0) dm.SaveUserDate("HuangchongbossFirst", 1);
+            });
+        } catch (const std::exception& e) {
+            eng::Log::Error(std::string("huangbosswin: the garden's health was not restored: ") + e.what());
+        }
+    }
     if (GameUI* hud = GameUI::instance) hud->BossReward();
 }
 

@@ -1,7 +1,9 @@
 #include "game/play/WinPanel.h"
 
+#include <exception>
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Text.h"
 #include "game/data/DataManager.h"
@@ -47,9 +49,17 @@ void WinPanel::InitUI() {
     if (eng::Text* t = detail.scoreText.get()) t->SetText(score);
     if (InitGame::bChinaVersion)
         if (eng::Text* t = detail.scoreTextChina.get()) t->SetText(score);
-    // The garden's score background waits for the flower garden; until then the plain one.
     if (eng::Node* n = detail.score.get()) n->SetActive(!InitGame::bChinaVersion);
     if (eng::Node* n = detail.scoreChina.get()) n->SetActive(InitGame::bChinaVersion);
+    // While the garden is open the domestic score plate shows the flower coins the win earns.
+    int flowerCoins = 0;
+    try {
+        flowerCoins = InitGame::WinFlowerCoins(level, firstPass_);
+    } catch (const std::exception& e) {
+        eng::Log::Error(std::string("WinPanel: ") + e.what());
+    }
+    if (eng::Node* n = b.Node("bg/scoreChina/flower")) n->SetActive(flowerCoins > 0);
+    if (flowerCoins > 0) b.Label("bg/scoreChina/flower/Text", "HuaWinCoins", std::to_string(flowerCoins));
     PlayStars(lm.iNowStar);
     InitGame::WInData();
 }

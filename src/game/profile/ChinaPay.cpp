@@ -5,11 +5,33 @@
 #include "game/data/ConfigTable.h"
 #include "game/data/DataManager.h"
 #include "game/data/LevelManager.h"
+#include "game/features/HuaGarden.h"
+#include "game/features/HuaTables.h"
 #include "game/profile/PayManager.h"
 #include "game/profile/TestScript.h"
 #include "game/profile/UserManager.h"
 
 namespace hexpop {
+namespace {
+
+// The garden's rules work from the profile, with or without its scene. A garden table that does
+// not read credits nothing of the pair and says so.
+void CreditGarden(int code, int amount) {
+    try {
+        if (code == ChinaPay::kWater)
+            HuaGarden::AddShui(amount * HuaTables::Config(HuaTables::kWaterUnitRow));
+        else if (code == ChinaPay::kFertiliser)
+            HuaGarden::AddFei(amount * HuaTables::Config(HuaTables::kFertiliserUnitRow));
+        else
+            HuaGarden::AddFeiliaoDouble(amount);
+    } catch (const TableError& e) {
+        eng::Log::Error("reward code " + std::to_string(code) + " x " + std::to_string(amount) + ": " +
+                        e.what() + "; nothing credited");
+    }
+}
+
+}  // namespace
+
 void ChinaPay::addRewardAll(int code, int amount, bool bAnimation) {
     TestScript::Operation([&] {
         switch (code) {
@@ -38,18 +60,9 @@ void ChinaPay::addRewardAll(int code, int amount, bool bAnimation) {
                 PayManager::Addlvye(amount);
                 break;
             case kWater:
-                DataManager::Instance().AddUserDataI("DB_HuaShuiCount", amount);
-                break;
             case kFertiliser:
-                DataManager::Instance().AddUserDataI("DB_HuaFeiCount", amount);
-                break;
             case kDoubleFertiliser:
-                if (auto& f = ProfileHooks::Get().AddFeiliaoDouble) {
-                    f(amount);
-                } else {
-                    eng::Log::Error("reward code 16 x " + std::to_string(amount) +
-                                    ": the flower garden is not there");
-                }
+                CreditGarden(code, amount);
                 break;
             default:
                 if (BoosterType(code) > 0) {

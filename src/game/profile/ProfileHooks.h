@@ -35,8 +35,9 @@ struct ProfileHooks {
     std::function<void(int shots)> AddShots;
     // The pre-level panel after a rewarded video: select the credited booster type.
     std::function<void(int boosterType)> PreSelectBooster;
-    // Flower garden: the doubled fertiliser time of reward code 16.
-    std::function<void(int count)> AddFeiliaoDouble;
+    // Flower garden: the flower's display after its state changed (the garden scene, while it
+    // is there).
+    std::function<void()> RefreshFlower;
     // Analytics events (subsystem 11); the game never depends on them.
     std::function<void(const std::string& event, const std::string& detail)> Analytics;
 

@@ -70,8 +70,22 @@ public:
     void NextLb1();
     void NextLb2();
 
+    // Flower coins ("DB_HuaBiCount"); adding refreshes the open flower shop.
     void AddHuaBi(int ibi);
     int GetHuaBi();
+    // The flower garden's side (UserManagerHua.cpp; the rules are HuaPeriod's and HuaGarden's).
+    // Seconds left in the garden's period, 0 while it is closed.
+    int bOpenHua();
+    // True once per garden period: the announcement window.
+    bool bOpenHuaUI();
+    // The row key of the current garden period ("" while closed).
+    std::string getHuaBuyID();
+    void KillHua();
+    // The fertiliser boost of reward code 16; one boost unit used (0 water, 1 fertiliser); the
+    // boost runs (a finished boost is reset).
+    void AddFeiliaoDouble(int iCount);
+    void CutDouble(int iType);
+    bool ResFeiliaoDouble();
 
 private:
     friend class eng::Singleton<UserManager>;

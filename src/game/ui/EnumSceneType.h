@@ -2,7 +2,7 @@
 
 namespace hexpop {
 
-// The game's scenes; LevelEditor and HuaScene have no entry in the scene table of the boot.
+// The game's scenes; LevelEditor has no entry in the scene table of the boot.
 enum class EnumSceneType : int {
     None = 0,
     InitGame = 1,

@@ -8,6 +8,7 @@
 #include "game/audio/SoundController.h"
 #include "game/board/BubbleSpawner.h"
 #include "game/features/ChinaShopView.h"
+#include "game/features/HuaScene.h"
 #include "game/features/ShopComponents.h"
 #include "game/platform/HostReceivers.h"
 #include "game/platform/InitAndroid.h"
@@ -91,6 +92,7 @@ void GameScenes::Register() {
     eng::World::RegisterScene("MapScene", &BuildMapScene);
     eng::World::RegisterScene("MenuScene", &BuildMenuScene);
     eng::World::RegisterScene("SplashScene", &BuildSplashScene);
+    HuaScene::Register();
 }
 
 void GameScenes::BuildInitGame(eng::World& world) {

@@ -9,7 +9,8 @@ namespace hexpop {
 // The scenes of the boot and the scene flow, built from their templates: "InitGame" (the first
 // scene: the long-lived managers and the loading overlay), "LoadingScene", "MapScene" (the
 // simple level list until the level map exists), "MenuScene" (the same list, as the template
-// windows know it) and "SplashScene" (the splash of the template scenes).
+// windows know it), "SplashScene" (the splash of the template scenes) and the flower garden's
+// "HuaScene" (HuaScene).
 class GameScenes {
 public:
     static constexpr const char* kFirstScene = "InitGame";

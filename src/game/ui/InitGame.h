@@ -79,13 +79,16 @@ public:
     static void SetOppoAdState(const std::string& str);
 
     // The bookkeeping of a won level: the failure counters, the daily pass counter, the life
-    // spent at the start given back (unless infinite lives run), the attempt's totals, and the
-    // level's stars and score. Runs once per attempt however often it is asked for (InitGameWin).
-    // False when there is no attempt, it was recorded already, or the profile refused it (logged;
-    // nothing of it is stored and a later call may try again).
+    // spent at the start given back (unless infinite lives run), the attempt's totals, the flower
+    // coins (WinFlowerCoins), and the level's stars and score. Runs once per attempt however often it is
+    // asked for (InitGameWin). False when there is no attempt, it was recorded already, or the profile
+    // refused it (logged; nothing of it is stored and a later call may try again).
     static bool WInData();
     // The running attempt's win has been recorded.
     static bool WinRecorded();
+    // The flower coins a win of `level` earns: "hua4" row 5 for a first pass, row 6 for another,
+    // on the map levels of the domestic edition while the garden is open; else 0.
+    static int WinFlowerCoins(int level, bool firstPass);
     // The recorded win was the level's first pass (read before the record raised the highest
     // level passed).
     static bool WinWasFirstPass();

@@ -14,6 +14,7 @@
 #include "game/profile/PayManager.h"
 #include "game/profile/TestScript.h"
 #include "game/profile/UserLevelManager.h"
+#include "game/profile/UserManager.h"
 #include "game/ui/InitGame.h"
 #include "game/ui/SceneManagers.h"
 #include "game/ui/Util.h"
@@ -95,6 +96,9 @@ eng::Task InitGame::IEInit() {
     } catch (const std::exception& e) {
         eng::Log::Error(std::string("InitGame: the tables did not load: ") + e.what());
     }
+    if (const int left = UserManager::Instance().bOpenHua(); left > 0)
+        eng::Log::Debug("InitGame: the flower garden is open, " + std::to_string(left) +
+                        " s left in its period");
     co_await eng::Wait(kStepWaitSeconds);
 
     if (LevelManager::bWwwDataFlag) co_await eng::Wait(kRemoteDataWaitSeconds);

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "game/data/LevelManager.h"
+#include "game/features/HuaTables.h"
 #include "game/play/PassLevel.h"
 #include "game/profile/TestScript.h"
 #include "game/profile/UserLevelManager.h"
@@ -38,6 +39,13 @@ bool InitGame::WinWasFirstPass() {
     return WinRecorded() && Last().firstPass;
 }
 
+int InitGame::WinFlowerCoins(int level, bool firstPass) {
+    // The domestic edition's map levels earn flower coins while the garden is open.
+    if (!bChinaVersion || level < 1 || level > LevelManager::iMaxLevelID) return 0;
+    if (UserManager::Instance().bOpenHua() <= 0) return 0;
+    return HuaTables::Config(firstPass ? HuaTables::kCoinsFirstPassRow : HuaTables::kCoinsReplayRow);
+}
+
 bool InitGame::WInData() {
     PassLevel* flow = PassLevel::action;
     if (!flow) {
@@ -56,7 +64,9 @@ bool InitGame::WInData() {
         // (tools, --level) must not record it against an unread 0.
         um.LoadNowPassLevelNumber();
         Last().firstPass = level > um.iNowPassLevelID;
+        const int flowerCoins = WinFlowerCoins(level, Last().firstPass);
         TestScript::Operation([&] {
+            if (flowerCoins > 0) um.AddHuaBi(flowerCoins);
             lm.iFailureAll = 0;
             um.SetPassTask("PassLevel", 1);
             UserLevelManager::Instance().GameWin();

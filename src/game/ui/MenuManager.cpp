@@ -21,13 +21,14 @@
 #include "game/data/BaseUIAnimation.h"
 #include "game/data/DataManager.h"
 #include "game/data/LevelManager.h"
+#include "game/features/HuaGame.h"
 #include "game/play/LevelEntry.h"
 #include "game/play/PlayWindow.h"
-#include "game/profile/Lives.h"
 #include "game/profile/TestScript.h"
 #include "game/profile/UserManager.h"
 #include "game/ui/InitGame.h"
 #include "game/ui/Leftdown.h"
+#include "game/ui/LivesLabel.h"
 #include "game/ui/LoadingSceneUI.h"
 #include "game/ui/MapBackKey.h"
 #include "game/ui/MapHooks.h"
@@ -258,6 +259,13 @@ eng::Task MenuManager::OpenRequested() {
             DataManager::Instance().sale_adKey = name.substr(colon + 1);
             UI::Instance().OpenPanel(name.compare(0, colon, "SaleAd2UI") == 0 ? UIPanelType::SaleAd2UI
                                                                               : UIPanelType::SaleAdUI);
+        } else if (name == "HuaScene") {
+            // The garden, with the rest of the list opened there.
+            HuaGame::OpenOnStart.assign(OpenOnStart.begin() + (&name - OpenOnStart.data()) + 1,
+                                        OpenOnStart.end());
+            OpenOnStart.clear();
+            HuaGame::Enter();
+            co_return;
         } else if (auto panel = ParseUIPanelType(name)) {
             UI::Instance().OpenPanel(*panel);
         } else if (auto window = ParseEnumUIType(name)) {
@@ -364,18 +372,7 @@ void MenuManager::RefreshBalances() {
 
 void MenuManager::RefreshLives() {
     const PanelBind b(node(), "MenuScene");
-    DataManager& dm = DataManager::Instance();
-    const int infinite = UserManager::Instance().getLoveInfinite();
-    const int toNext = Lives::CalcTime(dm.iLoveMaxAll);
-    if (eng::Text* t = b.Text("TopBar/Lives/Text")) t->SetText(std::to_string(Lives::Available()));
-    if (eng::Text* t = b.Text("TopBar/Lives/Time")) {
-        if (infinite > 0)
-            t->SetText(Lives::FormatInfinite(infinite));
-        else if (toNext > 0 || Lives::Available() < dm.iLoveMaxAll)
-            t->SetText(Lives::FormatNextLife(toNext));
-        else
-            BaseUIAnimation::SetLanguageFont("MapLivesFull", t, "");
-    }
+    LivesLabel::Show(b.Text("TopBar/Lives/Text"), b.Text("TopBar/Lives/Time"));
 }
 
 void MenuManager::Update() {

@@ -17,6 +17,7 @@ void SceneManagers::InitSceneInfo() {
     RegisterScene(EnumSceneType::MapScene, "MapScene", "MapScene");
     RegisterScene(EnumSceneType::GameScene, "GameScene", "GameScene");
     RegisterScene(EnumSceneType::InitGame, "InitGame", "InitGame");
+    RegisterScene(EnumSceneType::HuaScene, "HuaScene", "HuaScene");
 }
 
 void SceneManagers::RegisterScene(EnumSceneType sceneID, const std::string& sceneName,

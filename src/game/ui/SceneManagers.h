@@ -24,7 +24,7 @@ public:
     // Seconds IEChangeScene waits before changing.
     static constexpr double kChangeDelaySeconds = 0.1;
 
-    // Registers LoginScene, MapScene, GameScene and InitGame once.
+    // Registers LoginScene, MapScene, GameScene, InitGame and HuaScene (the flower garden) once.
     void InitSceneInfo();
     // Ignores an ID that is already registered.
     void RegisterScene(EnumSceneType sceneID, const std::string& sceneName, const std::string& sceneType,

@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "game/data/LanguageLabel.h"
+#include "game/features/HuaScene.h"
 #include "game/features/ShopComponents.h"
 #include "game/play/PlayWindow.h"
 #include "game/ui/BaseUI.h"
@@ -39,6 +40,8 @@ void UIComponents::Register() {
     using eng::ComponentRegistry;
     LanguageLabel::Register();
     ShopComponents::Register();
+    // The map's template holds the garden's button; the garden's windows open over any scene.
+    HuaScene::RegisterComponents();
     ComponentRegistry::Register<SimplePanel>("SimplePanel", [](SimplePanel& c, eng::TemplateProps& p) {
         p.Object("labels", [&](eng::TemplateProps& o) {
             for (const auto& [path, key] : o.json().items()) c.labels[path] = o.String(path);

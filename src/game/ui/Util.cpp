@@ -1,6 +1,7 @@
 #include "game/ui/Util.h"
 
 #include <cstdio>
+#include <stdexcept>
 
 #include "engine/core/WallClock.h"
 #include "game/data/DataManager.h"
@@ -19,6 +20,26 @@ std::string Util::DayStamp(int64_t unixSeconds) {
     char buf[16];
     std::snprintf(buf, sizeof buf, "%04d%02d%02d", t.year, t.month, t.day);
     return buf;
+}
+
+int64_t Util::StringToIntTime(const std::string& yyyyMMdd) {
+    const auto bad = [&] {
+        return std::invalid_argument("\"" + yyyyMMdd + "\" is not a day stamp yyyyMMdd");
+    };
+    if (yyyyMMdd.size() != 8) throw bad();
+    for (char c : yyyyMMdd)
+        if (c < '0' || c > '9') throw bad();
+    const int year = std::stoi(yyyyMMdd.substr(0, 4));
+    const int month = std::stoi(yyyyMMdd.substr(4, 2));
+    const int day = std::stoi(yyyyMMdd.substr(6, 2));
+    int y = 0, m = 0, d = 0;
+    const int64_t days = eng::DaysFromCivil(year, month, day);
+    eng::CivilFromDays(days, y, m, d);
+    if (y != year || m != month || d != day) throw bad();
+    // Local midnight: the zone's offset taken at that moment (near enough to be the same).
+    const int64_t utcMidnight = days * 86400;
+    eng::WallClock& clock = eng::WallClock::Get();
+    return utcMidnight - clock.UtcOffsetSeconds(utcMidnight - clock.UtcOffsetSeconds(utcMidnight));
 }
 
 std::string Util::GetNowTime_Day() {

@@ -15,6 +15,11 @@ public:
     static std::string GetNowTime_Day();
     // The local date of a moment as "yyyyMMdd".
     static std::string DayStamp(int64_t unixSeconds);
+    // Local midnight at the start of a day stamp "yyyyMMdd", in seconds since 1970. Throws
+    // std::invalid_argument naming the text when it is not a date of that form.
+    static int64_t StringToIntTime(const std::string& yyyyMMdd);
+    // Now, in the seconds of StringToIntTime (the wall clock).
+    static int64_t GetTimeStamp() { return GetNowTime(); }
     // True when the host's date can be trusted for today's online rewards: in the test pack
     // and under the remote configuration always; otherwise only when the host reported a date
     // and it is the device's date too.

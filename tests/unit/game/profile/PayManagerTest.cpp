@@ -162,24 +162,18 @@ INSTANTIATE_TEST_SUITE_P(
                       RewardCase{"InfiniteHours", 10, 2, "DB_LoveInfinite", kNow + 7200},
                       RewardCase{"InfiniteHalfHours", 11, 1, "DB_LoveInfinite", kNow + 1800},
                       RewardCase{"InfiniteTwoHours", 12, 1, "DB_LoveInfinite", kNow + 7200},
-                      RewardCase{"WheelTokens", 13, 4, "DB_LvyeZhuanpan", 4},
-                      RewardCase{"Water", 14, 3, "DB_HuaShuiCount", 3},
-                      RewardCase{"Fertiliser", 15, 2, "DB_HuaFeiCount", 2}),
+                      RewardCase{"WheelTokens", 13, 4, "DB_LvyeZhuanpan", 4}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(PayManagerTest, UnknownCodesAndTheMissingGardenCreditNothingAndSaySo) {
+// The garden's codes 14-16 are the garden's tests (HuaRewardCodes).
+TEST_F(PayManagerTest, UnknownCodesCreditNothingAndSaySo) {
     eng::Log::Capture log;
     eng::Log::MuteStderr(true);
     ChinaPay::addRewardAll(0, 5);
     ChinaPay::addRewardAll(18, 5);
-    ChinaPay::addRewardAll(16, 1);
     eng::Log::MuteStderr(false);
-    EXPECT_EQ(log.Errors(), 3);
+    EXPECT_EQ(log.Errors(), 2);
     EXPECT_EQ(Keys(), 0u);
-    int doubled = 0;
-    ProfileHooks::Get().AddFeiliaoDouble = [&](int n) { doubled += n; };
-    ChinaPay::addRewardAll(16, 2);
-    EXPECT_EQ(doubled, 2);
 }
 
 // The display plays the reward sound (RewardDisplayTest); crediting only asks it to show.

@@ -26,13 +26,13 @@ protected:
     DataManager& dm() { return DataManager::Instance(); }
 };
 
-TEST_F(SceneFlow, SceneTableHoldsTheFourRegisteredScenes) {
+TEST_F(SceneFlow, SceneTableHoldsTheFiveRegisteredScenes) {
     EXPECT_EQ(scenes().GetSceneName(EnumSceneType::InitGame), "InitGame");
     EXPECT_EQ(scenes().GetSceneName(EnumSceneType::LoginScene), "LoginScene");
     EXPECT_EQ(scenes().GetSceneName(EnumSceneType::MapScene), "MapScene");
     EXPECT_EQ(scenes().GetSceneName(EnumSceneType::GameScene), "GameScene");
     EXPECT_EQ(scenes().GetSceneName(EnumSceneType::LevelEditor), "");
-    EXPECT_EQ(scenes().GetSceneName(EnumSceneType::HuaScene), "");
+    EXPECT_EQ(scenes().GetSceneName(EnumSceneType::HuaScene), "HuaScene");
     scenes().RegisterScene(EnumSceneType::MapScene, "Elsewhere", "x");
     EXPECT_EQ(scenes().GetSceneName(EnumSceneType::MapScene), "MapScene");
 }
@@ -81,12 +81,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SceneFlow, TargetWithoutASceneFallsBackToTheMap) {
-    LevelManager::Instance().iNowSelectLevelIndex = 80001;
-    dm().ChangeSceneType = EnumSceneType::GameScene;
-    scenes().ChangeScene(EnumSceneType::MapScene);
+    scenes().ChangeScene(EnumSceneType::LevelEditor);
     eng::Log::Capture log;
     Seconds(0.5);
-    EXPECT_TRUE(log.Contains("scene 6 has no registered name; going to the map"));
+    EXPECT_TRUE(log.Contains("scene 5 has no registered name; going to the map"));
     EXPECT_EQ(world_->sceneName(), "MapScene");
 }
 

@@ -27,7 +27,7 @@ protected:
 TEST_F(ShippedTemplates, EveryTemplateBuildsWithoutAnError) {
     const fs::path root = fs::path(std::getenv("HEXPOP_CONTENT"));
     int n = 0;
-    for (const char* dir : {"Prefabs/UI", "Windows"}) {
+    for (const char* dir : {"Prefabs/UI", "Prefabs/Hua", "Windows"}) {
         if (!fs::is_directory(root / dir)) continue;
         for (const auto& e : fs::recursive_directory_iterator(root / dir)) {
             if (e.path().extension() != ".json") continue;
