@@ -39,7 +39,7 @@ public:
     // The arrow's animation on each of its parts.
     static constexpr const char* kArrowClip = "add3";
     // The arrow at a booster button stands this far to its right (world units), pointing at it.
-    static constexpr float kArrowBesideButton = 0.95f;
+    static constexpr float kArrowBesideButton = 1.05f;
     static constexpr float kArrowAtButtonRotation = 90.0f;
 
     // Current step of the level's script; 1 when the guide is created.
