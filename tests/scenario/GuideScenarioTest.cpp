@@ -212,6 +212,19 @@ TEST_F(GuideScenario, Level21TheArrowPointsAtTheBombButtonOnceTheLessonIsClosed)
     EXPECT_FALSE(Shown(Guide().jiantou)) << "a tap on a bottom booster hides it";
 }
 
+// However the lesson is closed, the script goes on: the back key too.
+TEST_F(GuideScenario, Level21TheBackKeyClosesTheLessonAndTheScriptGoesOn) {
+    Start(21);
+    ASSERT_EQ(Top(), UIPanelType::GuideMaxPanel);
+    loop_->Inject({eng::InputEvent::Type::KeyDown, 0, 0, eng::Key::Escape});
+    loop_->RunFrame();
+    loop_->Inject({eng::InputEvent::Type::KeyUp, 0, 0, eng::Key::Escape});
+    Frames(30);
+    EXPECT_EQ(Top(), UIPanelType::NONE);
+    EXPECT_TRUE(Shown(Guide().jiantou));
+    EXPECT_TRUE(ShotFires());
+}
+
 TEST_F(GuideScenario, Level24TheFirstReadyBarrelOpensTheLessonAndShowsTheFingerTogether) {
     Start(24);
     ASSERT_TRUE(ShotFires());
