@@ -176,7 +176,8 @@ TEST(Autoplay, TheReportedScriptReplaysTheGame) {
 
 // A boss level ends through its reward: the "hua6" rewards are credited and shown together on the
 // reward display over the HUD, and 2.5 s later the game leaves for the flower garden with the
-// display still up (the map while there is no garden; a run started in the level boots on the way).
+// display still up (a run started in the level boots on the way, and lands on the map: the garden
+// of its fresh profile is closed).
 TEST(Autoplay, ABossWinCreditsItsRewardAndLeavesForTheGarden) {
     int before = 0, after = 0, firstBossWon = 0;
     std::string scene;

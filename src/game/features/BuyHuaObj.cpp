@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Text.h"
+#include "game/data/BaseUIAnimation.h"
 #include "game/features/HuaGame.h"
 #include "game/features/HuaShop.h"
 #include "game/profile/ChinaPay.h"
@@ -101,10 +102,8 @@ void BuyHuaObj::ClickBuy() {
         return;
     }
     if (r != HuaShop::Result::Bought) return;
-    ProfileHooks& h = ProfileHooks::Get();
-    if (h.ShowProp) h.ShowProp(credited);
-    if (h.PlaySound) h.PlaySound("ui_reward");
-    if (h.RefreshFlowerShop) h.RefreshFlowerShop();
+    BaseUIAnimation::ShowProp(credited);
+    if (auto& refresh = ProfileHooks::Get().RefreshFlowerShop) refresh();
     quantity_ = 1;
     Refresh();
 }

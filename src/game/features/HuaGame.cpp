@@ -23,6 +23,7 @@
 #include "game/ui/BackKey.h"
 #include "game/ui/LoadingSceneUI.h"
 #include "game/ui/PanelBind.h"
+#include "game/ui/RewardDisplay.h"
 #include "game/ui/SceneManagers.h"
 #include "game/ui/UI.h"
 #include "game/ui/UIManager.h"
@@ -43,13 +44,6 @@ void Guard(const char* what, F&& f) {
     }
 }
 
-void ShowRewards(const RewardList& rewards) {
-    if (rewards.empty()) return;
-    ProfileHooks& h = ProfileHooks::Get();
-    if (h.ShowProp) h.ShowProp(rewards);
-    if (h.PlaySound) h.PlaySound("ui_reward");
-}
-
 }  // namespace
 
 HuaGame::HuaGame() = default;
@@ -64,6 +58,7 @@ void HuaGame::OnDestroy() {
     action = nullptr;
     ProfileHooks::Get().RefreshFlower = nullptr;
     WindowHooks::FlowerShopClosed = nullptr;
+    RewardDisplay::Uninstall();
 }
 
 bool HuaGame::Idle() {
@@ -94,6 +89,7 @@ void HuaGame::Start() {
     view_ = std::make_unique<HuaFlowerView>(node());
     guide_ = std::make_unique<HuaGuide>(node());
     if (LoadingSceneUI* overlay = LoadingSceneUI::action) overlay->ChangeCanvasCamera(eng::Camera::main());
+    RewardDisplay::Install();
     ProfileHooks::Get().RefreshFlower = [] {
         if (action) action->InitHua();
     };
@@ -270,7 +266,7 @@ void HuaGame::ClickRewardjeiduanjiangli() {
     Guard("the stage reward", [this] {
         const HuaClaims::StageClaim claim = HuaClaims::ClaimStageRewards();
         if (claim.to == claim.from) return;
-        ShowRewards(claim.rewards);
+        if (!claim.rewards.empty()) BaseUIAnimation::ShowProp(claim.rewards);
         if (claim.harvested) {
             view_->PlayHarvest();
             NullHua();
