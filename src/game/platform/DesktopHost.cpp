@@ -38,16 +38,18 @@ void DesktopHost::Answer(HostReport report) {
 }
 
 std::string DesktopHost::Question(const PayRequest& request) {
+    return HostLanguage::LanguageText("HostPayQuestion", "Buy A1 for A2?", request.key, PriceOf(request));
+}
+
+std::string DesktopHost::PriceOf(const PayRequest& request) {
+    // The game's own price first: the dialog must ask what the tapped row showed.
+    if (!request.shownPrice.empty()) return request.shownPrice;
     const auto& prices = DataManager::Instance().CommodityPricesDic;
-    std::string price;
-    if (const auto it = prices.find(request.storeId); !request.storeId.empty() && it != prices.end()) {
-        price = it->second;
-    } else {
-        char buf[32];
-        std::snprintf(buf, sizeof buf, "%.2f", request.price);
-        price = buf;
-    }
-    return HostLanguage::LanguageText("HostPayQuestion", "Buy A1 for A2?", request.key, price);
+    if (const auto it = prices.find(request.storeId); !request.storeId.empty() && it != prices.end())
+        return it->second;
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.2f", request.price);
+    return buf;
 }
 
 void DesktopHost::Pay(const PayRequest& request) {

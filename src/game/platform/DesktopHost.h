@@ -42,9 +42,11 @@ public:
     // main loop.
     void Update(int64_t frame);
 
-    // "Buy <product> for <price>?" (text "HostPayQuestion") with the store's displayed price when
-    // the store sent one.
+    // "Buy <product> for <price>?" (text "HostPayQuestion") with PriceOf(request).
     static std::string Question(const PayRequest& request);
+    // The price the game showed for the product (`shownPrice`), else the store's displayed
+    // price when the store sent one, else the request's amount.
+    static std::string PriceOf(const PayRequest& request);
     // Parses a `--host` value ("auto", "dialog").
     static bool ParseMode(const std::string& text, Mode& mode);
 

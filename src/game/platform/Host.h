@@ -9,6 +9,9 @@ struct PayRequest {
     std::string storeId;  // the store's identifier of the product (empty when the edition has none)
     float price = 0;      // "iMoney" of the "PayGold" row
     int diamonds = 0;     // "iGold" of the "PayGold" row
+    // The price as the game's own screens show it (ChinaShopPrice), so that a store dialog
+    // asks the price the player tapped; empty for a product without a "ChinaPay" row.
+    std::string shownPrice;
 };
 
 // Where a rewarded video is offered; each has its own completion report.

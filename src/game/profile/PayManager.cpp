@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "game/data/DataManager.h"
 #include "game/data/LevelManager.h"
+#include "game/features/ChinaShopPrice.h"
 #include "game/platform/Host.h"
 #include "game/platform/HostText.h"
 #include "game/platform/InitAndroid.h"
@@ -253,6 +254,7 @@ void PayManager::Pay(const std::string& key) {
     const std::string price = cell("iMoney");
     std::from_chars(price.data(), price.data() + price.size(), request.price);
     HostText::ParseInt(cell("iGold"), request.diamonds);
+    if (DM().dDataChinaPay.Has(key)) request.shownPrice = ChinaShopPrice::Text(key);
     if (InitGame::bChinaVersion) {
         request.storeId = cell(InitGame::bEnios ? "ioskeyus" : "ioskey");
     } else if (DM().bGooglePay) {

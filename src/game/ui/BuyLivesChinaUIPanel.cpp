@@ -11,6 +11,7 @@
 #include "game/data/BaseUIAnimation.h"
 #include "game/data/DataManager.h"
 #include "game/data/LevelManager.h"
+#include "game/features/ChinaShopPrice.h"
 #include "game/profile/ChinaPay.h"
 #include "game/profile/Lives.h"
 #include "game/profile/PayManager.h"
@@ -46,19 +47,6 @@ void Offer(const PanelBind& b, const std::string& path, bool on) {
     if (auto* button = n->GetComponent<eng::Button>()) button->SetInteractable(on);
     if (auto* image = n->GetComponent<eng::Image>())
         image->SetColor(on ? eng::Color{1, 1, 1, 1} : eng::Color{0.62f, 0.62f, 0.66f, 1});
-}
-
-// The product's price as the store shows it, else the table's.
-std::string ProductPrice(const std::string& key) {
-    DataManager& dm = DataManager::Instance();
-    const ConfigTable::Row* row = dm.dDataPayGold.FindRow(key);
-    if (!row) return {};
-    const char* column = dm.bGooglePay ? "googlekey" : InitGame::bEnios ? "ioskeyus" : "ioskey";
-    if (const auto id = row->find(column); id != row->end())
-        if (const auto shown = dm.CommodityPricesDic.find(id->second); shown != dm.CommodityPricesDic.end())
-            return shown->second;
-    const auto money = row->find("iMoney");
-    return money == row->end() ? std::string() : "\xC2\xA5" + money->second;  // yen sign
 }
 
 }  // namespace
@@ -98,8 +86,10 @@ void BuyLivesChinaUIPanel::Start() {
     for (int i = 0; i < 2; ++i) {
         if (eng::Text* t = b.Text("bg/btnDiamond" + std::to_string(i + 1) + "/Price"))
             t->SetText(std::to_string(OfferMoney(kDiamondRows[i])));
+        // The price every screen shows for the product, the store dialog's included.
+        const std::string product = OfferProduct(kProductRows[i]);
         if (eng::Text* t = b.Text("bg/btnProduct" + std::to_string(i + 1) + "/Price"))
-            t->SetText(ProductPrice(OfferProduct(kProductRows[i])));
+            t->SetText(product.empty() ? std::string() : ChinaShopPrice::Text(product));
     }
     Refresh();
 }

@@ -179,14 +179,14 @@ TEST_F(DesktopHostTest, DialogAsksAndAnswersAsThePlayerChooses) {
     EXPECT_EQ(I("DB_GOLD"), 0) << "Cancel credits nothing";
     EXPECT_FALSE(PayManager::Paying);
     clock_->AdvanceSeconds(10);
-    PayManager::CommodityPricesSave("hexpop.us.bubble_gold1#$0.99");
+    PayManager::CommodityPricesSave("hexpop_bubble_gold1#US$1.09");
     buy = true;
     PayManager::Pay("Bubble_GOLD1");
     host.Update(2);
     EXPECT_EQ(I("DB_GOLD"), 60);
     ASSERT_EQ(asked.size(), 2u);
-    EXPECT_EQ(asked[0], "Buy Bubble_GOLD1 for 6.00?");
-    EXPECT_EQ(asked[1], "Buy Bubble_GOLD1 for $0.99?") << "the store's displayed price when it sent one";
+    EXPECT_EQ(asked[0], "Buy Bubble_GOLD1 for 0.99?") << "the shop's price (no language table here)";
+    EXPECT_EQ(asked[1], "Buy Bubble_GOLD1 for US$1.09?") << "the store's displayed price when it sent one";
 
     host.ShowRewardedVideo(VideoPlacement::Shop);
     ASSERT_TRUE(videoDone);
@@ -210,7 +210,7 @@ TEST_F(DesktopHostTest, DialogWithoutScreensFailsThePurchaseAndSaysSo) {
     PayManager::Pay("Bubble_GOLD1");
     host.Update(1);
     eng::Log::MuteStderr(false);
-    EXPECT_TRUE(log.Contains("Buy Bubble_GOLD1 for 6.00?"));
+    EXPECT_TRUE(log.Contains("Buy Bubble_GOLD1 for 0.99?"));
     EXPECT_FALSE(PayManager::Paying);
     EXPECT_EQ(I("DB_GOLD"), 0);
 }

@@ -1,5 +1,8 @@
 #include "game/platform/HostDialog.h"
 
+#include <optional>
+#include <ostream>
+
 #include "engine/core/Button.h"
 #include "engine/core/Canvas.h"
 #include "engine/core/Image.h"
@@ -7,8 +10,10 @@
 #include "engine/core/Text.h"
 #include "engine/core/World.h"
 #include "game/data/BaseUIAnimation.h"
+#include "game/features/ChinaShopPrice.h"
 #include "game/platform/DesktopHost.h"
 #include "game/profile/PayManager.h"
+#include "game/ui/Edition.h"
 #include "unit/game/profile/ProfileFixture.h"
 
 namespace hexpop {
@@ -68,7 +73,8 @@ protected:
 TEST_F(HostDialogTest, BuyCreditsAndCancelCreditsNothing) {
     PayManager::Pay("Bubble_GOLD1");
     Frame();
-    EXPECT_EQ(Said("HostPayDialog", "Question"), "Buy Bubble_GOLD1 for 6.00?");
+    // Without the language table the shop shows the bare amount of the edition's column.
+    EXPECT_EQ(Said("HostPayDialog", "Question"), "Buy Bubble_GOLD1 for 0.99?");
     Tap(kCancel);
     EXPECT_EQ(Dialog("HostPayDialog"), nullptr);
     EXPECT_EQ(I("DB_GOLD"), 0);
@@ -112,7 +118,7 @@ TEST_F(HostDialogTest, TextsComeFromTheLanguageTableInTheCurrentLanguage) {
     BaseUIAnimation::Language = BaseUIAnimation::kChinese;
     PayManager::Pay("Bubble_GOLD1");
     Frame();
-    EXPECT_EQ(Said("HostPayDialog", "Question"), "购买 Bubble_GOLD1，价格 6.00？");
+    EXPECT_EQ(Said("HostPayDialog", "Question"), "购买 Bubble_GOLD1，价格 $0.99？");
     EXPECT_EQ(Said("HostPayDialog", "Buy/Label"), "购买");
     EXPECT_EQ(Said("HostPayDialog", "Cancel/Label"), "取消");
     Tap(kCancel);
@@ -120,6 +126,42 @@ TEST_F(HostDialogTest, TextsComeFromTheLanguageTableInTheCurrentLanguage) {
     Frame();
     EXPECT_EQ(Said("HostVideo", "Title"), "奖励视频");
 }
+
+struct PriceCase {
+    const char* name;
+    std::optional<Edition::Kind> edition;  // none: the flags' start values
+    const char* storePrices;               // the host's price list, or empty
+    const char* shown;
+};
+void PrintTo(const PriceCase& c, std::ostream* os) {
+    *os << c.name;
+}
+class DialogPrice : public HostDialogTest, public ::testing::WithParamInterface<PriceCase> {};
+
+// The dialog asks the price the shop's row showed, in every edition, with and without the
+// store's own price list.
+TEST_P(DialogPrice, IsThePriceTheShopShows) {
+    const PriceCase& c = GetParam();
+    *dm().TableField("Language") = dm().LoadData(DataManager::path, "Language");
+    if (c.edition) Edition::Apply(*c.edition);
+    if (*c.storePrices) PayManager::CommodityPricesSave(c.storePrices);
+    ASSERT_EQ(ChinaShopPrice::Text("Bubble_LB3"), c.shown);
+    PayManager::Pay("Bubble_LB3");
+    Frame();
+    EXPECT_EQ(Said("HostPayDialog", "Question"), std::string("Buy Bubble_LB3 for ") + c.shown + "?");
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, DialogPrice,
+                         ::testing::Values(PriceCase{"StartValues", std::nullopt, "", "$9.99"},
+                                           PriceCase{"Domestic", Edition::Kind::Domestic, "", "¥68"},
+                                           PriceCase{"Global", Edition::Kind::Global, "", "¥68"},
+                                           PriceCase{"IosEn", Edition::Kind::IosEn, "", "$9.99"},
+                                           PriceCase{"StartValuesWithStorePrices", std::nullopt,
+                                                     "hexpop_bubble_lb3#US$10.49|hexpop_bubble_gold1#US$1.09",
+                                                     "US$10.49"},
+                                           PriceCase{"GlobalWithStorePrices", Edition::Kind::Global,
+                                                     "hexpop_bubble_lb3#EUR 9,99", "EUR 9,99"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace hexpop

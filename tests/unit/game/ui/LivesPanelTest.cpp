@@ -6,6 +6,7 @@
 #include "engine/core/Canvas.h"
 #include "engine/core/Text.h"
 #include "game/data/BaseUIAnimation.h"
+#include "game/features/ChinaShopPrice.h"
 #include "game/platform/Host.h"
 #include "game/profile/PayManager.h"
 #include "game/ui/BuyLivesChinaUIPanel.h"
@@ -154,9 +155,9 @@ TEST_F(LivesPanel, StoreProductsGoToTheHostButFiveLivesOnlyWhenLivesAreMissing) 
     Seconds(0.5);
     Lives(3, 3600);
     eng::Node* panel = OpenPanel();
-    EXPECT_EQ(TextOf(Part(panel, "bg/btnProduct1/Price")),
-              "\xC2\xA5"
-              "3");
+    EXPECT_EQ(TextOf(Part(panel, "bg/btnProduct1/Price")), ChinaShopPrice::Text("Fivelives"))
+        << "the price the shop and the store dialog show";
+    EXPECT_EQ(TextOf(Part(panel, "bg/btnProduct1/Price")), "$0.99") << "the flags' start values";
     TapNode(Part(panel, "bg/btnProduct1"));
     clock_->AdvanceSeconds(10);  // past the repeat guard
     PayManager::Paying = false;
