@@ -78,7 +78,7 @@ snail = node("Snail", [120, -58], [170, 130],
          {"target": "", "property": "scale", "ease": "InOutSine", "keys": [[0, [1, 1]], [0.8, [1.05, 0.95]], [1.6, [1, 1]]]}]}}},
       "play": "idle"}], active=False)
 
-bubble_node = node("RewardBubble", [170, 270], [130, 130],
+bubble_node = node("RewardBubble", [205, 190], [130, 130],
     [img("Img/hua/reward_bubble"), {"type": "Button", "transition": "scale"},
      {"type": "Animator", "data": {"clips": {"idle": {"duration": 1.8, "loop": True, "tracks": [
          {"target": "", "property": "scale", "ease": "InOutSine", "keys": [[0, [1, 1]], [0.9, [1.08, 1.08]], [1.8, [1, 1]]]}]}}},
@@ -87,9 +87,9 @@ bubble_node = node("RewardBubble", [170, 270], [130, 130],
 scene = node("Canvas", None, None, [{"type": "Canvas"}, {"type": "HuaGame"}], [
     node("HuaCanvas", [0, 0], [720, 1280], [img("Img/hua/bg"), {"type": "Button", "transition": "none"}]),
     node("Info", [0, 0], None, None, [
-        node("name", [0, 492], [600, 64], [text(44, outline="#7a0a3aff", horizontalOverflow="overflow")]),
-        node("stage", [0, 444], [400, 40], [text(28, color="#ffffff", outline="#2a4a1aff")]),
-        node("health", [0, 392], None, None, [
+        node("name", [0, 466], [600, 64], [text(44, outline="#7a0a3aff", horizontalOverflow="overflow")]),
+        node("stage", [0, 422], [400, 40], [text(28, color="#ffffff", outline="#2a4a1aff")]),
+        node("health", [0, 376], None, None, [
             node("heart", [-176, 0], [56, 56], [img("Img/ui/icon_heart", raycastTarget=False)]),
             node("frame", [0, 0], [280, 44], [img("Img/hua/gauge_bg", raycastTarget=False)]),
             node("fill", [0, 0], [268, 32], [img("Img/hua/gauge_health", imageType="filled", fillMethod="horizontal", fillAmount=1, raycastTarget=False)]),
@@ -120,8 +120,8 @@ scene = node("Canvas", None, None, [{"type": "Canvas"}, {"type": "HuaGame"}], [
             node("Text", [0, -130], [480, 110], [text(30, color="#4a3566", outline=None, lineSpacing=1.1)])])], active=False),
     node("Guide", [0, 0], None, None, [
         node("catcher", [0, 0], [720, 1600], [img("Img/ui/mask", color="#00000055")]),
-        node("tip", [0, 0], [600, 200], [img("Img/ui/panel_inner", imageType="sliced", raycastTarget=False)], [
-            node("Text", [0, 0], [560, 170], [text(30, color="#4a3566", outline=None, lineSpacing=1.1)])]),
+        node("tip", [0, 0], [600, 170], [img("Img/ui/panel_inner", imageType="sliced", raycastTarget=False)], [
+            node("Text", [0, 0], [560, 150], [text(30, color="#4a3566", outline=None, lineSpacing=1.1)])]),
         node("arrow", [0, 0], [80, 100], [img("Img/hua/guide_arrow", raycastTarget=False),
             {"type": "Animator", "data": {"clips": {"bob": {"duration": 0.9, "loop": True, "tracks": [
                 {"target": "", "property": "scale", "ease": "InOutSine", "keys": [[0, [1, 1]], [0.45, [1, 0.86]], [0.9, [1, 1]]]}]}}},
@@ -214,4 +214,4 @@ save('Prefabs/UI/Parts/BuyHuaObj', 'one item row of the flower shop (BuyHuaObj)'
 
 save('Prefabs/UI/Parts/HuaRewardItem', 'one reward of the fortune window: its picture and amount', node("HuaRewardItem", None, [138, 150], None, [
     node("icon", [0, 14], [120, 100], [img("Img/SigninUI/signin_icon_2", raycastTarget=False, preserveAspect=True)]),
-    node("Text", [0, -52], [140, 40], [text(28, horizontalOverflow="overflow")])]))
+    node("Text", [0, -56], [146, 48], [text(24, lineSpacing=1.0)])]))

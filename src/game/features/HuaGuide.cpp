@@ -13,8 +13,10 @@ namespace hexpop {
 namespace {
 
 // The tip box keeps inside the layout, clear of the header.
-constexpr float kTipAboveTarget = 250;
-constexpr float kTipLowest = -420, kTipHighest = 380;
+constexpr float kTipAboveTarget = 240;
+constexpr float kTipLowest = -420, kTipHighest = 420;
+// A text step's tip stands above the pot, clear of the header.
+constexpr float kTextTipY = 180;
 
 }  // namespace
 

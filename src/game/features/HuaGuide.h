@@ -20,7 +20,7 @@ public:
     static constexpr int kSeed = 1, kBoth = 2, kShop = 3, kGrowing = 6, kSnail = 7, kHarvest = 8;
     static constexpr const char* kShownKey = "DB_ShowGuideChong";  // + step
     static constexpr const char* kTextKey = "HuaGuide";            // + step: the "Language" row
-    static constexpr float kArrowLift = 110;  // the arrow stands this far above its target
+    static constexpr float kArrowLift = 100;  // the arrow stands this far above its target
 
     explicit HuaGuide(eng::Node* root);
 

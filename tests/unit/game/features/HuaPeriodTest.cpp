@@ -131,3 +131,34 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace hexpop
+
+namespace hexpop {
+namespace {
+
+struct CoinCase {
+    const char* name;
+    int level;
+    bool firstPass, domestic, open;
+    int coins;
+};
+
+class HuaWinCoins : public test::HuaFixture, public ::testing::WithParamInterface<CoinCase> {};
+
+TEST_P(HuaWinCoins, MapLevelsEarnFlowerCoinsWhileTheGardenIsOpen) {
+    const CoinCase& c = GetParam();
+    InitGame::bChinaVersion = c.domestic;
+    if (!c.open) Set("DB_iNowPassLevelID", 12);
+    EXPECT_EQ(InitGame::WinFlowerCoins(c.level, c.firstPass), c.coins);
+}
+
+INSTANTIATE_TEST_SUITE_P(Wins, HuaWinCoins,
+                         ::testing::Values(CoinCase{"FirstPass", 31, true, true, true, 10},
+                                           CoinCase{"Replay", 12, false, true, true, 3},
+                                           CoinCase{"Closed", 13, true, true, false, 0},
+                                           CoinCase{"OtherEdition", 31, true, false, true, 0},
+                                           CoinCase{"BossLevel", 80003, true, true, true, 0},
+                                           CoinCase{"Challenge", 10002, true, true, true, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace hexpop
