@@ -1,6 +1,9 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "BenchLevels.h"
@@ -86,6 +89,42 @@ void BM_LoadLevelAndBuildFullBoard(benchmark::State& state) {
     state.counters["bubbles"] = level.cells();
 }
 BENCHMARK(BM_LoadLevelAndBuildFullBoard)->Arg(1)->Arg(0)->ArgName("layers")->Unit(benchmark::kMillisecond);
+
+// The largest shipped level (most cell records of all lists) loaded and built the same way, as
+// level 1 of its own content root: every shipped level stays within a full board's bound.
+void BM_LoadLevelAndBuildLargestShippedBoard(benchmark::State& state) {
+    namespace fs = std::filesystem;
+    fs::path largest;
+    size_t most = 0;
+    for (const auto& e : fs::directory_iterator(fs::path(HEXPOP_CONTENT_DIR) / "Data" / "level")) {
+        std::ifstream in(e.path());
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const size_t cells = static_cast<size_t>(std::count(text.begin(), text.end(), '{'));
+        if (cells > most) {
+            most = cells;
+            largest = e.path();
+        }
+    }
+    bench::BenchContent content("shipped");
+    fs::copy_file(largest, content.LevelFile());
+    content.Open();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto world = std::make_unique<eng::World>();
+        LevelManager::Instance().iNowSelectLevelIndex = 1;
+        GameScene::Build(*world);
+        state.ResumeTiming();
+        world->Step();
+        state.PauseTiming();
+        if (!BubbleSpawner::Instance || !BubbleSpawner::Instance->BuildError().empty())
+            state.SkipWithError(("the board of " + largest.filename().string() + " was not built").c_str());
+        world.reset();
+        state.ResumeTiming();
+    }
+    state.SetLabel(largest.filename().string());
+    state.counters["bubbles"] = static_cast<double>(LevelManager::Instance().LTbubble.size());
+}
+BENCHMARK(BM_LoadLevelAndBuildLargestShippedBoard)->Unit(benchmark::kMillisecond);
 
 // The two halves of the above: the level load alone, and the board built from a loaded level.
 void BM_LoadLevelDataOnly(benchmark::State& state) {

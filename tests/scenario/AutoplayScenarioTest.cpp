@@ -106,7 +106,10 @@ TEST_P(AutoplayLevels, EndsAsTheBotPlaysIt) {
     EXPECT_EQ(p.final["won"], win);
     if (win) {
         EXPECT_EQ(p.final["goal"]["done"], p.final["goal"]["target"]);
-        EXPECT_GE(p.final["stars"].get<int>(), 1);
+        // A challenge level shows no star bar: its stars stay 0.
+        if (!LevelManager::IsChallengeLevel(c.level)) {
+            EXPECT_GE(p.final["stars"].get<int>(), 1);
+        }
     } else {
         EXPECT_EQ(p.final["shots_left"], 0);
     }
@@ -129,6 +132,19 @@ INSTANTIATE_TEST_SUITE_P(Levels, AutoplayLevels,
                                            Case{"Level36SpikesWin", 36, 3, AutoPlayer::Mode::Win},
                                            Case{"Level44FlyingElfWin", 44, 1, AutoPlayer::Mode::Win},
                                            Case{"Level41ChainsLose", 41, 1, AutoPlayer::Mode::Lose},
+                                           // The first level of each later mechanic, and a
+                                           // challenge level.
+                                           Case{"Level51MirrorWin", 51, 3, AutoPlayer::Mode::Win},
+                                           Case{"Level76ColourChangersWin", 76, 1, AutoPlayer::Mode::Win},
+                                           Case{"Level81EnergyWin", 81, 3, AutoPlayer::Mode::Win},
+                                           Case{"Level101IceBlocksWin", 101, 3, AutoPlayer::Mode::Win},
+                                           Case{"Level126DoorsWin", 126, 1, AutoPlayer::Mode::Win},
+                                           Case{"Level151SpiderWin", 151, 1, AutoPlayer::Mode::Win},
+                                           Case{"Level301DyeWin", 301, 1, AutoPlayer::Mode::Win},
+                                           Case{"Level451FillWin", 451, 1, AutoPlayer::Mode::Win},
+                                           Case{"Level501DotsWin", 501, 1, AutoPlayer::Mode::Win},
+                                           Case{"Level551GemBlocksWin", 551, 1, AutoPlayer::Mode::Win},
+                                           Case{"Challenge10001Win", 10001, 1, AutoPlayer::Mode::Win},
                                            Case{"Boss80001Win", 80001, 1, AutoPlayer::Mode::Win},
                                            Case{"Boss80002Win", 80002, 1, AutoPlayer::Mode::Win},
                                            Case{"Boss80003Win", 80003, 1, AutoPlayer::Mode::Win},

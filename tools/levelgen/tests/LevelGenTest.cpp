@@ -40,6 +40,8 @@ hexpop::ConfigTable Bubble() {
 }
 
 const fs::path kPlan = "content/levels/plan.txt";
+// A slack (a count of shots) that gives the first planned level another budget than its own.
+constexpr int kOtherSlack = 60;
 
 LevelGen Shipped(const std::string& planText = "") {
     Plan plan = planText.empty() ? PlanReader::Read((Source() / kPlan).string())
@@ -109,7 +111,8 @@ TEST(LevelGen, AChangedLevelAsksForANewCalibration) {
         ++lineNo;
         const bool target = lineNo == first.line;
         reseeded += line + (target ? " seed=" + std::to_string(first.seed + 1) : "") + "\n";
-        slacker += line + (target ? " slack=" + std::to_string(first.slack + 40) + "%" : "") + "\n";
+        const int otherSlack = first.slackShare || first.slack != kOtherSlack ? kOtherSlack : kOtherSlack - 1;
+        slacker += line + (target ? " slack=" + std::to_string(otherSlack) : "") + "\n";
     }
     for (const auto& [changed, why] : {std::pair{reseeded, std::string("the board has changed")},
                                        std::pair{slacker, std::string("its stars were measured at")}}) {

@@ -171,7 +171,7 @@ TEST_F(MapScene, ALevelThatCannotBeBuiltGoesBackToTheMapWithANotice) {
     InitGame::bStartFlag = true;  // the game has booted: home is the list itself
     dm().SaveUserDate("DB_LoveCount", 5);
     Load();
-    LevelManager::Instance().iNowSelectLevelIndex = 300;
+    LevelManager::Instance().iNowSelectLevelIndex = 9999;
     eng::Log::Capture log;
     SceneManagers::Instance().ChangeScene(EnumSceneType::GameScene);
     for (int i = 0; i < 600 && !(world_->sceneName() == "MapScene" && Top() == UIPanelType::NoticePanel); ++i)
@@ -184,7 +184,7 @@ TEST_F(MapScene, ALevelThatCannotBeBuiltGoesBackToTheMapWithANotice) {
     ASSERT_NE(message, nullptr);
     EXPECT_EQ(message->GetComponent<eng::Text>()->text(),
               "This level could not be loaded. Please try again later.");
-    EXPECT_TRUE(log.Contains("Level_300")) << "the fault names the document";
+    EXPECT_TRUE(log.Contains("Level_9999_1")) << "the fault names the document";
     EXPECT_EQ(dm().GetUserDataI("DB_LoveCount"), 5);
 }
 
