@@ -140,17 +140,35 @@ TEST_F(GardenScenario, LeavingABossLevelGoesBackToTheGarden) {
     EXPECT_EQ(HuaGarden::Health(), 40);
 }
 
-TEST_F(GardenScenario, WithoutALifeTheSnailOpensTheLivesPanel) {
+struct LivesCase {
+    const char* name;
+    int lives;
+    bool starts;
+};
+
+class GardenLives : public GardenScenario, public ::testing::WithParamInterface<LivesCase> {};
+
+// The snail's boss needs a life as any level does: one is enough, none opens the lives panel.
+TEST_P(GardenLives, TheSnailsBossNeedsALifeAsEveryLevelDoes) {
+    const LivesCase& c = GetParam();
     FlowerWithSnail(40);
-    Set("DB_LoveCount", 0);
-    Set("DB_FullLoveTime", static_cast<int>(clock_->UnixMillis() / 1000) + 5 * 1800);
+    Set("DB_LoveCount", c.lives);
+    Set("DB_FullLoveTime", static_cast<int>(clock_->UnixMillis() / 1000) + (5 - c.lives) * 1800);
     BootOnline();
     EnterGarden();
     Tap("Canvas/Garden/Snail");
     Seconds(1);
-    EXPECT_EQ(world_->sceneName(), HuaScene::kName);
-    EXPECT_EQ(TopPanel(), UIPanelType::BuyLivesChinaUI);
+    if (c.starts) {
+        EXPECT_EQ(world_->sceneName(), "GameScene");
+    } else {
+        EXPECT_EQ(world_->sceneName(), HuaScene::kName);
+        EXPECT_EQ(TopPanel(), UIPanelType::BuyLivesChinaUI);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Lives, GardenLives,
+                         ::testing::Values(LivesCase{"None", 0, false}, LivesCase{"One", 1, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GardenScenario, AClosedGardenHasNoButtonAndSendsThePlayerToTheMap) {
     Set("DB_iNowPassLevelID", 29);
