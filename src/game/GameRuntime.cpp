@@ -25,10 +25,12 @@
 #include "game/features/HuaShopUI.h"
 #include "game/features/HuaTables.h"
 #include "game/features/MapHuaTopUI.h"
+#include "game/features/LotteryUIPanel.h"
 #include "game/features/SaleAd2UIPanel.h"
 #include "game/features/SaleAdUIPanel.h"
 #include "game/features/VideoRewardPanel.h"
 #include "game/features/okbuyPanel.h"
+#include "game/features/zhuanpan.h"
 #include "game/platform/DesktopHost.h"
 #include "game/platform/Host.h"
 #include "game/platform/HostReceivers.h"
@@ -211,6 +213,8 @@ void KeepUi(eng::Snapshot& s) {
     s.Keep(QuitUIPanel::panel);
     s.Keep(ExitUIPanel::panel);
     s.Keep(BuyLivesChinaUIPanel::panel);
+    s.Keep(LotteryUIPanel::panel);
+    s.Keep(zhuanpan::action);
 }
 
 void KeepGarden(eng::Snapshot& s) {

@@ -183,7 +183,7 @@ TEST_F(PauseScenario, ALevelStartedStraightFromTheCommandLineGoesHomeThroughTheB
 TEST_F(PauseScenario, AScreenWithoutATemplateSaysSoOnScreen) {
     BootToMap();
     EXPECT_EQ(ScreenToast::Current(), nullptr);
-    UI::Instance().OpenPanel(UIPanelType::LotteryUI);
+    UI::Instance().OpenPanel(UIPanelType::NovraAdShowPanel);
     ASSERT_NE(ScreenToast::Current(), nullptr) << "a panel that cannot be built";
     EXPECT_EQ(ScreenToast::Current()->text(), "This screen is not available right now.");
     EXPECT_EQ(UI::Instance().GetPanelCount(), 0);

@@ -9,7 +9,6 @@
 #include "game/profile/ProfileHooks.h"
 #include "game/profile/SkillTimeList.h"
 #include "game/profile/TestScript.h"
-#include "game/ui/InitGame.h"
 #include "game/ui/Util.h"
 
 namespace hexpop {
@@ -22,9 +21,9 @@ std::string N(int n) {
     return std::to_string(n);
 }
 
-// The day of the daily counters: the host's date, or today's until the host has sent one.
+// The day of the daily counters: the same "today" as the daily programs that read them.
 std::string CounterDay() {
-    return InitGame::netTime.empty() ? Util::GetNowTime_Day() : InitGame::netTime;
+    return Util::getInterNetTime();
 }
 
 constexpr int kFirstCloudLevels = 2;  // passing level 1 or 2 marks the first cloud load

@@ -41,7 +41,7 @@ public:
     // Ignored unless the map index is below iMapCount.
     void SetNowMapID(int iNowMapid);
 
-    // Daily counters ("DB_TaskCount" + type + InitGame.netTime); "PassLevelCount" keeps the
+    // Daily counters ("DB_TaskCount" + type + Util.getInterNetTime); "PassLevelCount" keeps the
     // largest value, every other type adds.
     void SetPassTask(const std::string& sType, int iCount);
     int GetTaskCount(const std::string& sType);

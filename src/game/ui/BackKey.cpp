@@ -68,7 +68,7 @@ BackKey::Result BackKey::Press(Scene scene) {
     UI& ui = UI::Instance();
     if (eng::Node* top = UIStacking::Top()) {
         if (auto* panel = top->GetComponent<BasePanel>()) {
-            if (panel != ui.TopPanel() || panel->exiting()) return Result::Ignored;
+            if (panel != ui.TopPanel() || panel->exiting() || !panel->AllowBackKey()) return Result::Ignored;
             ui.ClosePanel(true, false);
             return Result::Panel;
         }

@@ -38,6 +38,9 @@ public:
     virtual void OnResume() {}
     virtual void OnExit() {}
     virtual void OnUpdate() {}
+    // Whether the back key may close the panel now (a panel that must not be left in the middle
+    // of something says no meanwhile).
+    virtual bool AllowBackKey() { return true; }
 
     // Leaves the stack: a POP panel with isShowExit slides down first. Input is off from the
     // start, so a second tap during the slide reaches nothing.

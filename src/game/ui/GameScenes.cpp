@@ -10,6 +10,7 @@
 #include "game/features/ChinaShopView.h"
 #include "game/features/HuaScene.h"
 #include "game/features/ShopComponents.h"
+#include "game/features/WheelTaskComponents.h"
 #include "game/platform/HostReceivers.h"
 #include "game/platform/InitAndroid.h"
 #include "game/play/BoosterComponents.h"
@@ -80,6 +81,7 @@ void GameScenes::Register() {
         ChinaShopView::RefreshAll();
     };
     ShopComponents::InstallHooks();
+    WheelTaskComponents::InstallHooks();
     // The host's quit request opens the level-quit panel while the shooter is ready.
     HostReceivers::Get().OpenQuit = [] {
         if (BubbleSpawner::IsWait) UI::Instance().OpenPanel(UIPanelType::QuitUI);

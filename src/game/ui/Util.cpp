@@ -7,6 +7,7 @@
 #include "game/data/DataManager.h"
 #include "game/ui/EnumUIType.h"
 #include "game/ui/InitGame.h"
+#include "game/ui/UI.h"
 #include "game/ui/UIManager.h"
 
 namespace hexpop {
@@ -47,6 +48,10 @@ std::string Util::GetNowTime_Day() {
     return DayStamp(GetNowTime());
 }
 
+std::string Util::getInterNetTime() {
+    return GetNowTime_Day();
+}
+
 bool Util::CheckOnline() {
     const DataManager& dm = DataManager::Instance();
     if (dm.bisTestPack) return true;
@@ -73,6 +78,13 @@ bool Util::GetNowOpenUI() {
     for (E t : kBlocking)
         if (m.IsOpen(t)) return true;
     return false;
+}
+
+bool Util::GetbForced_guidance() {
+    UIManager& m = UIManager::Instance();
+    if (m.IsOpen(EnumUIType::GuideMaxUI) || m.IsOpen(EnumUIType::GuideMinUI)) return true;
+    UI& ui = UI::Instance();
+    return ui.IsPanelOpen(UIPanelType::GuideMaxPanel) || ui.IsPanelOpen(UIPanelType::GuideMinPanel);
 }
 
 }  // namespace hexpop

@@ -13,6 +13,9 @@ public:
     // reported one and the remote configuration does not ask for the device date, else the
     // device's local date.
     static std::string GetNowTime_Day();
+    // The one "today" of the daily programs (sign-in, wheel, tasks) and of the daily task
+    // counters: GetNowTime_Day, so that all of them turn over on the same date.
+    static std::string getInterNetTime();
     // The local date of a moment as "yyyyMMdd".
     static std::string DayStamp(int64_t unixSeconds);
     // Local midnight at the start of a day stamp "yyyyMMdd", in seconds since 1970. Throws
@@ -27,6 +30,9 @@ public:
     // True while one of the shop, reward, result and feature windows is open (the map and the
     // board ignore taps then).
     static bool GetNowOpenUI();
+    // True while a tutorial guide holds the player (a guide panel or window is open): the map's
+    // feature buttons ignore taps then.
+    static bool GetbForced_guidance();
 };
 
 }  // namespace hexpop

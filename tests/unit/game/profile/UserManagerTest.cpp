@@ -141,7 +141,7 @@ TEST_F(UserManagerTest, CountersAndScores) {
     um().SetPassTask("KillBubble", 30);
     um().SetPassTask("KillBubble", 12);
     EXPECT_EQ(um().GetTaskCount("KillBubble"), 42);
-    InitGame::netTime = "20260102";
+    clock_->SetSeconds(test::kNow + 86400);
     EXPECT_EQ(um().GetTaskCount("KillBubble"), 0) << "a new day starts a new counter";
     um().SetPassTask1("Use_gbdj", 2);
     um().SetPassTask1("Use_gbdj", 3);
