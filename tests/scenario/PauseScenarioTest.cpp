@@ -63,6 +63,22 @@ TEST_F(PauseScenario, ThePauseButtonPausesOnlyOnceTheLevelRunsWithNothingOpen) {
     EXPECT_FALSE(Paused()) << "no pause once the level is won";
 }
 
+TEST_F(PauseScenario, ALessonsSmallTipDoesNotKeepTheLevelFromPausing) {
+    // Level 3's lesson shows its tip and holds shooting until the player swaps.
+    DataManager::Instance().SaveUserDate("DB_iNowPassLevelID", 2);
+    BootToMap();
+    Tap("Canvas/List/Content/Level3");
+    Tap("Canvas/Play/bg/btnPlay");
+    WaitForShooting();
+    ASSERT_TRUE(RunUntil([&] { return TopPanel() == UIPanelType::GuideMinPanel; }, 3));
+    TapPause();
+    ASSERT_TRUE(Paused()) << "the tip is up, yet the level pauses";
+    EXPECT_EQ(TopScreen(), "PauseCanvas");
+    Tap("Canvas/windowsKeeper/PauseCanvas/popup/btnClose");
+    EXPECT_FALSE(Paused());
+    EXPECT_EQ(TopPanel(), UIPanelType::GuideMinPanel) << "the tip is still there after the pause";
+}
+
 TEST_F(PauseScenario, ShootingStopsWhilePausedAndComesBackOnContinue) {
     PlayLevelOne();
     const int shots = ShotsLeft();

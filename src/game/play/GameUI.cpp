@@ -398,8 +398,12 @@ bool GameUI::PauseAllowed() const {
     // Not during the start banner: its end starts the shooting, which a pause must not do.
     const PassLevel* flow = PassLevel::action;
     if (flow && !flow->bGameStart) return false;
-    return BubbleSpawner::IsWait && UI::Instance().GetPanelCount() == 0 && !gameIsWin && !PassLevel::bWin &&
-           !DataManager::Instance().bUiIsOpen && BaseUIAnimation::bClickButton;
+    // A lesson's small tip stays up until the player acts; it must not keep the level from pausing.
+    UI& ui = UI::Instance();
+    const bool panels = ui.GetPanelCount() == 0 ||
+                        (ui.GetPanelCount() == 1 && ui.GetTopPanelType() == UIPanelType::GuideMinPanel);
+    return BubbleSpawner::IsWait && panels && !gameIsWin && !PassLevel::bWin && !DataManager::Instance().bUiIsOpen &&
+           BaseUIAnimation::bClickButton;
 }
 
 void GameUI::ShowFlyBg(bool show) {
