@@ -1,5 +1,7 @@
 #include <CLI/CLI.hpp>
+#include <array>
 #include <cstdio>
+#include <optional>
 
 #include "app/CommandSupport.h"
 #include "app/Commands.h"
@@ -7,27 +9,46 @@
 #include "engine/core/Resources.h"
 #include "game/data/LevelChecker.h"
 #include "game/data/TableReader.h"
+#include "game/features/SignTables.h"
 #include "game/map/MapTables.h"
 
 namespace app {
 namespace {
 
-// The level map's rules over its five tables; a table that is missing or unreadable is already
-// a fault of the table check.
-std::vector<std::string> MapTableFaults(const std::string& content) {
-    const char* names[] = {"MapBtnConfig", "MapBtnConfig_min", "Mapicon", "LevelReward", "MapReward"};
-    hexpop::ConfigTable tables[5];
-    for (int i = 0; i < 5; ++i) {
+// The tables `names` of the content root, or nothing when one is missing or unreadable (already
+// a fault of the table check).
+template <size_t N>
+std::optional<std::array<hexpop::ConfigTable, N>> ReadTables(const std::string& content,
+                                                             const char* const (&names)[N]) {
+    std::array<hexpop::ConfigTable, N> tables;
+    for (size_t i = 0; i < N; ++i) {
         const std::string source = std::string("Data/") + names[i];
         const std::optional<std::string> text = eng::Resources::ReadFile(content + "/" + source + ".txt");
-        if (!text) return {};
+        if (!text) return std::nullopt;
         try {
             tables[i] = hexpop::TableReader::Parse(names[i], *text, source);
         } catch (const hexpop::TableError&) {
-            return {};
+            return std::nullopt;
         }
     }
-    return hexpop::MapTables::Check({&tables[0], &tables[1], &tables[2], &tables[3], &tables[4]});
+    return tables;
+}
+
+// The level map's rules over its five tables.
+std::vector<std::string> MapTableFaults(const std::string& content) {
+    static constexpr const char* kNames[] = {"MapBtnConfig", "MapBtnConfig_min", "Mapicon", "LevelReward",
+                                             "MapReward"};
+    const auto t = ReadTables(content, kNames);
+    if (!t) return {};
+    return hexpop::MapTables::Check({&(*t)[0], &(*t)[1], &(*t)[2], &(*t)[3], &(*t)[4]});
+}
+
+// The sign-in screens' rules over their four tables.
+std::vector<std::string> SignTableFaults(const std::string& content) {
+    static constexpr const char* kNames[] = {"Signmap7", "Signmap31", "Signmap31Reward", "signinGG"};
+    const auto t = ReadTables(content, kNames);
+    if (!t) return {};
+    return hexpop::SignTables::Check({&(*t)[0], &(*t)[1], &(*t)[2], &(*t)[3]});
 }
 
 }  // namespace
@@ -53,6 +74,7 @@ int RunLevels(int argc, char** argv) {
     }
     std::vector<std::string> faults = hexpop::LevelChecker().CheckContent(content);
     for (std::string& f : MapTableFaults(content)) faults.push_back(std::move(f));
+    for (std::string& f : SignTableFaults(content)) faults.push_back(std::move(f));
     for (const std::string& f : faults) std::printf("%s\n", f.c_str());
     if (faults.empty()) {
         const size_t levels = hexpop::LevelChecker::LevelFiles(content).size();

@@ -18,6 +18,7 @@
 #include "game/features/ChinaShopPanel.h"
 #include "game/features/ChinaShopUI.h"
 #include "game/features/ChinaShopView.h"
+#include "game/features/GGqiandaoUI.h"
 #include "game/features/GameGuide.h"
 #include "game/features/GuideMaxUIPanel.h"
 #include "game/features/GuideMinUIPanel.h"
@@ -26,8 +27,14 @@
 #include "game/features/HuaTables.h"
 #include "game/features/MapHuaTopUI.h"
 #include "game/features/LotteryUIPanel.h"
+#include "game/features/Qiandao7Panel.h"
+#include "game/features/RewardBtnUI.h"
 #include "game/features/SaleAd2UIPanel.h"
 #include "game/features/SaleAdUIPanel.h"
+#include "game/features/SignInMap.h"
+#include "game/features/SignReward7UIPanel.h"
+#include "game/features/SignRewardUI.h"
+#include "game/features/SignRewardUIPanel.h"
 #include "game/features/VideoRewardPanel.h"
 #include "game/features/okbuyPanel.h"
 #include "game/features/zhuanpan.h"
@@ -215,6 +222,14 @@ void KeepUi(eng::Snapshot& s) {
     s.Keep(BuyLivesChinaUIPanel::panel);
     s.Keep(LotteryUIPanel::panel);
     s.Keep(zhuanpan::action);
+    s.Keep(Qiandao7Panel::panel);
+    s.Keep(SignReward7UIPanel::panel);
+    s.Keep(SignRewardUIPanel::panel);
+    s.Keep(SignRewardUI::action);
+    s.Keep(GGqiandaoUI::action);
+    s.Keep(RewardBtnUI::action);
+    s.Keep(SignInMap::isCanQiandao);
+    s.Keep(SignInMap::DotsChanged);
 }
 
 void KeepGarden(eng::Snapshot& s) {

@@ -63,6 +63,14 @@ public:
     static void Pay(const std::string& key);
     // Credits a completed purchase that did not come from the host.
     static void ResultPay(const std::string& key);
+
+    // The daily sign-in's automatic opening (PayManagerSign.cpp): once level 11 is passed, the
+    // 7-day sign-in panel opens by itself once a day while a day is left and no 7-day reward was
+    // claimed today. Whether it opened (then "DB_SignOKDay1" + today is stored).
+    static bool CheckOpenSign();
+    // The map's level window after an unlock or a return from a level: the automatic sign-in
+    // when it is due, otherwise the level window of the selected level (when nothing is open).
+    static void OpenSignOrPlay();
 };
 
 }  // namespace hexpop

@@ -1,7 +1,7 @@
-#include <cstdio>
+#include <optional>
 
-#include "engine/core/WallClock.h"
 #include "game/data/DataManager.h"
+#include "game/features/SignDay.h"
 #include "game/profile/Lives.h"
 #include "game/profile/PayManager.h"
 #include "game/profile/TestScript.h"
@@ -81,11 +81,10 @@ void InitGame::InitFistLoginGameDay() {
         dm.SaveUserDate("DB_InitFistLoginGameDayOppoAd", now);
     if (dm.GetUserDataS("DB_InitFistLoginGameDayT").empty())
         dm.SaveUserDate("DB_InitFistLoginGameDayT", Util::GetNowTime_Day());
+    // The 31-day board's first day is today's day stamp, the one the board counts with.
     if (dm.GetUserDataS("DB_FistLoginSignRewardDay").empty()) {
-        const eng::LocalTime d = eng::WallClock::Local();
-        char buf[16];
-        std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", d.year, d.month, d.day);
-        dm.SaveUserDate("DB_FistLoginSignRewardDay", std::string(buf));
+        const std::optional<int64_t> today = SignDay::DayNumber(SignDay::Today());
+        if (today) dm.SaveUserDate("DB_FistLoginSignRewardDay", SignDay::Date(*today));
     }
     if (dm.GetUserDataI("DB_Sign7") == 0) dm.SaveUserDate("DB_Sign7", 1);
     t.Commit();

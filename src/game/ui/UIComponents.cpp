@@ -4,6 +4,7 @@
 #include "game/data/LanguageLabel.h"
 #include "game/features/HuaScene.h"
 #include "game/features/ShopComponents.h"
+#include "game/features/SignComponents.h"
 #include "game/features/WheelTaskComponents.h"
 #include "game/play/PlayWindow.h"
 #include "game/ui/BaseUI.h"
@@ -43,6 +44,7 @@ void UIComponents::Register() {
     ShopComponents::Register();
     // The map's template holds the garden's button; the garden's windows open over any scene.
     HuaScene::RegisterComponents();
+    SignComponents::Register();
     WheelTaskComponents::Register();
     ComponentRegistry::Register<SimplePanel>("SimplePanel", [](SimplePanel& c, eng::TemplateProps& p) {
         p.Object("labels", [&](eng::TemplateProps& o) {
