@@ -204,7 +204,6 @@ ChinaShopList::Outcome ChinaShopList::Buy(int id) {
     ProfileHooks& hooks = ProfileHooks::Get();
     if (forGold && hooks.PlaySound) hooks.PlaySound("ui_coin");
     if (hooks.ShowProp) hooks.ShowProp({{item.iconID, item.number}});
-    if (hooks.PlaySound) hooks.PlaySound("ui_reward");
     if (hooks.Analytics) hooks.Analytics("shop_item", item.umeng);
     PayManager::LoadGold(false);
     PayManager::LoadSkill(100);

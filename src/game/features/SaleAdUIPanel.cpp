@@ -26,7 +26,6 @@ bool SaleAdUIPanel::TakeLoginReward() {
     });
     ProfileHooks& hooks = ProfileHooks::Get();
     if (hooks.ShowProp) hooks.ShowProp(LoginReward());
-    if (hooks.PlaySound) hooks.PlaySound("ui_reward");
     return true;
 }
 

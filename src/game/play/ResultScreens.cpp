@@ -94,7 +94,7 @@ void ResultScreens::ToOfferOrMap(bool offerChosen) {
 void ResultScreens::LevelTitle(const PanelBind& b, const std::string& path, const char* key) {
     const LevelManager& lm = LevelManager::Instance();
     if (lm.bBossHuang)
-        b.Label(path, "WinUIBossLevelTitle");
+        b.Label(path, "BossLevelTitle");
     else
         b.Label(path, key, std::to_string(lm.iNowSelectLevelIndex));
 }

@@ -14,6 +14,7 @@
 #include "game/platform/HostReceivers.h"
 #include "game/platform/InitAndroid.h"
 #include "game/play/BoosterComponents.h"
+#include "game/play/PlaySound.h"
 #include "game/profile/PayManager.h"
 #include "game/profile/ProfileHooks.h"
 #include "game/ui/BuyLivesChinaUIPanel.h"
@@ -63,6 +64,8 @@ void GameScenes::Register() {
     };
     hooks.TopPanel = [] { return UIPanelTypeName(UI::Instance().GetTopPanelType()); };
     hooks.CloseTopPanel = [] { UI::Instance().ClosePanel(true, false); };
+    // The profile's own sounds (a coin spent, a purchase) through the sound player.
+    hooks.PlaySound = [](const std::string& name) { PlaySound::Effect(name); };
     // A change of lives shows on the map's counter and on an open lives panel; bought lives cost
     // diamonds, so the map's balances follow.
     hooks.LoadLove = [] {
