@@ -126,11 +126,13 @@ INSTANTIATE_TEST_SUITE_P(Levels, AutoplayLevels,
                                            Case{"Level6FireHuman", 6, 2, AutoPlayer::Mode::Human},
                                            Case{"Level24BarrelsHuman", 24, 1, AutoPlayer::Mode::Human},
                                            Case{"Boss80004Human", 80004, 3, AutoPlayer::Mode::Human},
-                                           // Generated levels: a fortress, the first spikes, a
-                                           // flying elf behind cages, chains lost.
+                                           // Generated levels: a fortress, the first spikes, the
+                                           // four-barrel blast, a flying elf behind walls, chains
+                                           // lost.
                                            Case{"Level35FortressWin", 35, 1, AutoPlayer::Mode::Win},
                                            Case{"Level36SpikesWin", 36, 3, AutoPlayer::Mode::Win},
-                                           Case{"Level44FlyingElfWin", 44, 1, AutoPlayer::Mode::Win},
+                                           Case{"Level44FourBarrelBlastWin", 44, 1, AutoPlayer::Mode::Win},
+                                           Case{"Level50FlyingElfWin", 50, 1, AutoPlayer::Mode::Win},
                                            Case{"Level41ChainsLose", 41, 1, AutoPlayer::Mode::Lose},
                                            // The first level of each later mechanic, and a
                                            // challenge level.
