@@ -17,6 +17,7 @@
 #include "game/play/LevelSession.h"
 #include "game/play/ReplayFile.h"
 #include "game/profile/TestScript.h"
+#include "game/ui/GameScenes.h"
 
 namespace app {
 namespace {
@@ -116,6 +117,8 @@ int RunReplay(int argc, char** argv) {
         hexpop::LevelRecorder::bRecord = true;
         hexpop::LevelRecorder::OutputPath = write;
     }
+    // A recorded game may leave the level (home, restart): the game's scenes must be there.
+    hexpop::GameScenes::Register();
     session.Enter(world);
     loop.RunFrame();
     // Held by reference: the next scene's recorder may take the address of this one.

@@ -67,6 +67,17 @@ TEST_F(HeadlessCommand, AMissingOrEmptyContentFolderIsOneLineNamingIt) {
     }
 }
 
+// A recorded game that leaves its level plays back to its end with the game's scenes there: no
+// error beside the report.
+TEST_F(HeadlessCommand, AReplayThatLeavesTheLevelPlaysBackWithoutErrors) {
+    const std::string replay =
+        std::string(std::getenv("HEXPOP_SOURCE_DIR")) + "/tests/replays/level-2-keyboard.replay";
+    const CommandRun r = RunHexpop("replay --headless " + replay + " --log " + Path("log.txt"));
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("checksums match"), std::string::npos) << r.out;
+    EXPECT_EQ(r.err.find("error"), std::string::npos) << r.err;
+}
+
 // Without --content the build's content is found next to the program, whatever the working
 // directory, as for the other commands.
 TEST_F(HeadlessCommand, LevelsCheckFindsTheBuildsContentFromAnyDirectory) {
