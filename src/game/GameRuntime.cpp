@@ -15,9 +15,11 @@
 #include "game/data/LanguageLabels.h"
 #include "game/data/LevelManager.h"
 #include "game/features/BuyDaojuPanel.h"
+#include "game/features/BuyGoldUI.h"
 #include "game/features/ChinaShopPanel.h"
 #include "game/features/ChinaShopUI.h"
 #include "game/features/ChinaShopView.h"
+#include "game/features/FirstPacksUI.h"
 #include "game/features/GGqiandaoUI.h"
 #include "game/features/GameGuide.h"
 #include "game/features/GuideMaxUIPanel.h"
@@ -28,6 +30,7 @@
 #include "game/features/MapHuaTopUI.h"
 #include "game/features/LotteryUIPanel.h"
 #include "game/features/Qiandao7Panel.h"
+#include "game/features/Reward24UIPanel.h"
 #include "game/features/RewardBtnUI.h"
 #include "game/features/SaleAd2UIPanel.h"
 #include "game/features/SaleAdUIPanel.h"
@@ -36,6 +39,7 @@
 #include "game/features/SignRewardUI.h"
 #include "game/features/SignRewardUIPanel.h"
 #include "game/features/VideoRewardPanel.h"
+#include "game/features/Vip7UI.h"
 #include "game/features/okbuyPanel.h"
 #include "game/features/zhuanpan.h"
 #include "game/platform/DesktopHost.h"
@@ -65,6 +69,7 @@
 #include "game/profile/ProfileHooks.h"
 #include "game/shooting/ReadyBubble.h"
 #include "game/ui/BuyLivesChinaUIPanel.h"
+#include "game/ui/BuyLivesUI.h"
 #include "game/ui/ExitUIPanel.h"
 #include "game/ui/InitGame.h"
 #include "game/ui/Leftdown.h"
@@ -217,6 +222,11 @@ void KeepUi(eng::Snapshot& s) {
     s.Keep(VideoRewardPanel::panel);
     s.Keep(SaleAdUIPanel::panel);
     s.Keep(SaleAd2UIPanel::panel);
+    s.Keep(Reward24UIPanel::panel);
+    s.Keep(FirstPacksUI::instance);
+    s.Keep(Vip7UI::instance);
+    s.Keep(BuyGoldUI::instance);
+    s.Keep(BuyLivesUI::instance);
     s.Keep(QuitUIPanel::panel);
     s.Keep(ExitUIPanel::panel);
     s.Keep(BuyLivesChinaUIPanel::panel);

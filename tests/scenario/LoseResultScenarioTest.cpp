@@ -13,6 +13,7 @@
 #include "game/play/PassLevel.h"
 #include "game/play/PlayState.h"
 #include "game/play/ResultScreens.h"
+#include "game/ui/UIManager.h"
 #include "scenario/ResultHarness.h"
 
 namespace hexpop::test {
@@ -155,9 +156,11 @@ TEST_F(LoseResults, OtherEditionsShowTheLoseWindow) {
     EXPECT_FALSE(window->Restart) << "no life: no restart";
     EXPECT_NE(DataManager::Instance().ChangeSceneType, EnumSceneType::GameScene);
     EXPECT_FALSE(Window("LoseCanvas")->FindChild("popup")->activeSelf()) << "the window steps aside";
-    Tap(PanelPart(UIPanelType::BuyLivesChinaUI, "bg/btnClose"));
+    // The edition's buy-lives window.
+    ASSERT_TRUE(UIManager::Instance().IsOpen(EnumUIType::BuyLivesUI));
+    Tap(UIManager::Instance().GetUIObject(EnumUIType::BuyLivesUI)->Find("Panel/bg/btnClose"));
     ASSERT_TRUE(RunUntil([] { return Window("LoseCanvas")->FindChild("popup")->activeSelf(); }, 2));
-    Seconds(0.3);  // the lives panel slides out
+    Seconds(0.3);  // the lives window closes
     Tap(Window("LoseCanvas")->Find("popup/footer/HomeBtn"));
     EXPECT_TRUE(window->Home);
     Seconds(0.5);

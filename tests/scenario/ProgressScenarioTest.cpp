@@ -29,6 +29,7 @@
 #include "game/profile/PayManager.h"
 #include "game/profile/UserManager.h"
 #include "game/ui/BasePanel.h"
+#include "game/ui/BuyLivesUI.h"
 #include "game/ui/GameScenes.h"
 #include "game/ui/InitGame.h"
 #include "game/ui/MenuManager.h"
@@ -249,12 +250,24 @@ TEST_P(NoLife, TheLivesPanelOpensAndNoLevelStarts) {
     }
     Seconds(1);
     EXPECT_EQ(world_->sceneName(), scene);
-    EXPECT_EQ(Top(), UIPanelType::BuyLivesChinaUI);
+    // The domestic lives panel, or the global edition's buy-lives window.
+    if (c.domestic)
+        EXPECT_EQ(Top(), UIPanelType::BuyLivesChinaUI);
+    else
+        EXPECT_TRUE(UIManager::Instance().IsOpen(EnumUIType::BuyLivesUI));
     EXPECT_EQ(Lives(), 0);
     if (!c.inLevel) {
-        // Lives bought: the panel closes onto the pre-level panel, whose play now starts the level.
-        DataManager::Instance().SaveUserDate("DB_LoveCount", 5);
-        UI::Instance().ClosePanel(false, false);
+        // Lives bought: the screen closes onto the pre-level screen, whose play now starts the level.
+        if (c.domestic) {
+            DataManager::Instance().SaveUserDate("DB_LoveCount", 5);
+            UI::Instance().ClosePanel(false, false);
+        } else {
+            DataManager::Instance().SaveUserDate("DB_GOLD", BuyLivesUI::kLivePrice);
+            Tap("Canvas/BuyLivesUI/Panel/bg/btnBuy");
+            EXPECT_EQ(Lives(), 5);
+            EXPECT_EQ(DataManager::Instance().GetUserDataI("DB_GOLD"), 0);
+            Tap("Canvas/BuyLivesUI/Panel/bg/btnClose", 1);
+        }
         Seconds(0.5);
         ASSERT_TRUE(PreLevelOpen());
         TapPlay();

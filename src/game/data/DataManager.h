@@ -4,6 +4,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Singleton.h"
@@ -121,6 +122,7 @@ public:
     std::unordered_map<std::string, std::string> CommodityPricesDic;
     // The VIP reward of the day: infinite lives, diamonds and gold; with `b` false only once a day.
     void RewardVip7(bool b);
+    static std::vector<std::pair<int, int>> Vip7Rewards();
 
     // Flags and carried values that the level loader and level flow use.
     bool bRateUsUIOpen = false;
@@ -172,6 +174,8 @@ public:
     // the rating button may show; the lose panel clears the rewarded-video markers.
     bool SaleChangeMapWin = false;
     bool SaleChangeMapLose = false;
+    // The offer before a level is open: closing it starts the selected level (PreLevelOffer).
+    bool PlayGameOpenSale = false;
     std::string sale_adKey;
     bool bShowHaopingLogin = false;
     bool bAdRewardPlay = false, bAdRewardLose = false, bAdRewardHome = false;

@@ -32,11 +32,14 @@ void DataManager::AddUserDataI(const std::string& key, int delta) {
     SaveUserDate(key, GetUserDataI(key) + delta);
 }
 
+std::vector<std::pair<int, int>> DataManager::Vip7Rewards() {
+    return {{ChinaPay::kInfiniteHours, 4}, {ChinaPay::kDiamonds, 500}, {ChinaPay::kGold, 3000}};
+}
+
 void DataManager::RewardVip7(bool b) {
     const std::string mark = "DB_RewardCheckVip7" + Util::GetNowTime_Day();
     if (!b && GetUserDataI(mark) == 1) return;
-    const RewardList rewards = {
-        {ChinaPay::kInfiniteHours, 4}, {ChinaPay::kDiamonds, 500}, {ChinaPay::kGold, 3000}};
+    const RewardList rewards = Vip7Rewards();
     TestScript::Operation([&] {
         for (const auto& [code, amount] : rewards) ChinaPay::addRewardAll(code, amount, false);
         SaveUserDate(mark, 1);

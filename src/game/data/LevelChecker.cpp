@@ -10,6 +10,7 @@
 #include "game/data/DataManager.h"
 #include "game/data/LevelDocument.h"
 #include "game/data/TableReader.h"
+#include "game/features/GiftRewards.h"
 #include "game/features/GuideBook.h"
 #include "game/features/GuideScript.h"
 #include "game/features/HuaTables.h"
@@ -383,6 +384,10 @@ std::vector<std::string> LevelChecker::CheckTables(const std::string& root) {
         loaded.count("hua5")) {
         auto more =
             HuaTables::Check(loaded["hua1"], loaded["hua2"], loaded["hua3"], loaded["hua4"], loaded["hua5"]);
+        faults.insert(faults.end(), more.begin(), more.end());
+    }
+    if (loaded.count("SystemConfig")) {
+        auto more = GiftRewards::Check(loaded["SystemConfig"]);
         faults.insert(faults.end(), more.begin(), more.end());
     }
     if (loaded.count("Bubble")) {

@@ -6,6 +6,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Text.h"
 #include "game/data/DataManager.h"
+#include "game/data/LevelManager.h"
 #include "game/features/ChinaShopPrice.h"
 #include "game/play/LevelEntry.h"
 #include "game/profile/PayManager.h"
@@ -40,6 +41,11 @@ void SaleAdPage::Buy(const std::string& key) {
 
 void SaleAdPage::AfterClose() {
     DataManager& dm = DataManager::Instance();
+    if (dm.PlayGameOpenSale) {
+        dm.PlayGameOpenSale = false;
+        LevelEntry::Start(LevelManager::Instance().iNowSelectLevelIndex);
+        return;
+    }
     if (!dm.SaleChangeMapWin && !dm.SaleChangeMapLose) return;
     dm.SaleChangeMapWin = false;
     dm.SaleChangeMapLose = false;

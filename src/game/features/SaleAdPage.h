@@ -20,8 +20,11 @@ public:
     static bool Show(eng::Node* root, const std::string& key, const std::string& owner);
     // Starts the store purchase of the offer's product.
     static void Buy(const std::string& key);
-    // After an offer closes: when a result screen chose it (SaleChangeMapWin or SaleChangeMapLose)
-    // both marks are cleared, every window closes and the game goes back to the level list.
+    // After an offer closes: one opened before a level (PlayGameOpenSale) starts the selected
+    // level (LevelEntry::Start: without a life the lives panel opens instead); when a result
+    // screen chose it (SaleChangeMapWin or SaleChangeMapLose) both marks are cleared, every
+    // window closes and the game goes back to the map (to the garden after a boss level played
+    // from the game scene, SceneManagers::ChangeScene).
     static void AfterClose();
 };
 

@@ -9,6 +9,7 @@
 #include "game/data/DataManager.h"
 #include "game/features/BuyGem.h"
 #include "game/features/ChinaShopPrice.h"
+#include "game/features/GiftRewards.h"
 #include "game/profile/ChinaPay.h"
 #include "game/ui/PanelBind.h"
 
@@ -18,20 +19,11 @@ constexpr const char* kOwner = "ShopLibao";
 }
 
 RewardList ShopLibao::Contents(const std::string& key) {
-    const std::string& data = DataManager::Instance().dDataChinaPay.Cell(key, "sdata");
     RewardList out;
-    size_t at = 0;
-    while (at <= data.size()) {
-        const size_t end = data.find('F', at);
-        const std::string entry = data.substr(at, end == std::string::npos ? std::string::npos : end - at);
-        int code = 0, amount = 0;
-        if (!ChinaPay::ParseReward(entry, code, amount))
-            throw TableError("ChinaPay row \"" + key + "\" column sdata: entry \"" + entry +
-                             "\" is not code|amount");
-        out.emplace_back(code, amount);
-        if (end == std::string::npos) break;
-        at = end + 1;
-    }
+    std::string bad;
+    if (!GiftRewards::Parse(DataManager::Instance().dDataChinaPay.Cell(key, "sdata"), out, bad))
+        throw TableError("ChinaPay row \"" + key + "\" column sdata: entry \"" + bad +
+                         "\" is not code|amount");
     return out;
 }
 

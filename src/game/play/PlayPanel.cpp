@@ -7,6 +7,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Template.h"
 #include "game/data/LevelManager.h"
+#include "game/features/PreLevelOffer.h"
 #include "game/platform/Host.h"
 #include "game/play/Booster.h"
 #include "game/play/LevelEntry.h"
@@ -161,7 +162,9 @@ void PlayPanel::OnResume() {
 }
 
 void PlayPanel::OnExit() {
-    if (starting_ && LevelEntry::Start(LevelManager::Instance().iNowSelectLevelIndex)) return;
+    const int level = LevelManager::Instance().iNowSelectLevelIndex;
+    // The offer before a level starts it when it closes; the choice of boosters stays for it.
+    if (starting_ && (PreLevelOffer::Open(level) || LevelEntry::Start(level))) return;
     // Closed without playing: the choice must not reach a level started some other way.
     if (TestScript::Instance().IsOpen()) Booster::ClearSelections();
 }

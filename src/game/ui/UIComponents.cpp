@@ -3,6 +3,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "game/data/LanguageLabel.h"
 #include "game/features/HuaScene.h"
+#include "game/features/OfferComponents.h"
 #include "game/features/ShopComponents.h"
 #include "game/features/SignComponents.h"
 #include "game/features/WheelTaskComponents.h"
@@ -42,6 +43,7 @@ void UIComponents::Register() {
     using eng::ComponentRegistry;
     LanguageLabel::Register();
     ShopComponents::Register();
+    OfferComponents::Register();
     // The map's template holds the garden's button; the garden's windows open over any scene.
     HuaScene::RegisterComponents();
     SignComponents::Register();

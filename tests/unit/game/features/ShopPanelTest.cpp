@@ -19,50 +19,19 @@
 #include "game/platform/HostUpdater.h"
 #include "game/profile/PayManager.h"
 #include "game/ui/MenuManager.h"
-#include "unit/game/ui/UiFixture.h"
+#include "unit/game/features/ShopScreensFixture.h"
 
 namespace hexpop::test {
 namespace {
 
-// The shop's screens built from their templates on the level list, driven by taps, with the
-// desktop host approving every purchase and video, on a fake clock.
-class ShopPanel : public UiFixture {
+// The shop's screens on the level list.
+class ShopPanel : public ShopScreensFixture {
 protected:
-    static constexpr int64_t kNow = 1'800'000'000;
-
-    void SetUp() override {
-        UiFixture::SetUp();
-        UseGameScenes();
-        clock_->SetSeconds(kNow);
-        PayManager::Paying = false;
-        world_->LoadScene("MapScene");
-        ASSERT_TRUE(HostUpdater::Start("auto", ""));
-        Seconds(1.5);
-        ASSERT_NE(MenuManager::instance, nullptr);
-    }
-    DataManager& dm() { return DataManager::Instance(); }
-    int Stored(const char* key) { return dm().GetUserDataI(key); }
-    void Set(const char* key, int v) { dm().SaveUserDate(key, v); }
-    void TapNode(eng::Node* n, double settle = 0.5) {
-        ASSERT_NE(n, nullptr);
-        TapAt(eng::Canvas::CanvasToScreen(n->position().xy()), settle);
-    }
     eng::Node* Part(const std::string& path) {
         eng::Node* root = ChinaShopPanel::panel ? ChinaShopPanel::panel->node() : nullptr;
         eng::Node* n = root ? root->Find(path) : nullptr;
         EXPECT_NE(n, nullptr) << path;
         return n;
-    }
-    eng::Node* PanelPart(UIPanelType type, const std::string& path) {
-        BasePanel* p = UI::Instance().TopPanel();
-        EXPECT_EQ(UI::Instance().GetTopPanelType(), type);
-        eng::Node* n = p ? p->node()->Find(path) : nullptr;
-        EXPECT_NE(n, nullptr) << path;
-        return n;
-    }
-    std::string TextOf(eng::Node* n) {
-        auto* t = n ? n->GetComponent<eng::Text>() : nullptr;
-        return t ? t->text() : std::string("<no text>");
     }
     ChinaShopView* View() { return ChinaShopPanel::panel ? ChinaShopPanel::panel->view() : nullptr; }
     // Opens the shop as the map's gold counter does: on the item list.
