@@ -154,7 +154,7 @@ def tree_trunk():
 def tree_crown():
     """The gift tree's crown of leaves, 680 x 560 (it sways on its own track)."""
     s = Svg(680, 560)
-    blobs = ((340, 300, 230), (170, 330, 150), (510, 330, 150), (250, 180, 150), (430, 180, 150), (340, 110, 130),
+    blobs = ((340, 300, 230), (170, 330, 150), (510, 330, 150), (250, 180, 150), (430, 180, 150), (340, 140, 125),
              (110, 420, 100), (570, 420, 100))
     for x, y, r in blobs:
         s.add(circle(x, y + 10, r, fill='#1f6a2a', opacity=0.5))
