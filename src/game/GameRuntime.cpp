@@ -19,6 +19,8 @@
 #include "game/features/ChinaShopPanel.h"
 #include "game/features/ChinaShopUI.h"
 #include "game/features/ChinaShopView.h"
+#include "game/features/ClickDayTask.h"
+#include "game/features/DayTaskUI.h"
 #include "game/features/FirstPacksUI.h"
 #include "game/features/GGqiandaoUI.h"
 #include "game/features/GameGuide.h"
@@ -27,8 +29,10 @@
 #include "game/features/HuaGame.h"
 #include "game/features/HuaShopUI.h"
 #include "game/features/HuaTables.h"
-#include "game/features/MapHuaTopUI.h"
 #include "game/features/LotteryUIPanel.h"
+#include "game/features/MapHuaTopUI.h"
+#include "game/features/NewTask1Icon.h"
+#include "game/features/NewTask1UIPanel.h"
 #include "game/features/Qiandao7Panel.h"
 #include "game/features/Reward24UIPanel.h"
 #include "game/features/RewardBtnUI.h"
@@ -240,6 +244,10 @@ void KeepUi(eng::Snapshot& s) {
     s.Keep(RewardBtnUI::action);
     s.Keep(SignInMap::isCanQiandao);
     s.Keep(SignInMap::DotsChanged);
+    s.Keep(DayTaskUI::instance);
+    s.Keep(ClickDayTask::action);
+    s.Keep(NewTask1UIPanel::panel);
+    s.Keep(NewTask1Icon::action);
 }
 
 void KeepGarden(eng::Snapshot& s) {

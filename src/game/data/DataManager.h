@@ -164,6 +164,7 @@ public:
     EnumUIType NextOpenUI = EnumUIType::None;  // the reward chooser's choice, opened when it closes
     bool bcdkeyReward = false;                 // a redeemed code's reward window follows its window
     bool Openplay1 = false;                    // the level window follows the 7-day gift panel
+    bool bNewTaskOpenPlay = false;             // the level window follows the daily tasks window
     bool bOpenReward7 = false;  // the 7-day gift is up: the map's next tap on its diamonds only clears it
     bool bbeibaoFlay = false;   // the booster bag's hint is up (the gift and the wheel clear it)
     EnumUIType OpenPlayForLive = EnumUIType::None;

@@ -46,6 +46,11 @@ bool WindowFollowUps::AfterWindow(EnumUIType closed, bool, bool, bool) {
         UI::Instance().OpenPanel(UIPanelType::SignReward7UI);
         return true;
     }
+    if (closed == EnumUIType::DayTaskUI && dm.bNewTaskOpenPlay) {
+        dm.bNewTaskOpenPlay = false;
+        OpenLevelWindow();
+        return true;
+    }
     return false;
 }
 

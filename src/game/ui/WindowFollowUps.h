@@ -15,11 +15,13 @@ namespace hexpop {
 //    (`cdKeyRewardUI`) opens.
 // 3. The 31-day sign-in window (`SignRewardUI`) closed while the 7-day gift is due today
 //    (Sign7GiftDue): the 7-day gift panel (`SignReward7UI`) opens.
+// 4. The daily tasks window (`DayTaskUI`) closed with `bNewTaskOpenPlay` set (a task's "OpenUI"
+//    link, which selected the next level to play): the level window opens.
 // Panel rules:
-// 4. The lives panel (`BuyLivesChinaUI`) closed with `EBuyLiveSale` holding a window (the lives
+// 5. The lives panel (`BuyLivesChinaUI`) closed with `EBuyLiveSale` holding a window (the lives
 //    offer the map made instead of a level window): that window opens, `PlayUI` being the map's
 //    level window.
-// 5. The 7-day gift panel closed with `Openplay1` set (it opened instead of the level window
+// 6. The 7-day gift panel closed with `Openplay1` set (it opened instead of the level window
 //    after the first win of level 1): the level window opens.
 class WindowFollowUps {
 public:

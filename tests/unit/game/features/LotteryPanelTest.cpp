@@ -18,7 +18,7 @@
 #include "game/ui/BackKey.h"
 #include "game/ui/RewardDisplay.h"
 #include "game/ui/Util.h"
-#include "unit/game/ui/UiFixture.h"
+#include "unit/game/features/MapScreenFixture.h"
 
 namespace hexpop::test {
 namespace {
@@ -27,31 +27,11 @@ using W = LotteryWheel;
 
 // The wheel panel on the map scene, opened as the map's icon opens it, driven by taps, with the
 // desktop host online (it reports the server date) on a fake clock.
-class LotteryPanel : public UiFixture {
+class LotteryPanel : public MapScreenFixture {
 protected:
-    static constexpr int64_t kNow = 1'800'000'000;
     // The three turns and a frame.
     static constexpr double kSpinSeconds = 2.5 + 1.2 + 0.8 + 0.1;
 
-    void SetUp() override {
-        UiFixture::SetUp();
-        UseGameScenes();
-        clock_->SetSeconds(kNow);
-        world_->LoadScene("MapScene");
-        Frames(2);
-    }
-    void Online() {
-        ASSERT_TRUE(HostUpdater::Start("auto", ""));
-        Seconds(1.5);
-        ASSERT_TRUE(Util::CheckOnline());
-    }
-    DataManager& dm() { return DataManager::Instance(); }
-    int Stored(const std::string& key) { return dm().GetUserDataI(key); }
-    void Set(const std::string& key, int v) { dm().SaveUserDate(key, v); }
-    void TapNode(eng::Node* n, double settle = 0.3) {
-        ASSERT_NE(n, nullptr);
-        TapAt(eng::Canvas::CanvasToScreen(n->position().xy()), settle);
-    }
     LotteryUIPanel* Panel() { return LotteryUIPanel::panel; }
     eng::Node* Part(const std::string& path) {
         eng::Node* n = Panel() ? Panel()->node()->Find(path) : nullptr;
@@ -83,7 +63,7 @@ TEST_F(LotteryPanel, ASpinPaysAtTheTapAndShowsThePrizeWhenTheWheelStops) {
     const int wonGold = Panel()->iRewardID == 2 ? Panel()->iRewardInumber : 0;
     EXPECT_EQ(Stored("DB_GB"), 1000 - price + wonGold) << "paid and credited at the tap";
 
-    TapNode(Part("bg/btnClose"), 0.3);
+    TapNode(Part("bg/btnClose"));
     EXPECT_EQ(BackKey::Press(BackKey::Scene::Map), BackKey::Result::Ignored);
     Seconds(0.3);
     EXPECT_EQ(UI::Instance().GetTopPanelType(), UIPanelType::LotteryUI) << "no closing while the wheel turns";
