@@ -1,5 +1,6 @@
 #include "game/features/DayTask.h"
 
+#include "game/data/BaseUIAnimation.h"
 #include "game/data/ConfigTable.h"
 #include "game/data/DataManager.h"
 #include "game/profile/ChinaPay.h"
@@ -38,6 +39,14 @@ int DayTask::Rows() {
     int n = 0;
     while (t.Has(kRowPrefix + std::to_string(n + 1))) ++n;
     return n;
+}
+
+std::string DayTask::WithTarget(const std::string& key, int target) {
+    std::string text = BaseUIAnimation::LanguageText(key, {});
+    const std::string t = std::to_string(target);
+    for (size_t at = text.find("%s"); at != std::string::npos; at = text.find("%s", at + t.size()))
+        text.replace(at, 2, t);
+    return text;
 }
 
 }  // namespace hexpop

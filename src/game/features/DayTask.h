@@ -24,6 +24,9 @@ struct DayTask {
     static DayTask Read(int number);
     // N: the rows "task1", "task2", ... up to the first number the table lacks.
     static int Rows();
+    // The text of Language key `key` in the current language with every "%s" replaced by
+    // `target` (a task's description).
+    static std::string WithTarget(const std::string& key, int target);
 };
 
 }  // namespace hexpop

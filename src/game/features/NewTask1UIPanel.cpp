@@ -10,9 +10,11 @@
 #include "engine/core/Text.h"
 #include "engine/core/World.h"
 #include "game/data/BaseUIAnimation.h"
+#include "game/features/DayTask.h"
 #include "game/features/NewTask1Days.h"
 #include "game/features/NewTask1Icon.h"
 #include "game/features/NewTask1Task.h"
+#include "game/features/OfferScreens.h"
 #include "game/ui/PanelBind.h"
 #include "game/ui/UI.h"
 #include "game/ui/Util.h"
@@ -26,14 +28,6 @@ constexpr eng::Color kOpenTint{1, 1, 1, 1};
 
 std::string Tab(int d) {
     return "bg/days/day" + std::to_string(d);
-}
-
-std::string WithTarget(const std::string& key, int target) {
-    std::string text = BaseUIAnimation::LanguageText(key, {});
-    const std::string t = std::to_string(target);
-    for (size_t at = text.find("%s"); at != std::string::npos; at = text.find("%s", at + t.size()))
-        text.replace(at, 2, t);
-    return text;
 }
 
 }  // namespace
@@ -142,7 +136,7 @@ void NewTask1UIPanel::ShowTask(const std::string& block, bool extra) {
     (extra ? bReward2 : bReward1) = done;
     if (extra) bnowOver = NewTask1Days::ExtraOver(d);
     const PanelBind b(node(), kOwner);
-    if (eng::Text* r = b.Text(block + "/Remark")) r->SetText(WithTarget(t.taskremark, t.taskCount));
+    if (eng::Text* r = b.Text(block + "/Remark")) r->SetText(DayTask::WithTarget(t.taskremark, t.taskCount));
     const int shown = std::min(progress, t.taskCount);
     if (eng::Text* c = b.Text(block + "/PassLine/CountText"))
         c->SetText(std::to_string(shown) + "/" + std::to_string(t.taskCount));
@@ -155,9 +149,10 @@ void NewTask1UIPanel::ShowTask(const std::string& block, bool extra) {
             icon->SetSprite(kIconBase + std::to_string(rewards[i].first));
         if (eng::Text* n = b.Text(r + "/Num")) n->SetText("x" + std::to_string(rewards[i].second));
     }
-    if (eng::Node* btn = b.Node(block + "/btn")) btn->SetActive(!claimed);
-    if (eng::Button* btn = b.Button(block + "/btn", nullptr)) btn->SetInteractable(done);
-    if (eng::Image* face = b.Image(block + "/btn")) face->SetColor(done ? kOpenTint : kLockedTint);
+    if (eng::Node* btn = b.Node(block + "/btn")) {
+        btn->SetActive(!claimed);
+        OfferScreens::SetUsable(btn, done);
+    }
     if (eng::Node* stamp = b.Node(block + "/Claimed")) stamp->SetActive(claimed);
 }
 

@@ -20,16 +20,6 @@
 namespace hexpop {
 namespace {
 constexpr const char* kOwner = "TaskObj";
-
-// The task's description with "%s" replaced by the target.
-std::string Describe(const DayTask& t) {
-    std::string text = BaseUIAnimation::LanguageText(t.taskremark, {});
-    const std::string target = std::to_string(t.taskCount);
-    for (size_t at = text.find("%s"); at != std::string::npos; at = text.find("%s", at + target.size()))
-        text.replace(at, 2, target);
-    return text;
-}
-
 }  // namespace
 
 void TaskObj::Awake() {
@@ -62,7 +52,7 @@ bool TaskObj::InitTaskData(int n) {
     bover = iCount >= iSumCount;
     const PanelBind b(node(), kOwner);
     b.Label("TaskTitle", t.name);
-    if (eng::Text* r = Remark.get()) r->SetText(Describe(t));
+    if (eng::Text* r = Remark.get()) r->SetText(DayTask::WithTarget(t.taskremark, t.taskCount));
     if (eng::Text* c = CountText.get())
         c->SetText(std::to_string(std::min(iCount, iSumCount)) + "/" + std::to_string(iSumCount));
     if (eng::Image* bar = PassLine.get())
