@@ -5,8 +5,9 @@ Each board is written by hand below: one text line per grid row from row 0, odd 
 "." for an empty cell and "=" for the cells of the boss. The boss's centre is in row 1, so two of
 its cells lie in row 0 and it can never fall. Shots and star thresholds come from the bot's won
 games with an ample budget (DESIGN.md, "Game data"): shots are the 90th percentile of the shots
-the win bot used over 30 seeds plus a margin that shrinks from 6 (the first boss) to 0 (the last);
-the stars follow the rule of the other levels, rounded down to 5 instead of 500 (on boss levels
+the win bot used over 30 seeds plus a margin that shrinks from 6 (the first boss) to 0 (the last),
+raised where the bot then won fewer than 19 of seeds 1-20 at that budget (its long tail of shots
+on 80007-80009); the stars follow the rule of the other levels, rounded down to 5 instead of 500 (on boss levels
 only boss hits score), at least 5 and 5 apart.
 
     tools/content/boss_levels.py [CONTENT_DIR]
@@ -86,7 +87,7 @@ C  C  E  .  BJ D  .  B  .  EJ E
  C  C  .  .  D  .  .  .  E  E
 """),
     # Colour changers and mirrors: the first rebuild makes them plain colours.
-    80007: (4, 27, 4, (5, 255, 585), """
+    80007: (4, 29, 4, (5, 255, 585), """
 A  A  B  B  =  =  C  D  D  E  E
  A  B  JB =  =  =  JD D  D  E
 C  C1 A  A  =  =  B  B  E1 C  C
@@ -97,7 +98,7 @@ A  A  D  .  CJ C  .  A  .  DJ D
  A  .  .  .  C  .  .  .  .  D
 """),
     # Big elves in the middle of the board.
-    80008: (5, 20, 3, (5, 245, 445), """
+    80008: (5, 22, 3, (5, 245, 445), """
 B  B  C  C  D  =  =  E  E  A  A
  B  C  C  D  =  =  =  E  A  A
 D  D  B  B  A  =  =  C  C  E  E
@@ -108,7 +109,7 @@ C  C  .  E  AC E  .  A  .  D  D
  C  .  .  .  E  .  .  .  .  D
 """),
     # Hanging points and chains around a deep nest of elves.
-    80009: (4, 37, 4, (55, 265, 855), """
+    80009: (4, 40, 4, (55, 265, 855), """
 E  E  A  A  =  =  B  B  C  C  D
  E  A  A  =  =  =  B  C  C  D
 GD B  B  C  =  =  D  D  E  E  GD
