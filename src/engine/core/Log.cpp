@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 namespace eng {
 namespace {
@@ -39,6 +41,10 @@ void Log::Write(LogLevel level, std::string_view msg) {
 
 bool Log::OpenFile(const std::string& path) {
     CloseFile();
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (!ec && size > static_cast<std::uintmax_t>(kMaxFileBytes))
+        std::filesystem::rename(path, path + ".1", ec);  // on failure keep appending to the old file
     State().file = std::fopen(path.c_str(), "a");
     return State().file != nullptr;
 }

@@ -17,6 +17,10 @@ public:
     static void Error(std::string_view msg) { Write(LogLevel::Error, msg); }
     static void Write(LogLevel level, std::string_view msg);
 
+    // A log file that has grown past this size is moved aside to PATH.1 (replacing an older one)
+    // when it is opened again, so a shared default log stays bounded at about twice this.
+    static constexpr long kMaxFileBytes = 4L << 20;
+
     // Opens (appends to) the log file. Returns false when it cannot be opened.
     static bool OpenFile(const std::string& path);
     static void CloseFile();
