@@ -9,6 +9,7 @@
 
 #include "engine/core/Resources.h"
 #include "engine/core/Singleton.h"
+#include "game/core/InitGame.h"
 #include "game/data/DataManager.h"
 #include "game/data/LevelManager.h"
 #include "game/map/MapLayout.h"
@@ -16,7 +17,6 @@
 #include "game/profile/TestScript.h"
 #include "game/profile/UserLevelManager.h"
 #include "game/profile/UserManager.h"
-#include "game/ui/InitGame.h"
 
 namespace fs = std::filesystem;
 using namespace hexpop;

@@ -32,11 +32,11 @@
 #include "engine/core/World.h"
 #include "engine/null/NullAudioDevice.h"
 #include "engine/sdl/SdlPlatform.h"
+#include "game/core/InitGame.h"
 #include "game/platform/InitAndroid.h"
 #include "game/profile/TestScript.h"
 #include "game/ui/BasePanel.h"
 #include "game/ui/GameScenes.h"
-#include "game/ui/InitGame.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/UI.h"
 

@@ -12,11 +12,11 @@
 #include "game/GameRuntime.h"
 #include "game/audio/SoundController.h"
 #include "game/board/BubbleSpawner.h"
+#include "game/core/InitGame.h"
 #include "game/data/BaseUIAnimation.h"
 #include "game/play/GameScene.h"
 #include "game/play/GameUI.h"
 #include "game/ui/GameScenes.h"
-#include "game/ui/InitGame.h"
 #include "game/ui/MenuManager.h"
 #include "unit/game/ui/UiFixture.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/board/BubbleSpawner.h"
-#include "game/ui/InitGame.h"
+#include "game/core/InitGame.h"
 #include "scenario/ResultHarness.h"
 
 namespace hexpop::test {

@@ -4,11 +4,11 @@
 
 #include "engine/core/Input.h"
 #include "game/audio/SoundController.h"
+#include "game/core/Util.h"
 #include "game/play/AdManager.h"
 #include "game/play/PauseWindow.h"
 #include "game/profile/Lives.h"
 #include "game/ui/ScreenToast.h"
-#include "game/ui/Util.h"
 #include "game/ui/VolumeSlider.h"
 #include "scenario/GameFromBoot.h"
 

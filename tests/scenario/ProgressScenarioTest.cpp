@@ -15,6 +15,8 @@
 #include "engine/null/NullPlatform.h"
 #include "game/GameRuntime.h"
 #include "game/board/BubbleSpawner.h"
+#include "game/core/InitGame.h"
+#include "game/core/Util.h"
 #include "game/data/BaseUIAnimation.h"
 #include "game/data/LevelManager.h"
 #include "game/play/AutoPlayer.h"
@@ -31,11 +33,9 @@
 #include "game/ui/BasePanel.h"
 #include "game/ui/BuyLivesUI.h"
 #include "game/ui/GameScenes.h"
-#include "game/ui/InitGame.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/NoticePanel.h"
 #include "game/ui/SceneManagers.h"
-#include "game/ui/Util.h"
 #include "scenario/GameFromBoot.h"
 
 namespace hexpop::test {

@@ -21,6 +21,7 @@
 #include "engine/core/WallClock.h"
 #include "engine/core/World.h"
 #include "engine/null/NullPlatform.h"
+#include "game/core/InitGame.h"
 #include "game/data/DataManager.h"
 #include "game/data/LevelManager.h"
 #include "game/platform/Host.h"
@@ -32,7 +33,6 @@
 #include "game/play/ScriptRunner.h"
 #include "game/ui/BasePanel.h"
 #include "game/ui/GameScenes.h"
-#include "game/ui/InitGame.h"
 #include "game/ui/UI.h"
 
 namespace hexpop::test {

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "game/board/BubbleSpawner.h"
+#include "game/core/InitGame.h"
 #include "game/data/DataManager.h"
 #include "game/features/DayTask.h"
 #include "game/features/DayTasks.h"
 #include "game/features/NewTask1Days.h"
 #include "game/profile/UserManager.h"
-#include "game/ui/InitGame.h"
 #include "scenario/ResultHarness.h"
 
 namespace hexpop::test {

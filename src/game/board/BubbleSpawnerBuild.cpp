@@ -10,10 +10,10 @@
 #include "game/bubbles/BossFigure.h"
 #include "game/bubbles/BubbleObj.h"
 #include "game/bubbles/BubbleObjKinds.h"
+#include "game/core/InitGame.h"
 #include "game/data/DataManager.h"
 #include "game/data/LevelManager.h"
 #include "game/play/GameUI.h"
-#include "game/ui/InitGame.h"
 
 namespace hexpop {
 

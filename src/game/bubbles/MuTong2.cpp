@@ -10,10 +10,10 @@
 #include "game/bubbles/MuTong.h"
 #include "game/bubbles/RemoveController.h"
 #include "game/bubbles/RemoveSound.h"
+#include "game/core/Util.h"
 #include "game/features/GameGuide.h"
 #include "game/play/GameUI.h"
 #include "game/play/PassLevel.h"
-#include "game/ui/Util.h"
 
 namespace hexpop {
 

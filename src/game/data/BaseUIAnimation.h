@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Task.h"
-#include "game/ui/EnumUIType.h"
+#include "game/core/EnumUIType.h"
 
 namespace eng {
 class Text;

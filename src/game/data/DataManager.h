@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "engine/core/Singleton.h"
+#include "game/core/EnumSceneType.h"
+#include "game/core/EnumUIType.h"
 #include "game/data/ConfigTable.h"
-#include "game/ui/EnumSceneType.h"
-#include "game/ui/EnumUIType.h"
 
 namespace hexpop {
 

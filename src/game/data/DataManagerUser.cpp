@@ -1,10 +1,10 @@
+#include "game/core/InitGame.h"
+#include "game/core/Util.h"
 #include "game/data/BaseUIAnimation.h"
 #include "game/data/DataManager.h"
 #include "game/profile/ChinaPay.h"
 #include "game/profile/ProfileHooks.h"
 #include "game/profile/TestScript.h"
-#include "game/ui/InitGame.h"
-#include "game/ui/Util.h"
 
 // The profile accessors of DataManager: every key is stored as SDBNO + key.
 namespace hexpop {

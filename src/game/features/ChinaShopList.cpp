@@ -6,6 +6,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Rng.h"
+#include "game/core/InitGame.h"
+#include "game/core/Util.h"
 #include "game/data/ConfigTable.h"
 #include "game/data/DataManager.h"
 #include "game/features/BuyDaojuItem.h"
@@ -13,8 +15,6 @@
 #include "game/profile/PayManager.h"
 #include "game/profile/ProfileHooks.h"
 #include "game/profile/TestScript.h"
-#include "game/ui/InitGame.h"
-#include "game/ui/Util.h"
 
 namespace hexpop {
 namespace {

@@ -1,10 +1,10 @@
 #include "game/features/ChinaShopPrice.h"
 
 #include "engine/core/Log.h"
+#include "game/core/InitGame.h"
 #include "game/data/BaseUIAnimation.h"
 #include "game/data/ConfigTable.h"
 #include "game/data/DataManager.h"
-#include "game/ui/InitGame.h"
 
 namespace hexpop {
 

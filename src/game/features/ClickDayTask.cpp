@@ -6,9 +6,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
+#include "game/core/Util.h"
 #include "game/features/DayTasks.h"
 #include "game/ui/UIManager.h"
-#include "game/ui/Util.h"
 
 namespace hexpop {
 

@@ -5,10 +5,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Template.h"
+#include "game/core/Util.h"
 #include "game/features/DayTasks.h"
 #include "game/features/TaskObj.h"
 #include "game/ui/PanelBind.h"
-#include "game/ui/Util.h"
 
 namespace hexpop {
 namespace {

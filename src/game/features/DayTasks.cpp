@@ -4,12 +4,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Rng.h"
+#include "game/core/Util.h"
 #include "game/data/ConfigTable.h"
 #include "game/data/DataManager.h"
 #include "game/profile/ChinaPay.h"
 #include "game/profile/TestScript.h"
 #include "game/profile/UserManager.h"
-#include "game/ui/Util.h"
 
 namespace hexpop {
 namespace {

@@ -4,12 +4,12 @@
 
 #include "engine/core/Rng.h"
 #include "engine/core/WallClock.h"
+#include "game/core/Util.h"
 #include "game/data/DataManager.h"
 #include "game/features/HuaGarden.h"
 #include "game/features/HuaTables.h"
 #include "game/profile/ChinaPay.h"
 #include "game/profile/TestScript.h"
-#include "game/ui/Util.h"
 
 namespace hexpop {
 namespace {

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Text.h"
+#include "game/core/Util.h"
 #include "game/data/BaseUIAnimation.h"
 #include "game/data/DataManager.h"
 #include "game/data/LevelManager.h"
@@ -28,7 +29,6 @@
 #include "game/ui/UI.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UISound.h"
-#include "game/ui/Util.h"
 #include "game/ui/WindowHooks.h"
 
 namespace hexpop {

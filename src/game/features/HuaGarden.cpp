@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "game/core/Util.h"
 #include "game/data/ConfigTable.h"
 #include "game/data/DataManager.h"
 #include "game/profile/ProfileHooks.h"
 #include "game/profile/TestScript.h"
-#include "game/ui/Util.h"
 
 namespace hexpop {
 namespace {

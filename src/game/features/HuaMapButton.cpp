@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
+#include "game/core/Util.h"
 #include "game/data/DataManager.h"
 #include "game/features/HuaGame.h"
 #include "game/profile/UserManager.h"
@@ -14,7 +15,6 @@
 #include "game/ui/SettingPanelUI.h"
 #include "game/ui/UI.h"
 #include "game/ui/UIManager.h"
-#include "game/ui/Util.h"
 
 namespace hexpop {
 

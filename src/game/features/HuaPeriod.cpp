@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <limits>
 
+#include "game/core/InitGame.h"
+#include "game/core/Util.h"
 #include "game/data/DataManager.h"
 #include "game/features/HuaTables.h"
 #include "game/profile/TestScript.h"
-#include "game/ui/InitGame.h"
-#include "game/ui/Util.h"
 
 namespace hexpop {
 namespace {

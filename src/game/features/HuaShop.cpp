@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/core/Util.h"
 #include "game/data/DataManager.h"
 #include "game/features/HuaPeriod.h"
 #include "game/profile/ChinaPay.h"
@@ -9,7 +10,6 @@
 #include "game/profile/PayManager.h"
 #include "game/profile/TestScript.h"
 #include "game/profile/UserManager.h"
-#include "game/ui/Util.h"
 
 namespace hexpop {
 

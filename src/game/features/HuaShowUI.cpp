@@ -1,9 +1,9 @@
 #include "game/features/HuaShowUI.h"
 
+#include "game/core/Util.h"
 #include "game/features/HuaGame.h"
 #include "game/profile/UserManager.h"
 #include "game/ui/PanelBind.h"
-#include "game/ui/Util.h"
 
 namespace hexpop {
 

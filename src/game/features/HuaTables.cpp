@@ -3,10 +3,10 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "game/core/Util.h"
 #include "game/data/ConfigTable.h"
 #include "game/data/DataManager.h"
 #include "game/profile/ChinaPay.h"
-#include "game/ui/Util.h"
 
 namespace hexpop {
 namespace {

@@ -11,6 +11,7 @@
 #include "engine/core/Text.h"
 #include "engine/core/Tween.h"
 #include "engine/core/World.h"
+#include "game/core/Util.h"
 #include "game/data/BaseUIAnimation.h"
 #include "game/data/DataManager.h"
 #include "game/features/LotteryWheel.h"
@@ -20,7 +21,6 @@
 #include "game/ui/PanelBind.h"
 #include "game/ui/UI.h"
 #include "game/ui/UISound.h"
-#include "game/ui/Util.h"
 
 namespace hexpop {
 namespace {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Rng.h"
+#include "game/core/Util.h"
 #include "game/data/ConfigTable.h"
 #include "game/data/DataManager.h"
 #include "game/features/ZhuanpanPrice.h"
@@ -11,7 +12,6 @@
 #include "game/profile/PayManager.h"
 #include "game/profile/ProfileHooks.h"
 #include "game/profile/TestScript.h"
-#include "game/ui/Util.h"
 
 namespace hexpop {
 namespace {

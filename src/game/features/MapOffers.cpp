@@ -2,13 +2,13 @@
 
 #include <iterator>
 
+#include "game/core/InitGame.h"
+#include "game/core/Util.h"
 #include "game/data/DataManager.h"
 #include "game/features/FirstPacks.h"
 #include "game/features/Reward24.h"
-#include "game/ui/InitGame.h"
 #include "game/ui/UI.h"
 #include "game/ui/UIManager.h"
-#include "game/ui/Util.h"
 
 namespace hexpop {
 namespace {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "game/core/Util.h"
 #include "game/data/DataManager.h"
 #include "game/profile/ChinaPay.h"
 #include "game/profile/TestScript.h"
 #include "game/profile/UserManager.h"
-#include "game/ui/Util.h"
 
 namespace hexpop {
 namespace {

@@ -6,9 +6,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
+#include "game/core/Util.h"
 #include "game/features/NewTask1Days.h"
 #include "game/features/NewTask1UIPanel.h"
-#include "game/ui/Util.h"
 
 namespace hexpop {
 

@@ -9,6 +9,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Text.h"
 #include "engine/core/World.h"
+#include "game/core/Util.h"
 #include "game/data/BaseUIAnimation.h"
 #include "game/features/DayTask.h"
 #include "game/features/NewTask1Days.h"
@@ -17,7 +18,6 @@
 #include "game/features/OfferScreens.h"
 #include "game/ui/PanelBind.h"
 #include "game/ui/UI.h"
-#include "game/ui/Util.h"
 
 namespace hexpop {
 namespace {

@@ -1,11 +1,11 @@
 #include "game/features/PreLevelOffer.h"
 
+#include "game/core/InitGame.h"
+#include "game/core/Util.h"
 #include "game/data/DataManager.h"
 #include "game/features/MapOffers.h"
 #include "game/map/MapLayout.h"
-#include "game/ui/InitGame.h"
 #include "game/ui/UI.h"
-#include "game/ui/Util.h"
 
 namespace hexpop {
 

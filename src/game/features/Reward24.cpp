@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "game/core/Util.h"
 #include "game/data/DataManager.h"
 #include "game/features/GiftRewards.h"
-#include "game/ui/Util.h"
 
 namespace hexpop {
 namespace {

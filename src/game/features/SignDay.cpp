@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "engine/core/WallClock.h"
+#include "game/core/Util.h"
 #include "game/data/DataManager.h"
-#include "game/ui/Util.h"
 
 namespace hexpop {
 namespace {

@@ -1,15 +1,15 @@
 #include "game/features/SignInMap.h"
 
 #include "engine/core/Tween.h"
+#include "game/core/InitGame.h"
+#include "game/core/Util.h"
 #include "game/data/BaseUIAnimation.h"
 #include "game/data/DataManager.h"
 #include "game/features/Qiandao7.h"
 #include "game/features/Sign7Gift.h"
 #include "game/features/WeeklySignIn.h"
-#include "game/ui/InitGame.h"
 #include "game/ui/UI.h"
 #include "game/ui/UIManager.h"
-#include "game/ui/Util.h"
 
 namespace hexpop {
 namespace {

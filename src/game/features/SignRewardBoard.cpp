@@ -9,6 +9,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Template.h"
 #include "engine/core/Text.h"
+#include "game/core/Util.h"
 #include "game/data/BaseUIAnimation.h"
 #include "game/features/SignBoard31.h"
 #include "game/features/SignDay.h"
@@ -16,7 +17,6 @@
 #include "game/features/SignTables.h"
 #include "game/features/sigimg.h"
 #include "game/ui/PanelBind.h"
-#include "game/ui/Util.h"
 
 namespace hexpop {
 namespace {

@@ -1,10 +1,10 @@
 #include "game/features/SignRewardUI.h"
 
 #include "engine/core/Node.h"
+#include "game/core/Util.h"
 #include "game/features/SignBoard31.h"
 #include "game/features/SignRewardBoard.h"
 #include "game/ui/PanelBind.h"
-#include "game/ui/Util.h"
 
 namespace hexpop {
 namespace {

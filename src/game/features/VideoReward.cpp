@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "game/core/Util.h"
 #include "game/data/ConfigTable.h"
 #include "game/data/DataManager.h"
 #include "game/platform/Host.h"
 #include "game/profile/ChinaPay.h"
 #include "game/profile/TestScript.h"
-#include "game/ui/Util.h"
 
 namespace hexpop {
 

@@ -2,12 +2,12 @@
 
 #include "engine/core/Node.h"
 #include "engine/core/Text.h"
+#include "game/core/InitGame.h"
 #include "game/data/DataManager.h"
 #include "game/features/ChinaShopPrice.h"
 #include "game/features/MapOffers.h"
 #include "game/features/OfferScreens.h"
 #include "game/profile/PayManager.h"
-#include "game/ui/InitGame.h"
 #include "game/ui/PanelBind.h"
 #include "game/ui/UISound.h"
 

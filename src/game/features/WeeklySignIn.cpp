@@ -1,11 +1,11 @@
 #include "game/features/WeeklySignIn.h"
 
 #include "engine/core/Log.h"
+#include "game/core/InitGame.h"
 #include "game/data/DataManager.h"
 #include "game/features/SignClaim.h"
 #include "game/features/SignDay.h"
 #include "game/features/SignTables.h"
-#include "game/ui/InitGame.h"
 
 namespace hexpop {
 namespace {

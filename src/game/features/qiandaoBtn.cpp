@@ -3,8 +3,8 @@
 #include "engine/core/Button.h"
 #include "engine/core/Image.h"
 #include "engine/core/Node.h"
+#include "game/core/InitGame.h"
 #include "game/features/SignInMap.h"
-#include "game/ui/InitGame.h"
 #include "game/ui/PanelBind.h"
 
 namespace hexpop {

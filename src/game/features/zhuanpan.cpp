@@ -3,10 +3,10 @@
 #include "engine/core/Button.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
+#include "game/core/Util.h"
 #include "game/data/DataManager.h"
 #include "game/features/LotteryWheel.h"
 #include "game/ui/UI.h"
-#include "game/ui/Util.h"
 
 namespace hexpop {
 

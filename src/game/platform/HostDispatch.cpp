@@ -4,10 +4,10 @@
 #include <string_view>
 
 #include "engine/core/Log.h"
+#include "game/core/InitGame.h"
 #include "game/platform/HostReceivers.h"
 #include "game/platform/InitAndroid.h"
 #include "game/profile/PayManager.h"
-#include "game/ui/InitGame.h"
 
 namespace hexpop {
 namespace {

@@ -4,6 +4,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Rng.h"
+#include "game/core/InitGame.h"
+#include "game/core/Util.h"
 #include "game/data/BaseUIAnimation.h"
 #include "game/data/ConfigTable.h"
 #include "game/data/DataManager.h"
@@ -16,8 +18,6 @@
 #include "game/profile/ProfileHooks.h"
 #include "game/profile/TestScript.h"
 #include "game/profile/UserManager.h"
-#include "game/ui/InitGame.h"
-#include "game/ui/Util.h"
 
 namespace hexpop {
 namespace {

@@ -1,10 +1,10 @@
-#include "game/ui/InitGame.h"
+#include "game/core/InitGame.h"
 
 #include "engine/core/Log.h"
+#include "game/core/Util.h"
 #include "game/data/DataManager.h"
 #include "game/platform/HostText.h"
 #include "game/profile/TestScript.h"
-#include "game/ui/Util.h"
 
 // The host reports that InitGame receives: the server date, per-level values and the
 // advertising percentage.

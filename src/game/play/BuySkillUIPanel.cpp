@@ -8,12 +8,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Text.h"
+#include "game/core/InitGame.h"
 #include "game/data/DataManager.h"
 #include "game/play/Booster.h"
 #include "game/play/BoosterBuyPanelBase.h"
 #include "game/play/GameUI.h"
 #include "game/profile/PayManager.h"
-#include "game/ui/InitGame.h"
 #include "game/ui/PanelBind.h"
 #include "game/ui/UI.h"
 

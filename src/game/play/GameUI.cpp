@@ -18,6 +18,8 @@
 #include "game/audio/SoundController.h"
 #include "game/board/BubbleSpawner.h"
 #include "game/bubbles/MuTong.h"
+#include "game/core/InitGame.h"
+#include "game/core/Util.h"
 #include "game/data/BaseUIAnimation.h"
 #include "game/data/DataManager.h"
 #include "game/data/LevelManager.h"
@@ -31,13 +33,11 @@
 #include "game/profile/ProfileHooks.h"
 #include "game/profile/TestScript.h"
 #include "game/ui/BackKey.h"
-#include "game/ui/InitGame.h"
 #include "game/ui/LoadingSceneUI.h"
 #include "game/ui/RewardDisplay.h"
 #include "game/ui/ScreenToast.h"
 #include "game/ui/UI.h"
 #include "game/ui/UIStacking.h"
-#include "game/ui/Util.h"
 
 namespace hexpop {
 

@@ -10,6 +10,8 @@
 #include "engine/core/Rng.h"
 #include "engine/core/Template.h"
 #include "engine/core/Text.h"
+#include "game/core/EnumSceneType.h"
+#include "game/core/InitGame.h"
 #include "game/data/BaseUIAnimation.h"
 #include "game/data/ConfigTable.h"
 #include "game/data/DataManager.h"
@@ -21,8 +23,6 @@
 #include "game/profile/ChinaPay.h"
 #include "game/profile/ProfileHooks.h"
 #include "game/profile/TestScript.h"
-#include "game/ui/EnumSceneType.h"
-#include "game/ui/InitGame.h"
 #include "game/ui/SceneManagers.h"
 #include "game/ui/UI.h"
 

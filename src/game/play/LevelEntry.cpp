@@ -3,11 +3,11 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "game/core/InitGame.h"
 #include "game/data/DataManager.h"
 #include "game/data/LevelManager.h"
 #include "game/profile/Lives.h"
 #include "game/profile/TestScript.h"
-#include "game/ui/InitGame.h"
 #include "game/ui/SceneManagers.h"
 #include "game/ui/UI.h"
 #include "game/ui/UIManager.h"

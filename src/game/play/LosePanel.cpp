@@ -5,11 +5,11 @@
 #include "engine/core/Button.h"
 #include "engine/core/Node.h"
 #include "engine/core/Tween.h"
+#include "game/core/InitGame.h"
 #include "game/data/DataManager.h"
 #include "game/data/LevelManager.h"
 #include "game/play/PlaySound.h"
 #include "game/play/ResultScreens.h"
-#include "game/ui/InitGame.h"
 #include "game/ui/PanelBind.h"
 #include "game/ui/UI.h"
 

@@ -7,9 +7,9 @@
 #include "engine/core/Node.h"
 #include "engine/core/Task.h"
 #include "engine/core/Text.h"
+#include "game/core/InitGame.h"
 #include "game/play/PackSkillIconUIPanel.h"
 #include "game/profile/ChinaPay.h"
-#include "game/ui/InitGame.h"
 
 namespace hexpop {
 

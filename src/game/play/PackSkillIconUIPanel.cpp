@@ -7,14 +7,14 @@
 #include "engine/core/Node.h"
 #include "engine/core/Template.h"
 #include "engine/core/WallClock.h"
+#include "game/core/InitGame.h"
+#include "game/core/Util.h"
 #include "game/data/BaseUIAnimation.h"
 #include "game/data/DataManager.h"
 #include "game/play/PackSkillIcon.h"
 #include "game/profile/SkillTimeList.h"
-#include "game/ui/InitGame.h"
 #include "game/ui/PanelBind.h"
 #include "game/ui/UI.h"
-#include "game/ui/Util.h"
 
 namespace hexpop {
 

@@ -6,6 +6,7 @@
 #include "engine/core/Image.h"
 #include "engine/core/Node.h"
 #include "engine/core/Text.h"
+#include "game/core/InitGame.h"
 #include "game/data/BaseUIAnimation.h"
 #include "game/data/DataManager.h"
 #include "game/data/LevelManager.h"
@@ -13,7 +14,6 @@
 #include "game/play/PlayPanel.h"
 #include "game/play/PlayWindow.h"
 #include "game/profile/PayManager.h"
-#include "game/ui/InitGame.h"
 #include "game/ui/UI.h"
 
 namespace hexpop {

@@ -3,11 +3,11 @@
 #include "engine/core/Image.h"
 #include "engine/core/Node.h"
 #include "engine/core/Tween.h"
+#include "game/core/Util.h"
 #include "game/play/GameUI.h"
 #include "game/play/LevelEntry.h"
 #include "game/ui/PanelBind.h"
 #include "game/ui/UI.h"
-#include "game/ui/Util.h"
 
 namespace hexpop {
 

@@ -12,6 +12,7 @@
 #include "game/bubbles/BubbleObj.h"
 #include "game/bubbles/FindPath.h"
 #include "game/bubbles/RemoveController.h"
+#include "game/core/InitGame.h"
 #include "game/data/LevelManager.h"
 #include "game/features/GameGuide.h"
 #include "game/features/GuideMaxUIPanel.h"
@@ -20,7 +21,6 @@
 #include "game/play/PassLevel.h"
 #include "game/play/ResultScreens.h"
 #include "game/shooting/ReadyBubble.h"
-#include "game/ui/InitGame.h"
 #include "game/ui/UI.h"
 
 namespace hexpop {

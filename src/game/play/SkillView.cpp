@@ -8,6 +8,7 @@
 #include "engine/core/Template.h"
 #include "engine/core/Text.h"
 #include "game/board/BubbleSpawner.h"
+#include "game/core/InitGame.h"
 #include "game/data/DataManager.h"
 #include "game/data/LevelManager.h"
 #include "game/features/GameGuide.h"
@@ -17,7 +18,6 @@
 #include "game/profile/PayManager.h"
 #include "game/profile/TestScript.h"
 #include "game/profile/UserManager.h"
-#include "game/ui/InitGame.h"
 #include "game/ui/UI.h"
 
 namespace hexpop {

@@ -6,12 +6,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Text.h"
+#include "game/core/InitGame.h"
 #include "game/data/DataManager.h"
 #include "game/data/LevelManager.h"
 #include "game/play/PlaySound.h"
 #include "game/play/ResultScreens.h"
 #include "game/profile/UserManager.h"
-#include "game/ui/InitGame.h"
 #include "game/ui/PanelBind.h"
 #include "game/ui/UI.h"
 

@@ -1,8 +1,8 @@
+#include "game/core/Util.h"
 #include "game/data/DataManager.h"
 #include "game/data/LevelManager.h"
 #include "game/profile/TestScript.h"
 #include "game/profile/UserManager.h"
-#include "game/ui/Util.h"
 
 // Taking and giving back lives (LevelManager's part of the lives rules).
 namespace hexpop {

@@ -3,12 +3,12 @@
 #include <cstdio>
 
 #include "engine/core/Rng.h"
+#include "game/core/Util.h"
 #include "game/data/BaseUIAnimation.h"
 #include "game/data/DataManager.h"
 #include "game/data/LevelManager.h"
 #include "game/profile/TestScript.h"
 #include "game/profile/UserManager.h"
-#include "game/ui/Util.h"
 
 namespace hexpop {
 namespace {

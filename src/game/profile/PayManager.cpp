@@ -3,6 +3,8 @@
 #include <charconv>
 
 #include "engine/core/Log.h"
+#include "game/core/InitGame.h"
+#include "game/core/Util.h"
 #include "game/data/DataManager.h"
 #include "game/data/LevelManager.h"
 #include "game/features/ChinaShopPrice.h"
@@ -15,8 +17,6 @@
 #include "game/profile/TestScript.h"
 #include "game/profile/UserLevelManager.h"
 #include "game/profile/UserManager.h"
-#include "game/ui/InitGame.h"
-#include "game/ui/Util.h"
 
 namespace hexpop {
 namespace {

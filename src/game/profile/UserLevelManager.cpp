@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <charconv>
 
+#include "game/core/Util.h"
 #include "game/data/ConfigTable.h"
 #include "game/data/DataManager.h"
 #include "game/data/LevelManager.h"
 #include "game/profile/TestScript.h"
-#include "game/ui/Util.h"
 
 namespace hexpop {
 namespace {

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "engine/core/Rng.h"
+#include "game/core/Util.h"
 #include "game/data/ConfigTable.h"
 #include "game/data/DataManager.h"
 #include "game/data/LevelManager.h"
 #include "game/profile/ProfileHooks.h"
 #include "game/profile/SkillTimeList.h"
 #include "game/profile/TestScript.h"
-#include "game/ui/Util.h"
 
 namespace hexpop {
 namespace {

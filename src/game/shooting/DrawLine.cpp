@@ -13,6 +13,7 @@
 #include "game/bubbles/BubbleObj.h"
 #include "game/bubbles/BubbleObjKinds.h"
 #include "game/bubbles/FindPath.h"
+#include "game/core/Util.h"
 #include "game/data/DataManager.h"
 #include "game/data/LevelManager.h"
 #include "game/features/GameGuide.h"
@@ -21,7 +22,6 @@
 #include "game/shooting/BallIndex.h"
 #include "game/shooting/ReadyBubble.h"
 #include "game/shooting/ShotMarch.h"
-#include "game/ui/Util.h"
 
 namespace hexpop {
 

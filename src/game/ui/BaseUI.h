@@ -5,7 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Task.h"
-#include "game/ui/EnumUIType.h"
+#include "game/core/EnumUIType.h"
 
 namespace hexpop {
 

@@ -8,6 +8,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Text.h"
 #include "engine/core/World.h"
+#include "game/core/InitGame.h"
 #include "game/data/BaseUIAnimation.h"
 #include "game/data/DataManager.h"
 #include "game/data/LevelManager.h"
@@ -17,7 +18,6 @@
 #include "game/profile/PayManager.h"
 #include "game/profile/TestScript.h"
 #include "game/profile/UserManager.h"
-#include "game/ui/InitGame.h"
 #include "game/ui/PanelBind.h"
 #include "game/ui/UI.h"
 

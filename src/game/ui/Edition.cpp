@@ -1,7 +1,7 @@
 #include "game/ui/Edition.h"
 
+#include "game/core/InitGame.h"
 #include "game/data/DataManager.h"
-#include "game/ui/InitGame.h"
 
 namespace hexpop {
 

@@ -6,6 +6,8 @@
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "game/audio/SoundController.h"
+#include "game/core/InitGame.h"
+#include "game/core/Util.h"
 #include "game/data/BaseUIAnimation.h"
 #include "game/data/DataManager.h"
 #include "game/data/LevelManager.h"
@@ -15,9 +17,7 @@
 #include "game/profile/TestScript.h"
 #include "game/profile/UserLevelManager.h"
 #include "game/profile/UserManager.h"
-#include "game/ui/InitGame.h"
 #include "game/ui/SceneManagers.h"
-#include "game/ui/Util.h"
 
 namespace hexpop {
 namespace {

@@ -1,8 +1,8 @@
 #include "engine/core/WallClock.h"
+#include "game/core/InitGame.h"
 #include "game/data/DataManager.h"
 #include "game/platform/InitAndroid.h"
 #include "game/profile/TestScript.h"
-#include "game/ui/InitGame.h"
 
 namespace hexpop {
 namespace {

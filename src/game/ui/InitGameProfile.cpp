@@ -1,13 +1,13 @@
 #include <optional>
 
+#include "game/core/InitGame.h"
+#include "game/core/Util.h"
 #include "game/data/DataManager.h"
 #include "game/features/SignDay.h"
 #include "game/profile/Lives.h"
 #include "game/profile/PayManager.h"
 #include "game/profile/TestScript.h"
 #include "game/profile/UserManager.h"
-#include "game/ui/InitGame.h"
-#include "game/ui/Util.h"
 
 namespace hexpop {
 namespace {

@@ -4,13 +4,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "game/core/InitGame.h"
 #include "game/data/LevelManager.h"
 #include "game/features/HuaTables.h"
 #include "game/play/PassLevel.h"
 #include "game/profile/TestScript.h"
 #include "game/profile/UserLevelManager.h"
 #include "game/profile/UserManager.h"
-#include "game/ui/InitGame.h"
 #include "game/ui/UIAnalytics.h"
 
 namespace hexpop {

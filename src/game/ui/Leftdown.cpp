@@ -10,7 +10,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Tween.h"
-#include "game/ui/InitGame.h"
+#include "game/core/InitGame.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/PanelBind.h"
 #include "game/ui/UI.h"

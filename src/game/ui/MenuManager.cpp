@@ -18,6 +18,8 @@
 #include "engine/core/Text.h"
 #include "engine/core/Tween.h"
 #include "engine/core/World.h"
+#include "game/core/InitGame.h"
+#include "game/core/Util.h"
 #include "game/data/BaseUIAnimation.h"
 #include "game/data/DataManager.h"
 #include "game/data/LevelManager.h"
@@ -26,7 +28,6 @@
 #include "game/play/PlayWindow.h"
 #include "game/profile/TestScript.h"
 #include "game/profile/UserManager.h"
-#include "game/ui/InitGame.h"
 #include "game/ui/Leftdown.h"
 #include "game/ui/LivesLabel.h"
 #include "game/ui/LoadingSceneUI.h"
@@ -41,7 +42,6 @@
 #include "game/ui/UI.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIStacking.h"
-#include "game/ui/Util.h"
 
 namespace hexpop {
 namespace {

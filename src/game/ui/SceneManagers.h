@@ -6,7 +6,7 @@
 
 #include "engine/core/Singleton.h"
 #include "engine/core/Task.h"
-#include "game/ui/EnumSceneType.h"
+#include "game/core/EnumSceneType.h"
 
 namespace hexpop {
 

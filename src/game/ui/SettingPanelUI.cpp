@@ -8,16 +8,16 @@
 #include "engine/core/Text.h"
 #include "engine/core/Tween.h"
 #include "engine/core/World.h"
+#include "game/core/InitGame.h"
+#include "game/core/Util.h"
 #include "game/data/BaseUIAnimation.h"
 #include "game/data/DataManager.h"
-#include "game/ui/InitGame.h"
 #include "game/ui/MailUI.h"
 #include "game/ui/MapHooks.h"
 #include "game/ui/PanelBind.h"
 #include "game/ui/SetPanelUI.h"
 #include "game/ui/UI.h"
 #include "game/ui/UISound.h"
-#include "game/ui/Util.h"
 
 namespace hexpop {
 namespace {

@@ -1,6 +1,6 @@
 #include "game/ui/StartToMap.h"
 
-#include "game/ui/InitGame.h"
+#include "game/core/InitGame.h"
 #include "game/ui/SceneManagers.h"
 
 namespace hexpop {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/ui/EnumUIType.h"
+#include "game/core/EnumUIType.h"
 
 namespace hexpop {
 

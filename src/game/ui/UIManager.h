@@ -7,7 +7,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Singleton.h"
-#include "game/ui/EnumUIType.h"
+#include "game/core/EnumUIType.h"
 #include "game/ui/UIInfoData.h"
 
 namespace eng {

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "game/ui/EnumUIType.h"
+#include "game/core/EnumUIType.h"
 
 namespace hexpop {
 

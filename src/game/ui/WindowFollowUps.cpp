@@ -1,11 +1,11 @@
 #include "game/ui/WindowFollowUps.h"
 
+#include "game/core/InitGame.h"
+#include "game/core/Util.h"
 #include "game/data/DataManager.h"
-#include "game/ui/InitGame.h"
 #include "game/ui/MapHooks.h"
 #include "game/ui/UI.h"
 #include "game/ui/UIManager.h"
-#include "game/ui/Util.h"
 #include "game/ui/WindowHooks.h"
 
 namespace hexpop {

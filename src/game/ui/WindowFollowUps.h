@@ -1,5 +1,5 @@
 #pragma once
-#include "game/ui/EnumUIType.h"
+#include "game/core/EnumUIType.h"
 #include "game/ui/UIPanelType.h"
 
 namespace hexpop {

@@ -2,7 +2,7 @@
 #include <functional>
 #include <vector>
 
-#include "game/ui/EnumUIType.h"
+#include "game/core/EnumUIType.h"
 #include "game/ui/UIPanelType.h"
 
 namespace hexpop {

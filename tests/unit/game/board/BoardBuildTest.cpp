@@ -3,7 +3,7 @@
 #include <set>
 
 #include "engine/core/Log.h"
-#include "game/ui/InitGame.h"
+#include "game/core/InitGame.h"
 #include "support/BoardHarness.h"
 
 namespace hexpop::test {

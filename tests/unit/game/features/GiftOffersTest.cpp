@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 
+#include "game/core/Util.h"
 #include "game/data/ConfigTable.h"
 #include "game/data/TableReader.h"
 #include "game/features/FirstPacks.h"
@@ -13,7 +14,6 @@
 #include "game/features/Reward24.h"
 #include "game/profile/UserManager.h"
 #include "game/ui/Edition.h"
-#include "game/ui/Util.h"
 #include "unit/game/profile/ProfileFixture.h"
 
 namespace hexpop {

@@ -3,9 +3,9 @@
 // without the English iOS switch, 30 levels passed, the fake clock on 2026-01-01 (a "hua5" period).
 #include <string>
 
+#include "game/core/InitGame.h"
 #include "game/data/DataManager.h"
 #include "game/features/HuaGarden.h"
-#include "game/ui/InitGame.h"
 #include "unit/game/profile/ProfileFixture.h"
 
 namespace hexpop::test {

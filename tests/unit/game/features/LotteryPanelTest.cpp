@@ -7,6 +7,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Template.h"
 #include "engine/core/Text.h"
+#include "game/core/Util.h"
 #include "game/features/ChinaShopPanel.h"
 #include "game/features/ChinaShopView.h"
 #include "game/features/LotteryUIPanel.h"
@@ -17,7 +18,6 @@
 #include "game/profile/PayManager.h"
 #include "game/ui/BackKey.h"
 #include "game/ui/RewardDisplay.h"
-#include "game/ui/Util.h"
 #include "unit/game/features/MapScreenFixture.h"
 
 namespace hexpop::test {

@@ -4,8 +4,8 @@
 #include "engine/core/Canvas.h"
 #include "engine/core/Node.h"
 #include "engine/core/Text.h"
+#include "game/core/Util.h"
 #include "game/platform/HostUpdater.h"
-#include "game/ui/Util.h"
 #include "unit/game/ui/UiFixture.h"
 
 namespace hexpop::test {

@@ -7,6 +7,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Template.h"
 #include "engine/core/Text.h"
+#include "game/core/Util.h"
 #include "game/data/LevelManager.h"
 #include "game/features/ChinaShopPanel.h"
 #include "game/features/ChinaShopView.h"
@@ -20,7 +21,6 @@
 #include "game/platform/HostUpdater.h"
 #include "game/profile/UserManager.h"
 #include "game/ui/RewardDisplay.h"
-#include "game/ui/Util.h"
 #include "unit/game/features/MapScreenFixture.h"
 
 namespace hexpop::test {

@@ -1,8 +1,8 @@
 #include "game/platform/HostInbox.h"
 
 #include "engine/core/Log.h"
+#include "game/core/InitGame.h"
 #include "game/platform/HostReceivers.h"
-#include "game/ui/InitGame.h"
 #include "unit/game/profile/ProfileFixture.h"
 
 namespace hexpop {

@@ -1,8 +1,8 @@
 #include "game/platform/InitAndroid.h"
 
+#include "game/core/Util.h"
 #include "game/profile/PayManager.h"
 #include "game/profile/UserManager.h"
-#include "game/ui/Util.h"
 #include "unit/game/profile/ProfileFixture.h"
 
 namespace hexpop {

@@ -7,6 +7,8 @@
 #include "engine/core/Image.h"
 #include "engine/core/Node.h"
 #include "engine/core/Text.h"
+#include "game/core/InitGame.h"
+#include "game/core/Util.h"
 #include "game/data/BaseUIAnimation.h"
 #include "game/data/DataManager.h"
 #include "game/data/LevelManager.h"
@@ -23,8 +25,6 @@
 #include "game/play/PlaySkillSelect.h"
 #include "game/profile/PayManager.h"
 #include "game/ui/GameScenes.h"
-#include "game/ui/InitGame.h"
-#include "game/ui/Util.h"
 #include "unit/game/ui/UiFixture.h"
 
 namespace hexpop::test {

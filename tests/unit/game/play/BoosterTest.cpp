@@ -9,12 +9,12 @@
 #include "engine/core/Canvas.h"
 #include "game/bubbles/MuTong.h"
 #include "game/bubbles/MuTong2.h"
+#include "game/core/InitGame.h"
 #include "game/play/Booster.h"
 #include "game/play/BuyGangUIPanel.h"
 #include "game/play/BuySkillUIChinaPanel.h"
 #include "game/play/SkillView.h"
 #include "game/profile/PayManager.h"
-#include "game/ui/InitGame.h"
 #include "game/ui/UI.h"
 #include "unit/game/play/PlayHarness.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "game/core/InitGame.h"
 #include "game/profile/UserManager.h"
-#include "game/ui/InitGame.h"
 #include "game/ui/UI.h"
 #include "unit/game/play/PlayHarness.h"
 

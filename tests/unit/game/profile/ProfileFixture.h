@@ -13,6 +13,7 @@
 #include "engine/core/Rng.h"
 #include "engine/core/Singleton.h"
 #include "engine/core/WallClock.h"
+#include "game/core/InitGame.h"
 #include "game/data/DataManager.h"
 #include "game/data/LevelManager.h"
 #include "game/map/MapLayout.h"
@@ -20,7 +21,6 @@
 #include "game/profile/PayManager.h"
 #include "game/profile/ProfileHooks.h"
 #include "game/profile/TestScript.h"
-#include "game/ui/InitGame.h"
 
 namespace hexpop::test {
 

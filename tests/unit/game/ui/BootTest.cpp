@@ -3,11 +3,11 @@
 #include "engine/core/Audio.h"
 #include "engine/null/NullAudioDevice.h"
 #include "game/audio/SoundController.h"
+#include "game/core/InitGame.h"
+#include "game/core/Util.h"
 #include "game/data/BaseUIAnimation.h"
 #include "game/platform/InitAndroid.h"
 #include "game/profile/PayManager.h"
-#include "game/ui/InitGame.h"
-#include "game/ui/Util.h"
 #include "unit/game/ui/UiFixture.h"
 
 namespace hexpop::test {

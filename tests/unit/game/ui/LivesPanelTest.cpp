@@ -5,13 +5,13 @@
 
 #include "engine/core/Canvas.h"
 #include "engine/core/Text.h"
+#include "game/core/InitGame.h"
 #include "game/data/BaseUIAnimation.h"
 #include "game/features/ChinaShopPrice.h"
 #include "game/platform/Host.h"
 #include "game/profile/PayManager.h"
 #include "game/ui/BuyLivesChinaUIPanel.h"
 #include "game/ui/GameScenes.h"
-#include "game/ui/InitGame.h"
 #include "game/ui/MenuManager.h"
 #include "unit/game/ui/UiFixture.h"
 

@@ -5,13 +5,13 @@
 #include <functional>
 #include <string>
 
+#include "game/core/InitGame.h"
+#include "game/core/Util.h"
 #include "game/data/LevelManager.h"
 #include "game/ui/BasePanel.h"
 #include "game/ui/BaseUI.h"
-#include "game/ui/InitGame.h"
 #include "game/ui/MapHooks.h"
 #include "game/ui/MenuManager.h"
-#include "game/ui/Util.h"
 #include "game/ui/WindowHooks.h"
 #include "unit/game/ui/UiFixture.h"
 

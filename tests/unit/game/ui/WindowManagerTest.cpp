@@ -3,12 +3,12 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "game/core/InitGame.h"
+#include "game/core/Util.h"
 #include "game/data/BaseUIAnimation.h"
 #include "game/data/LevelManager.h"
 #include "game/ui/BaseUI.h"
-#include "game/ui/InitGame.h"
 #include "game/ui/SceneManagers.h"
-#include "game/ui/Util.h"
 #include "game/ui/WindowHooks.h"
 #include "unit/game/ui/UiFixture.h"
 

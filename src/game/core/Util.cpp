@@ -1,12 +1,12 @@
-#include "game/ui/Util.h"
+#include "game/core/Util.h"
 
 #include <cstdio>
 #include <stdexcept>
 
 #include "engine/core/WallClock.h"
+#include "game/core/EnumUIType.h"
+#include "game/core/InitGame.h"
 #include "game/data/DataManager.h"
-#include "game/ui/EnumUIType.h"
-#include "game/ui/InitGame.h"
 #include "game/ui/UI.h"
 #include "game/ui/UIManager.h"
 

@@ -1,4 +1,4 @@
-#include "game/ui/EnumUIType.h"
+#include "game/core/EnumUIType.h"
 
 #include <array>
 
