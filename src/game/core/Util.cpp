@@ -6,11 +6,16 @@
 #include "engine/core/WallClock.h"
 #include "game/core/EnumUIType.h"
 #include "game/core/InitGame.h"
-#include "game/data/DataManager.h"
-#include "game/ui/UI.h"
-#include "game/ui/UIManager.h"
 
 namespace hexpop {
+
+namespace {
+
+bool Ask(const std::function<bool()>& f) {
+    return f && f();
+}
+
+}  // namespace
 
 int64_t Util::GetNowTime() {
     return eng::WallClock::NowSeconds();
@@ -44,7 +49,7 @@ int64_t Util::StringToIntTime(const std::string& yyyyMMdd) {
 }
 
 std::string Util::GetNowTime_Day() {
-    if (!InitGame::sNetTime.empty() && !DataManager::Instance().bRemoteConfigDate) return InitGame::sNetTime;
+    if (!InitGame::sNetTime.empty() && !Ask(Util::Hooks.bRemoteConfigDate)) return InitGame::sNetTime;
     return DayStamp(GetNowTime());
 }
 
@@ -53,9 +58,8 @@ std::string Util::getInterNetTime() {
 }
 
 bool Util::CheckOnline() {
-    const DataManager& dm = DataManager::Instance();
-    if (dm.bisTestPack) return true;
-    if (dm.bRemoteConfigDate) return true;
+    if (Ask(Hooks.bisTestPack)) return true;
+    if (Ask(Hooks.bRemoteConfigDate)) return true;
     return InitGame::resultTime != 0 && InitGame::sNetTime == DayStamp(GetNowTime());
 }
 
@@ -74,17 +78,16 @@ bool Util::GetNowOpenUI() {
         E::cdkeyUI,       E::PackSkillIconUI, E::NewTaskUI,
         E::HuaShopUI,     E::HuaHelpUI,
     };
-    UIManager& m = UIManager::Instance();
+    if (!Hooks.IsWindowOpen) return false;
     for (E t : kBlocking)
-        if (m.IsOpen(t)) return true;
+        if (Hooks.IsWindowOpen(t)) return true;
     return false;
 }
 
 bool Util::GetbForced_guidance() {
-    UIManager& m = UIManager::Instance();
-    if (m.IsOpen(EnumUIType::GuideMaxUI) || m.IsOpen(EnumUIType::GuideMinUI)) return true;
-    UI& ui = UI::Instance();
-    return ui.IsPanelOpen(UIPanelType::GuideMaxPanel) || ui.IsPanelOpen(UIPanelType::GuideMinPanel);
+    const auto& open = Hooks.IsWindowOpen;
+    if (open && (open(EnumUIType::GuideMaxUI) || open(EnumUIType::GuideMinUI))) return true;
+    return Ask(Hooks.IsGuidePanelOpen);
 }
 
 }  // namespace hexpop

@@ -1,12 +1,30 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 
+#include "game/core/EnumUIType.h"
+
 namespace hexpop {
+
+// What Util asks of the layers above it. The owner of each answer installs its entry when it is
+// created and clears it when it goes; an empty entry answers false (the flag's default, no such
+// screen open).
+struct UtilHooks {
+    // DataManager's flags: the test pack, and the remote configuration asking for the device date.
+    std::function<bool()> bisTestPack;
+    std::function<bool()> bRemoteConfigDate;
+    // The window manager: a window of this type is open.
+    std::function<bool(EnumUIType)> IsWindowOpen;
+    // The panel stack: a tutorial guide panel (large or small) is open.
+    std::function<bool()> IsGuidePanelOpen;
+};
 
 // Shared helpers of the game's screens.
 class Util {
 public:
+    static inline UtilHooks Hooks;
+
     // Whole seconds since 1970-01-01 00:00 UTC from the wall clock.
     static int64_t GetNowTime();
     // Today's day stamp "yyyyMMdd": the host's date (InitGame.sNetTime) once the host has

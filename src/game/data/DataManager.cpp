@@ -2,6 +2,7 @@
 
 #include "engine/core/Resources.h"
 #include "engine/core/WallClock.h"
+#include "game/core/Util.h"
 #include "game/data/LevelManager.h"
 #include "game/data/TableReader.h"
 #include "game/map/MapLayout.h"
@@ -47,6 +48,16 @@ std::vector<std::string> LocalTail(int month, bool googlePay) {
 }
 
 }  // namespace
+
+DataManager::DataManager() {
+    Util::Hooks.bisTestPack = [this] { return bisTestPack; };
+    Util::Hooks.bRemoteConfigDate = [this] { return bRemoteConfigDate; };
+}
+
+DataManager::~DataManager() {
+    Util::Hooks.bisTestPack = nullptr;
+    Util::Hooks.bRemoteConfigDate = nullptr;
+}
 
 ConfigTable DataManager::LoadData(const std::string& /*sPath*/, const std::string& sName, bool bWWWload,
                                   const std::string& sWWWData) {

@@ -202,7 +202,9 @@ public:
 
 private:
     friend class eng::Singleton<DataManager>;
-    DataManager() = default;
+    // Answers Util's questions about the flags bisTestPack and bRemoteConfigDate while it lives.
+    DataManager();
+    ~DataManager() override;
 
     void BuildKeySets();
     void StartRemoteTables();

@@ -3,24 +3,24 @@
 #include "game/features/Qiandao7.h"
 #include "game/features/SignDay.h"
 #include "game/profile/PayManager.h"
-#include "game/ui/UI.h"
-#include "game/ui/WindowFollowUps.h"
+#include "game/profile/ProfileHooks.h"
 
 namespace hexpop {
 
 bool PayManager::CheckOpenSign() {
     if (!Qiandao7::OpensByItselfToday()) return false;
-    UI& panels = UI::Instance();
-    panels.OpenPanel(UIPanelType::Qiandao7Panel);
+    const ProfileHooks& hooks = ProfileHooks::Get();
+    if (!hooks.OpenPanel || !hooks.IsPanelOpen) return false;
+    hooks.OpenPanel("Qiandao7Panel");
     // A panel that could not be built is logged by the stack; today's opening is not spent.
-    if (!panels.IsPanelOpen(UIPanelType::Qiandao7Panel)) return false;
+    if (!hooks.IsPanelOpen("Qiandao7Panel")) return false;
     DataManager::Instance().SaveUserDate("DB_SignOKDay1" + SignDay::Today(), 1);
     return true;
 }
 
 void PayManager::OpenSignOrPlay() {
     if (CheckOpenSign()) return;
-    WindowFollowUps::OpenLevelWindow();
+    if (const auto& open = ProfileHooks::Get().OpenLevelWindow) open();
 }
 
 }  // namespace hexpop

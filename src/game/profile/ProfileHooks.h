@@ -30,6 +30,10 @@ struct ProfileHooks {
     std::function<bool(const std::string& panel)> IsPanelOpen;
     std::function<std::string()> TopPanel;
     std::function<void()> CloseTopPanel;
+    // Opens a panel by name on top of the stack.
+    std::function<void(const std::string& panel)> OpenPanel;
+    // The map's level window of the selected level (WindowFollowUps::OpenLevelWindow).
+    std::function<void()> OpenLevelWindow;
     // The running level: charge the barrel booster `gang` (BuyGang), add shots and resume play.
     std::function<void(int gang)> ChargeBucket;
     std::function<void(int shots)> AddShots;

@@ -64,6 +64,10 @@ void GameScenes::Register() {
     };
     hooks.TopPanel = [] { return UIPanelTypeName(UI::Instance().GetTopPanelType()); };
     hooks.CloseTopPanel = [] { UI::Instance().ClosePanel(true, false); };
+    hooks.OpenPanel = [](const std::string& name) {
+        if (const auto type = ParseUIPanelType(name)) UI::Instance().OpenPanel(*type);
+    };
+    hooks.OpenLevelWindow = [] { WindowFollowUps::OpenLevelWindow(); };
     // The profile's own sounds (a coin spent, a purchase) through the sound player.
     hooks.PlaySound = [](const std::string& name) { PlaySound::Effect(name); };
     // A change of lives shows on the map's counter and on an open lives panel; bought lives cost

@@ -11,6 +11,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Template.h"
 #include "engine/core/World.h"
+#include "game/core/Util.h"
 #include "game/ui/BasePanel.h"
 #include "game/ui/Leftdown.h"
 #include "game/ui/MapHooks.h"
@@ -26,6 +27,13 @@ UI::TemplateLoader UI::DefaultLoader() {
 
 UI::UI() {
     ParseUIPanelTypeJson();
+    Util::Hooks.IsGuidePanelOpen = [this] {
+        return IsPanelOpen(UIPanelType::GuideMaxPanel) || IsPanelOpen(UIPanelType::GuideMinPanel);
+    };
+}
+
+UI::~UI() {
+    Util::Hooks.IsGuidePanelOpen = nullptr;
 }
 
 std::vector<UIPanelInfo> UI::ParseCatalogue(const std::string& text, const std::string& source) {

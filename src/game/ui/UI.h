@@ -38,7 +38,9 @@ public:
     static TemplateLoader DefaultLoader();
     static inline TemplateLoader LoadTemplate = DefaultLoader();
 
+    // Answers Util's guide-panel question while it lives.
     UI();
+    ~UI() override;
 
     // Opens `panelType` on top, pausing the current top; queues `list` to open once the stack
     // is empty. Opening the panel that is already on top does nothing. A panel that cannot be

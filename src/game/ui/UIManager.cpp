@@ -8,6 +8,7 @@
 #include "engine/core/Template.h"
 #include "engine/core/World.h"
 #include "game/core/InitGame.h"
+#include "game/core/Util.h"
 #include "game/data/DataManager.h"
 #include "game/data/LevelManager.h"
 #include "game/profile/TestScript.h"
@@ -51,6 +52,11 @@ bool RateUsInstead() {
 
 UIManager::UIManager() {
     Init();
+    Util::Hooks.IsWindowOpen = [this](EnumUIType t) { return IsOpen(t); };
+}
+
+UIManager::~UIManager() {
+    Util::Hooks.IsWindowOpen = nullptr;
 }
 
 void UIManager::Init() {

@@ -37,7 +37,9 @@ public:
 
     EnumUIType OtherOpenUI = EnumUIType::None;
 
+    // Answers Util's window question while it lives.
     UIManager();
+    ~UIManager() override;
     void Init();
 
     // Opens every type of the list that is not open; the second type, when given, goes into
