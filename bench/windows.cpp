@@ -12,6 +12,8 @@
 // window waits for the fireworks) is timed from the frame that shows it; counter `waited`: the
 // frames before. Names whose template does not exist yet, or that do not open over a level in
 // play, are printed and skipped, so the list grows as the windows are built.
+//
+// Under valgrind --tool=callgrind --collect-atstart=no only the timed work is counted.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -21,6 +23,11 @@
 #include <vector>
 
 #include "BenchLevels.h"
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#endif
 #include "engine/core/Graphic.h"
 #include "engine/core/RenderList.h"
 #include "engine/core/Resources.h"
@@ -111,9 +118,11 @@ void BM_OpenInLevel(benchmark::State& state, Target target) {
             return;
         }
         eng::App& app = level.loop();
+        CALLGRIND_TOGGLE_COLLECT;
         const auto t0 = Clock::now();
         eng::Node* root = Open(target);
         double cpu = Since(t0);
+        CALLGRIND_TOGGLE_COLLECT;
         if (!root) {
             std::printf("skipped: %s does not open over level %d in play\n", target.name.c_str(), kLevel);
             state.SkipWithError("does not open over a level in play");
@@ -123,9 +132,11 @@ void BM_OpenInLevel(benchmark::State& state, Target target) {
         int n = 0, hidden = 0;
         bool drawn = false;
         while (!drawn && n + hidden < kMaxFrames && ref) {
+            CALLGRIND_TOGGLE_COLLECT;
             const auto t1 = Clock::now();
             app.RunFrame();
             const double frame = Since(t1);
+            CALLGRIND_TOGGLE_COLLECT;
             if (!ref) break;
             if (!Shown(ref.get())) {
                 ++hidden;
