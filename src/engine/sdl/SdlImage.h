@@ -13,7 +13,12 @@ public:
     // Loads a PNG as a 32-bit ARGB surface, scaled by `scale` (area-averaged with premultiplied
     // alpha, so edges keep their colour). Null with `error` set on failure. The caller frees it.
     static SDL_Surface* LoadArgb(const std::string& file, float scale, std::string& error);
-    // An ARGB surface resampled to w x h by area averaging in premultiplied alpha.
+    // The two halves of LoadArgb: a PNG decoded as a 32-bit surface (ARGB or ABGR, as it came),
+    // and a new ARGB surface of it at `scale`. Null with `error` set on failure.
+    static SDL_Surface* Decode(const std::string& file, std::string& error);
+    static SDL_Surface* ToArgb(SDL_Surface* decoded, float scale, std::string& error);
+    // A 32-bit ARGB or ABGR surface resampled to an ARGB one of w x h by area averaging in
+    // premultiplied alpha; null for other formats.
     static SDL_Surface* Resample(SDL_Surface* argb, int w, int h);
     // True when every pixel of an ARGB surface is opaque.
     static bool IsOpaque(SDL_Surface* argb);

@@ -111,7 +111,31 @@ SdlRenderDevice::~SdlRenderDevice() {
     if (surface_) SDL_FreeSurface(surface_);
 }
 
+SDL_Surface* SdlRenderDevice::Decoded(const Sprite& s, std::string& error) {
+    for (const auto& [id, surf] : decoded_)
+        if (id == s.id()) return surf;
+    SDL_Surface* surf = SdlImage::Decode(s.file(), error);
+    if (!surf) return nullptr;
+    // The oldest go first past the budget; the newest stays for the caller.
+    size_t bytes = static_cast<size_t>(surf->pitch) * surf->h;
+    for (const auto& [id, kept] : decoded_) bytes += static_cast<size_t>(kept->pitch) * kept->h;
+    while (!decoded_.empty() && bytes > kDecodedBytes) {
+        SDL_Surface* old = decoded_.front().second;
+        bytes -= static_cast<size_t>(old->pitch) * old->h;
+        SDL_FreeSurface(old);
+        decoded_.erase(decoded_.begin());
+    }
+    decoded_.emplace_back(s.id(), surf);
+    return surf;
+}
+
+void SdlRenderDevice::DropDecoded() {
+    for (const auto& [id, surf] : decoded_) SDL_FreeSurface(surf);
+    decoded_.clear();
+}
+
 void SdlRenderDevice::DropTextures() {
+    DropDecoded();
     stretched_->Clear();
     for (auto& variants : sprites_)
         for (Tex& t : variants)
@@ -209,7 +233,8 @@ const SdlRenderDevice::Tex* SdlRenderDevice::SpriteTexture(const DrawCmd& cmd, f
     if (t.tex) Destroy(t.tex);
     t = Tex{};
     std::string error;
-    SDL_Surface* surf = SdlImage::LoadArgb(s.file(), want, error);
+    SDL_Surface* decoded = Decoded(s, error);
+    SDL_Surface* surf = decoded ? SdlImage::ToArgb(decoded, want, error) : nullptr;
     if (!surf) {
         Log::Error("sprite \"" + s.path() + "\": " + error);
         t.failed = true;
@@ -379,6 +404,7 @@ void SdlRenderDevice::Draw(const DrawCmd& cmd, const RenderVertex* vertices) {
 }
 
 void SdlRenderDevice::Present(const std::vector<RectI>& regions, bool whole) {
+    DropDecoded();
     SDL_RenderSetClipRect(renderer_, nullptr);
     switch (kind_) {
         case Kind::Accelerated:

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/RenderDevice.h"
@@ -17,6 +18,7 @@ namespace eng {
 
 class SdlFonts;
 class SdlStretchCache;
+class Sprite;
 
 // A RenderDevice on an SDL renderer. Three kinds:
 // - SoftwareWindow: SDL's software renderer drawing straight into the window surface; only
@@ -33,6 +35,9 @@ class SdlRenderDevice final : public RenderDevice {
 public:
     enum class Kind { SoftwareWindow, SoftwareSurface, Accelerated };
     static constexpr size_t kTextCacheEntries = 256;
+    // Decoded full-size pictures kept within a frame (bytes), so that a picture drawn at two
+    // sizes (the pieces of a sliced one) is decoded once.
+    static constexpr size_t kDecodedBytes = 4u << 20;
 
     // Takes ownership of the renderer (and of `surface`, for SoftwareSurface).
     SdlRenderDevice(Kind kind, SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* surface,
@@ -86,6 +91,10 @@ private:
     // that is at least that fine.
     const Tex* SpriteTexture(const DrawCmd& cmd, float effective);
     const TextTex* TextTexture(const DrawCmd& cmd);
+    // The sprite's picture decoded at full size, kept until the frame is presented, so that
+    // every variant a frame needs decodes it once.
+    SDL_Surface* Decoded(const Sprite& s, std::string& error);
+    void DropDecoded();
     void DropTextures();
     // A texture of the picture: streaming on the software kinds, so that its stretched copies
     // can read it.
@@ -103,8 +112,9 @@ private:
     uint32_t spriteGeneration_ = 0;
     std::vector<std::vector<Tex>> sprites_;  // by sprite id, then variant
     std::unordered_map<uint64_t, TextTex> text_;
-    std::list<uint64_t> textLru_;  // most recently used first
-    std::vector<uint8_t> verts_;   // SDL_Vertex scratch
+    std::list<uint64_t> textLru_;                             // most recently used first
+    std::vector<uint8_t> verts_;                              // SDL_Vertex scratch
+    std::vector<std::pair<uint32_t, SDL_Surface*>> decoded_;  // by sprite id, this frame's
     std::unique_ptr<SdlStretchCache> stretched_;
     bool useStretched_ = true;
 };
