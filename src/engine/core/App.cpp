@@ -6,6 +6,7 @@
 #include "engine/core/FontMetrics.h"
 #include "engine/core/GameTime.h"
 #include "engine/core/Platform.h"
+#include "engine/core/Prewarm.h"
 #include "engine/core/World.h"
 
 namespace eng {
@@ -59,6 +60,13 @@ bool App::RunFrame() {
 
     if (renderer_ && renderer_->Render(world_)) {
         if (presented_++ == 0) firstPresent_ = platform_.Now();
+    }
+    // Pictures of what the scene may open later, one template a frame.
+    if (Prewarm::Pending() > 0) {
+        if (renderer_)
+            Prewarm::RunOne(*renderer_);
+        else
+            Prewarm::Clear();
     }
     return !world_.quitRequested();
 }

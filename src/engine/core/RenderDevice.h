@@ -41,6 +41,12 @@ public:
     virtual uint64_t HashCommand(uint64_t h, const DrawCmd& cmd, const RenderVertex* vertices) {
         return HashExact(h, cmd, vertices);
     }
+    // Loads what drawing `cmd` will need (its picture at the size it is drawn), so that the
+    // frame that first draws it does not wait for it. The default loads nothing.
+    virtual void Prepare(const DrawCmd& cmd, const RenderVertex* vertices) {
+        (void)cmd;
+        (void)vertices;
+    }
     // The command as it is: picture, text, colour, flip and its exact rectangles or vertices.
     static uint64_t HashExact(uint64_t h, const DrawCmd& cmd, const RenderVertex* vertices);
     // Shows the frame: only `regions` when partial, else the whole output.

@@ -168,7 +168,7 @@ void RenderList::PushCmd(const DrawCmd& cmd, const RectI& bounds) {
 }
 
 void RenderList::Visit(const Node* n, int canvas, float alpha) {
-    if (!n->activeSelf()) return;
+    if (!n->activeSelf() && !(opaqueGroups_ && n == treeRoot_)) return;
     const size_t nc = n->ComponentCount();
     bool graphics = false;
     for (size_t i = 0; i < nc; ++i) {
@@ -182,7 +182,7 @@ void RenderList::Visit(const Node* n, int canvas, float alpha) {
             canvas = static_cast<int>(canvases_.size());
             canvases_.push_back({cv, root, scale});
         } else if (role == Component::RenderRole::CanvasGroup) {
-            alpha *= static_cast<const CanvasGroup*>(c)->alpha();
+            if (!opaqueGroups_) alpha *= static_cast<const CanvasGroup*>(c)->alpha();
         } else {
             graphics = true;
         }
@@ -274,7 +274,43 @@ void RenderList::Build(World& world, const RenderViewport& view, RenderDevice* d
 
     for (const Node* root : {world.sceneRoot(), world.persistentRoot()})
         for (size_t i = 0; i < root->ChildCount(); ++i) Visit(root->Child(i), -1, 1);
+    EmitEntries(view);
+}
 
+void RenderList::BuildTree(const Node& root, const RenderViewport& view) {
+    Clear();
+    view_ = view;
+    device_ = nullptr;
+    chain_ = false;
+    prev_ = nullptr;
+    reused_ = 0;
+    background_ = {0, 0, 0, 255};
+    // The canvases above the tree, outermost first, as Visit would have met them.
+    std::vector<const Node*> above;
+    for (const Node* n = root.parent(); n; n = n->parent()) above.push_back(n);
+    int canvas = -1;
+    for (auto it = above.rbegin(); it != above.rend(); ++it) {
+        const Node* n = *it;
+        for (size_t i = 0; i < n->ComponentCount(); ++i) {
+            const Component* c = n->ComponentAt(i);
+            if (c->renderRole() != Component::RenderRole::Canvas || !c->enabled()) continue;
+            const auto* cv = static_cast<const Canvas*>(c);
+            const Node* outer = canvas >= 0 ? canvases_[canvas].root : n;
+            const float scale = canvas >= 0 ? canvases_[canvas].scale : cv->scaleFactor();
+            canvas = static_cast<int>(canvases_.size());
+            canvases_.push_back({cv, outer, scale});
+        }
+    }
+    opaqueGroups_ = true;
+    treeRoot_ = &root;
+    Visit(&root, canvas, 1);
+    EmitEntries(view);
+    opaqueGroups_ = false;
+    treeRoot_ = nullptr;
+}
+
+void RenderList::EmitEntries(const RenderViewport& view) {
+    const Camera* cam = Camera::main();
     std::vector<const Entry*>& worldOrder = worldOrder_;
     std::vector<std::vector<const Entry*>>& ui = uiOrder_;
     worldOrder.clear();

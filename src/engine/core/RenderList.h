@@ -70,6 +70,11 @@ public:
     // a list built without one leaves the graphics' record of the last list alone.
     void Build(World& world, const RenderViewport& view, RenderDevice* device = nullptr,
                const RenderList* prev = nullptr);
+    // The list of one tree as it would draw if it were shown: `root` even while it is inactive
+    // (inactive nodes under it are not), in the space of the canvases above it, canvas groups
+    // taken as opaque (a window that fades in draws at its full size from its first frame). The
+    // tree's pictures are resolved but nothing is hashed.
+    void BuildTree(const Node& root, const RenderViewport& view);
     void Clear();
 
     const std::vector<DrawItem>& items() const { return items_; }
@@ -99,6 +104,8 @@ private:
         float scale;       // layout pixels per canvas unit
     };
     void Visit(const Node* n, int canvas, float alpha);
+    // Build's second half: the collected entries sorted and drawn.
+    void EmitEntries(const RenderViewport& view);
     void Emit(const Entry& e, const Affine& toOutput);
     // Appends `prev`'s item `index` (commands, their vertices, bounds and hash).
     void CopyItem(const RenderList& prev, uint32_t index);
@@ -123,8 +130,10 @@ private:
     const RenderList* prev_ = nullptr;  // reusable last list, or null
     bool chain_ = false;                // built from a previous list: graphics record this one
     size_t reused_ = 0;
-    uint32_t serial_ = 0;  // unique per Build
-    uint64_t epoch_ = 0;   // what all items' commands depend on
+    bool opaqueGroups_ = false;       // BuildTree: canvas groups do not fade
+    const Node* treeRoot_ = nullptr;  // BuildTree: drawn while inactive
+    uint32_t serial_ = 0;             // unique per Build
+    uint64_t epoch_ = 0;              // what all items' commands depend on
 };
 
 }  // namespace eng

@@ -66,6 +66,14 @@ bool Renderer::Render(World& world, RgbaImage* capture) {
     return true;
 }
 
+size_t Renderer::Prepare(const Node& root) {
+    RenderList list;
+    list.BuildTree(root,
+                   RenderViewport::Fit(device_.width(), device_.height(), Screen::width(), Screen::height()));
+    for (const DrawCmd& cmd : list.cmds()) device_.Prepare(cmd, list.vertices().data());
+    return list.cmds().size();
+}
+
 bool Renderer::Screenshot(World& world, const std::string& file, std::string& error) {
     RgbaImage img;
     Render(world, &img);

@@ -8,6 +8,7 @@
 
 namespace eng {
 
+class Node;
 class World;
 
 // What the last Render call did, for benchmarks, tests and the frame log.
@@ -35,6 +36,9 @@ public:
     void Invalidate() { invalidated_ = true; }
     // Draws the whole frame now and writes it as a PNG.
     bool Screenshot(World& world, const std::string& file, std::string& error);
+    // Has the device load what the tree under `root` draws (RenderList::BuildTree,
+    // RenderDevice::Prepare), shown or not; draws nothing. Returns the commands prepared.
+    size_t Prepare(const Node& root);
 
     const RenderStats& stats() const { return stats_; }
     const std::vector<RectI>& lastRegions() const { return regions_; }

@@ -219,8 +219,8 @@ struct TemplateLoader {
     };
 
     // Builds the tree inactive; returns its root, or null with the errors recorded.
-    static Node* BuildTree(std::string_view path, Node* parent, std::vector<std::string>& errors,
-                           bool keep) {
+    static Node* BuildTree(std::string_view path, Node* parent, std::vector<std::string>& errors, bool keep,
+                           bool activate = true) {
         const Entry& e = LoadEntry(path);
         if (!e.tpl) {
             errors.insert(errors.end(), e.errors.begin(), e.errors.end());
@@ -240,11 +240,13 @@ struct TemplateLoader {
             World::Current().DestroyImmediate(root);
             return nullptr;
         }
+        if (!activate) return root;
         // Awake and OnEnable of the whole tree; a throwing one is reported like any hook.
         try {
             root->SetActive(active.value_or(true));
         } catch (const std::exception& ex) {
-            Log::Error("Awake error in " + root->Path() + " (template \"" + std::string(path) + "\"): " + ex.what());
+            Log::Error("Awake error in " + root->Path() + " (template \"" + std::string(path) +
+                       "\"): " + ex.what());
         }
         return root;
     }
@@ -259,6 +261,13 @@ std::shared_ptr<const Template> Template::Load(const std::string& path) {
 Node* Template::Instantiate(std::string_view path, Node* parent) {
     std::vector<std::string> errors;
     Node* n = TemplateLoader::BuildTree(path, parent, errors, true);
+    for (const std::string& err : errors) Log::Error(err);
+    return n;
+}
+
+Node* Template::InstantiateInactive(std::string_view path, Node* parent) {
+    std::vector<std::string> errors;
+    Node* n = TemplateLoader::BuildTree(path, parent, errors, true, false);
     for (const std::string& err : errors) Log::Error(err);
     return n;
 }

@@ -38,6 +38,9 @@ public:
     // (missing template, unknown component, bad property) every error is logged, nothing is
     // left in the scene and the result is null.
     static Node* Instantiate(std::string_view path, Node* parent = nullptr);
+    // The same tree left inactive: no Awake or OnEnable has run, so no behaviour of it does
+    // anything until the caller activates it (or destroys it, and none ever runs).
+    static Node* InstantiateInactive(std::string_view path, Node* parent);
     // Every error instantiating the template would report (it is built inactive and thrown
     // away); empty when it is sound.
     static std::vector<std::string> Check(const std::string& path);

@@ -287,6 +287,10 @@ const SdlRenderDevice::TextTex* SdlRenderDevice::TextTexture(const DrawCmd& cmd)
     return slot.tex ? &slot : nullptr;
 }
 
+void SdlRenderDevice::Prepare(const DrawCmd& cmd, const RenderVertex* vertices) {
+    if (cmd.sprite) SpriteTexture(cmd, EffectiveScale(cmd, vertices));
+}
+
 uint64_t SdlRenderDevice::HashCommand(uint64_t h, const DrawCmd& cmd, const RenderVertex* vertices) {
     if (kind_ == Kind::Accelerated) return HashExact(h, cmd, vertices);
     // What Draw hands SDL, in whole pixels where SDL takes whole pixels.

@@ -25,6 +25,7 @@
 #include "game/data/LevelManager.h"
 #include "game/play/KeyboardAim.h"
 #include "game/play/LevelKeys.h"
+#include "game/play/LevelPrewarm.h"
 #include "game/play/LevelRecorder.h"
 #include "game/play/PassLevel.h"
 #include "game/play/PlayComponents.h"
@@ -204,6 +205,7 @@ void GameUI::Start() {
         }
     }
     if (UI::Instance().GetPanelCount() > 0) UI::Instance().ClosePanel();
+    LevelPrewarm::Request(*this);
 
     LevelManager& lm = LevelManager::Instance();
     DataManager& dm = DataManager::Instance();

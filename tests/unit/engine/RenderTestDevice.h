@@ -22,6 +22,7 @@ public:
     void SetClip(const RectI& r) override { clips.push_back(r); }
     void Fill(const RectI& r, Rgba8) override { fills.push_back(r); }
     void Draw(const DrawCmd& cmd, const RenderVertex*) override { draws.push_back(cmd); }
+    void Prepare(const DrawCmd& cmd, const RenderVertex*) override { prepared.push_back(cmd); }
     void Present(const std::vector<RectI>& regions, bool whole) override {
         ++presents;
         presented = regions;
@@ -49,7 +50,7 @@ public:
 
     bool lost = true;
     std::vector<RectI> clips, fills, presented;
-    std::vector<DrawCmd> draws;
+    std::vector<DrawCmd> draws, prepared;
     int presents = 0;
     bool presentedWhole = false;
 
