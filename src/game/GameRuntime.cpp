@@ -4,6 +4,7 @@
 #include "engine/core/Singleton.h"
 #include "game/audio/SoundController.h"
 #include "game/audio/SoundFireController.h"
+#include "game/board/BoardHooks.h"
 #include "game/board/BubbleSpawner.h"
 #include "game/board/MapMoveSpawner.h"
 #include "game/bubbles/FindPath.h"
@@ -272,6 +273,7 @@ void GameRuntime::Reset() {
     }();
     eng::SingletonRegistry::ResetAll();
     ProfileHooks::Reset();
+    BoardHooks::Reset();
     HostReceivers::Reset();
     LanguageLabels::Clear();
     SoundButtonPictures::Forget();

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Rng.h"
 #include "engine/core/World.h"
+#include "game/board/BoardHooks.h"
 #include "game/board/BubbleSpawner.h"
 #include "game/bubbles/BossFigure.h"
 #include "game/bubbles/BubbleObj.h"
@@ -13,7 +14,6 @@
 #include "game/core/InitGame.h"
 #include "game/data/DataManager.h"
 #include "game/data/LevelManager.h"
-#include "game/play/GameUI.h"
 
 namespace hexpop {
 
@@ -79,7 +79,7 @@ void BubbleSpawner::Start() {
         eng::Log::Error("BubbleSpawner: " + buildError_);
         return;
     }
-    if (GameUI* ui = GameUI::instance) ui->ShowBubbleCountText();
+    BoardHooks::Call(BoardHooks::Get().ShowBubbleCountText);
     InitBoard();
     // A board that could not be built costs no life.
     if (buildError_.empty()) lm.CutLove();

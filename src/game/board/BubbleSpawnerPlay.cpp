@@ -5,13 +5,12 @@
 #include "engine/core/Graphic.h"
 #include "engine/core/Input.h"
 #include "engine/core/Tween.h"
+#include "game/board/BoardHooks.h"
 #include "game/board/BubbleSpawner.h"
 #include "game/board/MapMoveSpawner.h"
 #include "game/bubbles/BubbleObj.h"
 #include "game/bubbles/RemoveController.h"
 #include "game/data/LevelManager.h"
-#include "game/play/GameUI.h"
-#include "game/play/PassLevel.h"
 
 namespace hexpop {
 
@@ -62,8 +61,7 @@ void BubbleSpawner::Update() {
 
 void BubbleSpawner::StartPlay() {
     initReady = true;
-    GameUI* ui = GameUI::instance;
-    if (ui) ui->showWindow("ReadyGoWindow");
+    BoardHooks::Call(BoardHooks::Get().showWindow, "ReadyGoWindow");
     initReadyBubble(false, false);
 
     if (eng::Node* block = moveObj.get()) {
@@ -85,7 +83,7 @@ void BubbleSpawner::StartPlay() {
     RemoveController* rc = RemoveController::Instance;
     if (LevelManager::Instance().bflylevel && rc && rc->bMoveNextBubble) {
         RemoveController::bwhileturestart = true;
-        if (ui) ui->ShowFlyBg(true);
+        BoardHooks::Call(BoardHooks::Get().ShowFlyBg, true);
         rc->MoveNextBubble();
     }
     IsWait = true;
@@ -145,15 +143,13 @@ eng::Task BubbleSpawner::checkMove() {
         co_await eng::Wait(kSettlePoll);
         int count = 0;
         if (eng::Node* r = RemoveParent.get(); r && r->ChildCount() > 0) ++count;
-        if (PassLevel* pl = PassLevel::action) {
-            if (eng::Node* a = pl->AddAndCutObj.get(); a && a->ChildCount() > 0) ++count;
-        }
+        if (BoardHooks::Ask(BoardHooks::Get().ShotChangesShowing, false)) ++count;
         co_await eng::Wait(kSettleCount);
         if (count == 0) {
             isCheckMove = false;
-            GameUI* ui = GameUI::instance;
-            if (LevelManager::Instance().iBubbleCount < 1 && !(ui && ui->gameIsWin) && ui)
-                ui->showWindow("LoseWindow");
+            const BoardHooks& hooks = BoardHooks::Get();
+            if (LevelManager::Instance().iBubbleCount < 1 && !BoardHooks::Ask(hooks.gameIsWin, false))
+                BoardHooks::Call(hooks.showWindow, "LoseWindow");
         }
     }
 }

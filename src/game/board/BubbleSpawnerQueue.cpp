@@ -6,13 +6,12 @@
 
 #include "engine/core/Tween.h"
 #include "game/audio/SoundController.h"
+#include "game/board/BoardHooks.h"
 #include "game/board/BubbleSpawner.h"
 #include "game/bubbles/BubbleObj.h"
 #include "game/bubbles/BubbleObjKinds.h"
 #include "game/data/LevelManager.h"
 #include "game/features/GameGuide.h"
-#include "game/play/GameUI.h"
-#include "game/play/PassLevel.h"
 #include "game/shooting/ReadyBubble.h"
 
 namespace hexpop {
@@ -122,7 +121,7 @@ void BubbleSpawner::initReadyBubble(bool isusekey, bool bcut) {
         return;
     }
 
-    if (GameUI* ui = GameUI::instance) ui->ShowBubbleCountText();
+    BoardHooks::Call(BoardHooks::Get().ShowBubbleCountText);
     isReadyMove = false;
     LevelManager& lm = LevelManager::Instance();
     const std::string k1 = lm.R1 != 0 ? GetKey(lm.R1) : std::string();
@@ -198,7 +197,7 @@ void BubbleSpawner::createReadyBubble() {
 void BubbleSpawner::ChangeBubble() {
     if (SoundController* sound = SoundController::instance) sound->playNow("b_change", false, kSoundInterval);
     // The character reacts to the tap (its "change" mood) and the idle timer starts again.
-    if (PassLevel* flow = PassLevel::action) flow->ChangeBubble();
+    BoardHooks::Call(BoardHooks::Get().ChangeBubble);
     if (GameGuide* guide = GameGuide::Instance) guide->changeBubble();
     BubbleObj* front = ready_1.get();
     if (!front) return;

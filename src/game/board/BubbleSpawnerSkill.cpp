@@ -6,12 +6,12 @@
 #include <string>
 
 #include "engine/core/Task.h"
+#include "game/audio/SoundController.h"
+#include "game/board/BoosterKeys.h"
 #include "game/board/BubbleSpawner.h"
 #include "game/bubbles/BubbleObj.h"
 #include "game/bubbles/BubbleObjFx.h"
 #include "game/data/DataManager.h"
-#include "game/play/Booster.h"
-#include "game/play/PlaySound.h"
 #include "game/profile/UserManager.h"
 #include "game/shooting/ReadyBubble.h"
 
@@ -37,8 +37,13 @@ bool CarriesDownSkill(const BubbleObj& b) {
 
 // Waits until the queue has been dealt, testing it every kQueueWaitSeconds, then acts.
 eng::Task WhenQueueReady(eng::Ref<BubbleSpawner> board, std::function<void(BubbleSpawner&)> act) {
-    while (board && !board->initReady) co_await eng::Wait(Booster::kQueueWaitSeconds);
+    while (board && !board->initReady) co_await eng::Wait(BoosterKeys::kQueueWaitSeconds);
     if (BubbleSpawner* b = board.get()) act(*b);
+}
+
+// A booster's sound, through the sound player when there is one.
+void Sound(const std::string& key) {
+    if (SoundController* s = SoundController::instance) s->play(key, BoosterKeys::kSoundInterval);
 }
 
 // The front shot, when it is still in the launcher, becomes kind `key`.
@@ -74,7 +79,7 @@ bool BubbleSpawner::isCanUseGanSkill(int i) {
 }
 
 void BubbleSpawner::ChangeToSkill(int i, eng::Node* fx) {
-    const std::string key = Booster::BarrelKey(i);
+    const std::string key = BoosterKeys::BarrelKey(i);
     UserManager& user = UserManager::Instance();
     user.SetPassTask("Gang" + std::to_string(i), 1);
     user.SetPassTask1("UseGang", 1);
@@ -107,8 +112,8 @@ void BubbleSpawner::useSkill2() {
 void BubbleSpawner::useSkill3() {
     StartCoroutine(WhenQueueReady(this, [](BubbleSpawner& b) {
         if (!b.ready_1) return;
-        PlaySound::Effect("ui_target_item", Booster::kSoundInterval);
-        FrontBecomes(b, Booster::kButtonKey[0]);
+        Sound("ui_target_item");
+        FrontBecomes(b, BoosterKeys::kButtonKey[0]);
     }));
 }
 
@@ -116,8 +121,8 @@ void BubbleSpawner::useSkill1_in() {
     DataManager::Instance().byaping = true;
     StartCoroutine(WhenQueueReady(this, [](BubbleSpawner& b) {
         if (!b.ready_1) return;
-        PlaySound::Effect("item_use", Booster::kSoundInterval);
-        FrontBecomes(b, Booster::kButtonKey[1]);
+        Sound("item_use");
+        FrontBecomes(b, BoosterKeys::kButtonKey[1]);
     }));
 }
 
@@ -125,8 +130,8 @@ void BubbleSpawner::useSkill3_in() {
     DataManager::Instance().byaping = true;
     StartCoroutine(WhenQueueReady(this, [](BubbleSpawner& b) {
         if (!b.ready_1) return;
-        PlaySound::Effect("ui_target_item", Booster::kSoundInterval);
-        FrontBecomes(b, Booster::kButtonKey[2]);
+        Sound("ui_target_item");
+        FrontBecomes(b, BoosterKeys::kButtonKey[2]);
     }));
 }
 

@@ -5,13 +5,13 @@
 #include "engine/core/PhysicsWorld.h"
 #include "engine/core/Rigidbody2D.h"
 #include "engine/core/World.h"
+#include "game/board/BoardHooks.h"
 #include "game/bubbles/BubbleObj.h"
 #include "game/bubbles/BubbleObjFx.h"
 #include "game/bubbles/BubbleObjRemove.h"
 #include "game/bubbles/RemoveController.h"
 #include "game/bubbles/RemoveSound.h"
 #include "game/data/LevelManager.h"
-#include "game/play/PassLevel.h"
 
 namespace hexpop {
 
@@ -72,8 +72,9 @@ void BubbleDeadline::Arm(BubbleObj* bubble) {
 void BubbleDeadline::OnTriggerEnter2D(eng::Collider2D* other) {
     if (!other || !other->node()->CompareTag(kTag)) return;
     BubbleObj* b = node()->GetComponent<BubbleObj>();
-    const PassLevel* flow = PassLevel::action;
-    if (!b || b->isFall || b->isRemove || b->bflyobjstatePeople || (flow && flow->bWin)) return;
+    const BoardHooks& hooks = BoardHooks::Get();
+    const bool won = BoardHooks::Ask(hooks.HasLevelFlow, false) && BoardHooks::Ask(hooks.bWin, false);
+    if (!b || b->isFall || b->isRemove || b->bflyobjstatePeople || won) return;
     if (!LevelManager::Instance().bstartbubble || !RemoveController::bwhileturestart) return;
     if (!b->bflyobjstate) {
         b->bflyobjstate = true;

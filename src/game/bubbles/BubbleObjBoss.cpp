@@ -2,13 +2,13 @@
 // from pops next to it, its figure's animations and the shuffle of the boss's rebuild.
 #include <span>
 
+#include "game/board/BoardHooks.h"
 #include "game/board/BubbleSpawner.h"
 #include "game/bubbles/BossFamily.h"
 #include "game/bubbles/BossFigure.h"
 #include "game/bubbles/BubbleObj.h"
 #include "game/bubbles/RemoveController.h"
 #include "game/bubbles/RemoveSound.h"
-#include "game/play/GameUI.h"
 
 namespace hexpop {
 
@@ -24,10 +24,10 @@ eng::Node* Figure() {
 
 // One hit: the health bar, the figure's "hit" and the score at the boss cell.
 void HitBoss(int hp, eng::Node* bossCell) {
-    GameUI* ui = GameUI::instance;
-    if (ui) ui->CutHp(hp);
+    const BoardHooks& hooks = BoardHooks::Get();
+    BoardHooks::Call(hooks.CutHp, hp);
     BossFigure::Play(Figure(), "hit");
-    if (ui) ui->ShowScore(hp, bossCell, false, true, kHitScoreDelay, false);
+    BoardHooks::Call(hooks.ShowScore, hp, bossCell, false, true, kHitScoreDelay, false);
 }
 
 }  // namespace

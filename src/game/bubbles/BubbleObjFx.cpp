@@ -77,7 +77,8 @@ eng::Node* BubbleObjFx::Spawn(std::string_view tmpl, eng::Node* parent) {
     if (eng::Node* n = eng::Instantiate(tmpl, parent)) return n;
     // The template's error is logged; an empty stand-in keeps the bubble's rules working.
     const size_t slash = tmpl.rfind('/');
-    return eng::Node::Create(std::string(slash == std::string_view::npos ? tmpl : tmpl.substr(slash + 1)), parent);
+    return eng::Node::Create(std::string(slash == std::string_view::npos ? tmpl : tmpl.substr(slash + 1)),
+                             parent);
 }
 
 std::string BubbleObjFx::SpritePath(int index) {

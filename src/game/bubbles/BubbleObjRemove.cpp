@@ -12,6 +12,7 @@
 #include "engine/core/Rng.h"
 #include "engine/core/TaskRunner.h"
 #include "engine/core/Tween.h"
+#include "game/board/BoardHooks.h"
 #include "game/board/BubbleSpawner.h"
 #include "game/bubbles/BubbleFall.h"
 #include "game/bubbles/BubbleObj.h"
@@ -21,8 +22,6 @@
 #include "game/bubbles/RemoveSound.h"
 #include "game/data/DataManager.h"
 #include "game/data/LevelManager.h"
-#include "game/play/GameUI.h"
-#include "game/play/PassLevel.h"
 #include "game/shooting/ReadyBubble.h"
 
 namespace hexpop {
@@ -86,7 +85,7 @@ void BubbleObj::RemoveBubble(bool isFallBubble, float delaytime, bool bskill, bo
         return;
     }
     if (isTianChong && !isFallBubble) {
-        if (PassLevel* flow = PassLevel::action) flow->playTianChong(this, iTianChongIndex);
+        BoardHooks::Call(BoardHooks::Get().playTianChong, this, iTianChongIndex);
     }
     if (fx_lian_obj) {
         Kill(fx_lian_obj);
@@ -144,7 +143,7 @@ void BubbleObj::RemoveBubble(bool isFallBubble, float delaytime, bool bskill, bo
 eng::Task BubbleObj::RemoveBubbleSequence(float delaytime, bool bboss3Kill) {
     if (delaytime > 0) co_await eng::Wait(delaytime);
     BubbleSpawner* board = BubbleSpawner::Instance;
-    PassLevel* flow = PassLevel::action;
+    const BoardHooks& hooks = BoardHooks::Get();
 
     if (isRemoveByJingling) DataManager::Instance().byaping = false;
     if (mBubbleData.key != "G" && board) {
@@ -162,7 +161,7 @@ eng::Task BubbleObj::RemoveBubbleSequence(float delaytime, bool bboss3Kill) {
 
     const float popDelay = iRemoveIndex * R::kRingStagger;
     PlayRemoveGround(popDelay - R::kGroundLead);
-    if ((flow = PassLevel::action)) flow->SaveKillBubble();
+    BoardHooks::Call(hooks.SaveKillBubble);
     Kill(fx_skillhuo);
     if (eng::Node* laser = fx_skilljiguang.get()) {
         if (laser->ChildCount() > 0 && laser->Child(0)->ChildCount() > 0)
@@ -212,7 +211,7 @@ eng::Task BubbleObj::RemoveBubbleSequence(float delaytime, bool bboss3Kill) {
             eng::Object::Destroy(node());
             co_return;
         }
-        if ((flow = PassLevel::action)) flow->CreateFlyBubbleObj(node(), attr);
+        BoardHooks::Call(hooks.CreateFlyBubbleObj, node(), attr);
         PlayFX(attr == 100 ? R::fx_elfin_remove : R::fx_bigElf_remove, R::kElfSeconds, true);
         co_return;
     }
@@ -258,10 +257,8 @@ eng::Task BubbleObj::RemoveBubbleSequence(float delaytime, bool bboss3Kill) {
     if (popDelay > 0) co_await eng::Wait(popDelay);
     Vanish(node());
     AddScore(score);
-    if ((flow = PassLevel::action)) {
-        if (attr == 8) flow->UseBushu(node());
-        if (attr == 7) flow->AddBushu(node());
-    }
+    if (attr == 8) BoardHooks::Call(hooks.UseBushu, node());
+    if (attr == 7) BoardHooks::Call(hooks.AddBushu, node());
     if (delaytime == 0 || isRemoveByShangdian || isRemoveByMuQiu || isRemoveByJingling || isRemoveByzhadan) {
         if (isRemoveByMuQiu && !isRemoveByShangdian && !isRemoveByDBHUO) {
             PlayFX(R::fx_muqiu_remove, R::kWoodPopSeconds, true);
@@ -281,12 +278,11 @@ eng::Task BubbleObj::RemoveBubbleSequence(float delaytime, bool bboss3Kill) {
 
 void BubbleObj::AddScore(int score) {
     if (score <= 0 || !isAddScore || LevelManager::Instance().bBossHuang) return;
-    GameUI* ui = GameUI::instance;
-    if (!ui) return;
+    const BoardHooks& hooks = BoardHooks::Get();
     if (bwin100fen)
-        ui->ShowBoardBonus(R::kWinBonusScore, node());
+        BoardHooks::Call(hooks.ShowBoardBonus, R::kWinBonusScore, node());
     else
-        ui->ShowScore(score, node(), false, true, 0, false);
+        BoardHooks::Call(hooks.ShowScore, score, node(), false, true, 0.0f, false);
 }
 
 void BubbleObj::MakeFallingBody() {
@@ -382,7 +378,7 @@ void BubbleObj::GameOverShootBubble(int ivelocity, int ivelocityCount) {
             if (x != p.x || y != p.y) at->SetPosition({x, y, p.z});
         }
         LevelManager& lm = LevelManager::Instance();
-        if (GameUI* ui = GameUI::instance) ui->ShowScore(lm.ijiesuanScore, at, false, true, 0, false);
+        BoardHooks::Call(BoardHooks::Get().ShowScore, lm.ijiesuanScore, at, false, true, 0.0f, false);
         lm.ijiesuanScore = std::min(lm.ijiesuanScore + R::kFireworkScoreStep, R::kFireworkScoreMax);
         BubbleSpawner* board = BubbleSpawner::Instance;
         eng::Node* fx = BubbleObjFx::Spawn(R::fx_end_pop_boom, board ? board->FXParent.get() : nullptr);

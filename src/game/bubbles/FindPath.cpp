@@ -4,10 +4,10 @@
 #include <cstdlib>
 
 #include "engine/core/Log.h"
+#include "game/board/BoardHooks.h"
 #include "game/bubbles/Grid.h"
 #include "game/bubbles/RemoveController.h"
 #include "game/data/LevelManager.h"
-#include "game/play/PassLevel.h"
 
 namespace hexpop {
 
@@ -123,7 +123,7 @@ void FindPath::MarkReachable(int x, int y) {
 }
 
 void FindPath::MovePeople() {
-    if (PassLevel::bWin || bpath2) return;
+    if (BoardHooks::Ask(BoardHooks::Get().bWin, false) || bpath2) return;
     Grid* g = TheGrid();
     if (!g) return;
     bpath2 = true;
@@ -136,7 +136,7 @@ void FindPath::FlyGrid() {
 }
 
 bool FindPath::HoldsLose() {
-    if (!LevelManager::Instance().bflylevel || PassLevel::bWin) return false;
+    if (!LevelManager::Instance().bflylevel || BoardHooks::Ask(BoardHooks::Get().bWin, false)) return false;
     if (bpath || bpath2) return true;
     if (RemoveController* rc = RemoveController::Instance) rc->MoveNextBubbleSSS();
     return bpath;

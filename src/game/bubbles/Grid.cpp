@@ -8,13 +8,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Rng.h"
 #include "engine/core/Tween.h"
+#include "game/board/BoardHooks.h"
 #include "game/board/BubbleSpawner.h"
 #include "game/board/MapMoveSpawner.h"
 #include "game/bubbles/BubbleObj.h"
 #include "game/bubbles/FindPath.h"
 #include "game/bubbles/RemoveSound.h"
-#include "game/play/GameUI.h"
-#include "game/play/PassLevel.h"
 
 namespace hexpop {
 
@@ -162,7 +161,7 @@ void Grid::FlyGrid() {
             if (Grid* g = self.get()) g->ResUpdate();
         });
     // A flight to the top row wins at take-off: no shot may follow it.
-    if (Tx == 0) PassLevel::bWin = true;
+    if (Tx == 0) BoardHooks::Call(BoardHooks::Get().SetWin);
     StartCoroutine(IEupMove(TCount * kGuideSecondsPerPoint));
 }
 
@@ -197,15 +196,14 @@ void Grid::ResUpdate() {
     RemoveSound(kLandingVoice + std::to_string(eng::Random::Fx().RangeInclusive(1, kLandingVoices)),
                 kLandingVoiceInterval);
     if (Tx == 0) {
-        PassLevel::bWin = true;
-        if (PassLevel* flow = PassLevel::action) {
-            flow->FlyOver();
-            flow->CreateFlyBubbleObj2();
-        }
-        if (GameUI* ui = GameUI::instance) ui->ShowFlyBg(false);
+        const BoardHooks& hooks = BoardHooks::Get();
+        BoardHooks::Call(hooks.SetWin);
+        BoardHooks::Call(hooks.FlyOver);
+        BoardHooks::Call(hooks.CreateFlyBubbleObj2);
+        BoardHooks::Call(hooks.ShowFlyBg, false);
     }
     FindPath::bpath2 = false;
-    if (!PassLevel::bWin) FindPath::bpath = false;
+    if (!BoardHooks::Ask(BoardHooks::Get().bWin, false)) FindPath::bpath = false;
 }
 
 void Grid::Update() {

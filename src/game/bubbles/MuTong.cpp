@@ -14,6 +14,7 @@
 #include "engine/core/Tween.h"
 #include "engine/core/World.h"
 #include "game/audio/SoundFireController.h"
+#include "game/board/BoardHooks.h"
 #include "game/board/BubbleSpawner.h"
 #include "game/bubbles/BubbleFall.h"
 #include "game/bubbles/BubbleObjFx.h"
@@ -22,8 +23,6 @@
 #include "game/bubbles/RemoveSound.h"
 #include "game/data/LevelManager.h"
 #include "game/features/GameGuide.h"
-#include "game/play/GameUI.h"
-#include "game/play/PassLevel.h"
 
 namespace hexpop {
 
@@ -52,7 +51,8 @@ constexpr float kPartsBehind = 0.5f;
 constexpr float kGlowBehind = 0.1f;
 
 bool LevelWon() {
-    return PassLevel::action && PassLevel::action->bWin;
+    const BoardHooks& hooks = BoardHooks::Get();
+    return BoardHooks::Ask(hooks.HasLevelFlow, false) && BoardHooks::Ask(hooks.bWin, false);
 }
 
 eng::BoxCollider2D* AddBox(eng::Node* parent, const char* name, int layer, eng::Vec2 centre, eng::Vec2 size,
@@ -253,7 +253,7 @@ void MuTong::AddScore() {
     }
     mtScore += score;
     if (!LevelManager::Instance().bBossHuang) {
-        if (GameUI* ui = GameUI::instance) ui->ShowScore(score, node(), true, true, 0.1f, false);
+        BoardHooks::Call(BoardHooks::Get().ShowScore, score, node(), true, true, 0.1f, false);
     }
     if (isSkill && !won) {
         if (mtScore < iScore) {

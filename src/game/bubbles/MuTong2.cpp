@@ -5,6 +5,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/PhysicsWorld.h"
 #include "engine/core/World.h"
+#include "game/board/BoardHooks.h"
 #include "game/board/BubbleSpawner.h"
 #include "game/board/MapMoveSpawner.h"
 #include "game/bubbles/MuTong.h"
@@ -12,8 +13,6 @@
 #include "game/bubbles/RemoveSound.h"
 #include "game/core/Util.h"
 #include "game/features/GameGuide.h"
-#include "game/play/GameUI.h"
-#include "game/play/PassLevel.h"
 
 namespace hexpop {
 
@@ -25,22 +24,26 @@ void MuTong2::Update() {
     Tap({p.x, p.y});
 }
 
+void MuTong2::OpenBuyGangUI() {
+    BoardHooks::Call(BoardHooks::Get().OpenBuyGangUI);
+}
+
 bool MuTong2::Tap(eng::Vec2 p) {
     BubbleSpawner* board = BubbleSpawner::Instance;
     MapMoveSpawner* view = MapMoveSpawner::Instance;
     RemoveController* rc = RemoveController::Instance;
     if (!board || (rc && rc->IsRemoving()) || board->isReadyMove || (view && !view->isMoveEnd)) return false;
     eng::Collider2D* hit = eng::World::Current().GetSystem<eng::PhysicsWorld>().OverlapPoint(p);
-    PassLevel* flow = PassLevel::action;
+    const BoardHooks& hooks = BoardHooks::Get();
     MuTong* barrel = mutong.get();
-    if (!board->ready_1 || !flow || !flow->bGameStart || !hit || hit->node() != node() || !barrel ||
-        !barrel->isSkill)
+    if (!board->ready_1 || !BoardHooks::Ask(hooks.bGameStart, false) || !hit || hit->node() != node() ||
+        !barrel || !barrel->isSkill)
         return false;
     if (!barrel->IsFull()) {
         if (!board->isCanUseSkill() || Util::GetNowOpenUI()) return false;
         board->buyskillGang = barrel->node();
-        if (GameUI* ui = GameUI::instance) ui->iGangType = barrel->mtIndex;
-        if (!flow->bWin) {
+        BoardHooks::Call(hooks.SetGangType, barrel->mtIndex);
+        if (!BoardHooks::Ask(hooks.bWin, false)) {
             if (GameGuide* guide = GameGuide::Instance) guide->OpenSkillUI();
             OpenBuyGangUI();
         }

@@ -1,6 +1,7 @@
 #include "game/bubbles/RemoveController.h"
 
 #include "engine/core/Log.h"
+#include "game/board/BoardHooks.h"
 #include "game/board/BubbleSpawner.h"
 #include "game/board/MapMoveSpawner.h"
 #include "game/bubbles/BubbleDeadline.h"
@@ -9,8 +10,6 @@
 #include "game/bubbles/RemoveSound.h"
 #include "game/data/DataManager.h"
 #include "game/data/LevelManager.h"
-#include "game/play/GameUI.h"
-#include "game/play/PassLevel.h"
 
 namespace hexpop {
 
@@ -39,7 +38,7 @@ bool InItsCell(const BubbleSpawner& board, const BubbleObj* b) {
 }
 
 void GameText(int type, float x, float y, int score) {
-    if (GameUI* ui = GameUI::instance) ui->ShowGameText(type, x, y, 0, score);
+    BoardHooks::Call(BoardHooks::Get().ShowGameText, type, x, y, 0.0f, score);
 }
 
 }  // namespace
@@ -140,7 +139,7 @@ void RemoveController::CheckRemove(BubbleObj* bubble, const std::string& mkey) {
     Announce(S, group, multiplier, acted);
     CountCombo(group, acted, comboNeutral);
 
-    if (GameUI* ui = GameUI::instance) ui->BubbleCombo(board->Combo);
+    BoardHooks::Call(BoardHooks::Get().BubbleCombo, board->Combo);
     board->SetBubbleCheck();
     Mirrors(group);
     for (const Cell& c : group) {
@@ -250,13 +249,13 @@ void RemoveController::ContactRules(BubbleObj* S, bool& acted, bool& comboNeutra
 
 void RemoveController::Announce(BubbleObj* S, const std::vector<Cell>& group, int multiplier, bool acted) {
     BubbleSpawner& board = *BubbleSpawner::Instance;
-    PassLevel* flow = PassLevel::action;
+    const BoardHooks& hooks = BoardHooks::Get();
     const int E = S->ElementCount();
     const int n = static_cast<int>(group.size());
     if (E == 3 || E == 4) {
         RemoveSound("combo1");
         GameText(E == 3 ? kTextThreeElements : kTextFourElements, 0, 0, 0);
-        if (flow) flow->GirlAni_fault(true);
+        BoardHooks::Call(hooks.GirlAni_fault, true);
         return;
     }
     if (n >= kGroupTextSmall) {
@@ -269,14 +268,12 @@ void RemoveController::Announce(BubbleObj* S, const std::vector<Cell>& group, in
         GameText(n >= kGroupTextBig ? kTextBigGroup : kTextGroup, x, kGroupTextY,
                  n * kGroupBubbleScore * multiplier);
     }
-    if (flow) {
-        if (n >= kGroupTextBig) {
-            flow->GirlAni_lively1(false);
-        } else {
-            flow->GirlAni_happy2(true);
-        }
-        flow->GirlAni_fault(!(n == 0 && E == 0 && !acted && !S->skillzhadan));
+    if (n >= kGroupTextBig) {
+        BoardHooks::Call(hooks.GirlAni_lively1, false);
+    } else {
+        BoardHooks::Call(hooks.GirlAni_happy2, true);
     }
+    BoardHooks::Call(hooks.GirlAni_fault, !(n == 0 && E == 0 && !acted && !S->skillzhadan));
 }
 
 void RemoveController::CountCombo(const std::vector<Cell>& group, bool acted, bool comboNeutral) {

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/core/Tween.h"
+#include "game/board/BoardHooks.h"
 #include "game/board/BubbleSpawner.h"
 #include "game/bubbles/BossFamily.h"
 #include "game/bubbles/BossFigure.h"
@@ -9,7 +10,6 @@
 #include "game/bubbles/RemoveController.h"
 #include "game/bubbles/RemoveSound.h"
 #include "game/data/LevelManager.h"
-#include "game/play/PassLevel.h"
 
 namespace hexpop {
 
@@ -61,8 +61,9 @@ bool PopPlayerBubbles(BubbleSpawner& board) {
 }  // namespace
 
 bool RemoveController::BossLevelWon() {
-    const PassLevel* flow = PassLevel::action;
-    return flow && (PassLevel::bWin || flow->GoalMet());
+    const BoardHooks& hooks = BoardHooks::Get();
+    return BoardHooks::Ask(hooks.HasLevelFlow, false) &&
+           (BoardHooks::Ask(hooks.bWin, false) || BoardHooks::Ask(hooks.GoalMet, false));
 }
 
 void RemoveController::SwitchAniMax(eng::Node* obj, const std::string& AniName, bool bboss) {
@@ -84,7 +85,7 @@ eng::Task RemoveController::IEBossHuangChange3() {
     SwitchAniMax(BubbleSpawner::Instance->Bossobj.get(), "skill", false);
     co_await eng::Wait(kBossSkillSeconds);
     // An elf still flying to the goal may complete it.
-    while (PassLevel::action && PassLevel::action->ElvesInFlight() > 0) co_await eng::Wait(kBossSettlingPoll);
+    while (BoardHooks::Ask(BoardHooks::Get().ElvesInFlight, 0) > 0) co_await eng::Wait(kBossSettlingPoll);
     BubbleSpawner* board = BubbleSpawner::Instance;
     if (!board || BossLevelWon()) {
         bBoss3Change = false;

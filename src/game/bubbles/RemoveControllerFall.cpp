@@ -1,14 +1,13 @@
 // The two-step drop between shots: first the detached bubbles that pop in place pop and the
 // others are marked; once those pops are over the marked bubbles fall and the board changes
 // that follow every shot run.
+#include "game/board/BoardHooks.h"
 #include "game/board/BubbleSpawner.h"
 #include "game/board/MapMoveSpawner.h"
 #include "game/bubbles/BubbleObj.h"
 #include "game/bubbles/BubbleObjKinds.h"
 #include "game/bubbles/RemoveController.h"
 #include "game/bubbles/RemoveSound.h"
-#include "game/play/GameUI.h"
-#include "game/play/PassLevel.h"
 
 namespace hexpop {
 
@@ -43,18 +42,17 @@ void RemoveController::FallBubble(bool opendoor) {
     if (!board) return;
     const std::vector<Cell> detached = DetachedBubbles();
     const int n = static_cast<int>(detached.size());
-    PassLevel* flow = PassLevel::action;
-    GameUI* ui = GameUI::instance;
+    const BoardHooks& hooks = BoardHooks::Get();
     if (n >= kFallTextBig) {
         RemoveSound("combo2");
-        if (ui) ui->ShowGameText(kTextBigFall, 0, kFallTextY, 0, 0);
-        if (flow) flow->GirlAni_happy2(false);
+        BoardHooks::Call(hooks.ShowGameText, kTextBigFall, 0.0f, kFallTextY, 0.0f, 0);
+        BoardHooks::Call(hooks.GirlAni_happy2, false);
     } else if (n >= kFallTextSmall) {
         RemoveSound("combo2");
-        if (ui) ui->ShowGameText(kTextFall, 0, kFallTextY, 0, 0);
-        if (flow) flow->GirlAni_happy2(true);
-    } else if (flow) {
-        flow->GirlAni_happy2(true);
+        BoardHooks::Call(hooks.ShowGameText, kTextFall, 0.0f, kFallTextY, 0.0f, 0);
+        BoardHooks::Call(hooks.GirlAni_happy2, true);
+    } else {
+        BoardHooks::Call(hooks.GirlAni_happy2, true);
     }
     for (const Cell& c : detached) {
         BubbleObj* b = board->GetBubble(c.row, c.col);

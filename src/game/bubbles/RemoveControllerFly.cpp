@@ -1,12 +1,12 @@
 // The flying elf's periodic check on flying-elf levels: when the board has changed, the
 // highest cell the elf can reach and the way there.
+#include "game/board/BoardHooks.h"
 #include "game/board/BubbleSpawner.h"
 #include "game/bubbles/BubbleObj.h"
 #include "game/bubbles/FindPath.h"
 #include "game/bubbles/Grid.h"
 #include "game/bubbles/RemoveController.h"
 #include "game/data/LevelManager.h"
-#include "game/play/PassLevel.h"
 
 namespace hexpop {
 
@@ -27,7 +27,9 @@ eng::Task RemoveController::IEMoveNextBubble() {
 }
 
 void RemoveController::MoveNextBubbleSSS() {
-    if (PassLevel::bWin || !bwhileturestart || !LevelManager::Instance().bflylevel || FindPath::bpath) return;
+    if (BoardHooks::Ask(BoardHooks::Get().bWin, false) || !bwhileturestart ||
+        !LevelManager::Instance().bflylevel || FindPath::bpath)
+        return;
     Grid* grid = Grid::action;
     FindPath* finder = FindPath::action;
     BubbleObj* elf = Grid::Elf();

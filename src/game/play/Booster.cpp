@@ -19,21 +19,6 @@ std::string Key(const char* base, int n) {
 
 }  // namespace
 
-std::string Booster::BarrelKey(int i) {
-    switch (i) {
-        case 1:
-            return "M";
-        case 2:
-            return "L";
-        case 4:
-            return "O";
-        case 5:
-            return "N";
-        default:
-            return {};
-    }
-}
-
 bool Booster::Unlocked(int type) {
     return DM().GetUserDataI(Key("DB_SkillOpen_", type)) == 1;
 }

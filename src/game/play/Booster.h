@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "game/board/BoosterKeys.h"
+
 namespace hexpop {
 
 class MuTong;
@@ -10,11 +12,10 @@ class MuTong;
 // 0..3 are chosen on the pre-level tiles and applied when the start banner ends, 4..6 are the
 // in-level buttons that turn the next shot into a bomb, a magic arrow or a magic elf. The barrel
 // boosters (barrels 1..5) have no stock: a full barrel turns the next shot into its element.
-class Booster {
+class Booster : public BoosterKeys {
 public:
     static constexpr int kTypes = 7;
     static constexpr int kPreLevelTypes = 4;
-    static constexpr int kButtons = 3;
     enum Type : int {
         BarrelCharge = 0,
         LongAimLine = 1,
@@ -28,16 +29,6 @@ public:
     static constexpr int kGiftLevel[kTypes] = {81, 16, 28, 61, 21, 46, 56};
     // Shots the ten-extra-shots booster adds.
     static constexpr int kExtraShots = 10;
-    // The shot keys of in-level buttons 1..3 (types 4..6).
-    static constexpr const char* kButtonKey[kButtons] = {"BB", "JZ", "JL"};
-    // Board-side conversions wait for the queue, testing it this often (seconds).
-    static constexpr float kQueueWaitSeconds = 0.1f;
-    // Throttle of the booster sounds (milliseconds).
-    static constexpr int kSoundInterval = 300;
-
-    // The shot key of barrel i's booster ("M", "L", "O", "N" for barrels 1, 2, 4, 5); empty for
-    // barrel 3 and any other number.
-    static std::string BarrelKey(int i);
     // The stock type of in-level button n (1..3), and the button of a stock type (0 for none).
     static constexpr int ButtonType(int n) { return n + 3; }
     static constexpr int TypeButton(int type) { return type >= 4 && type <= 6 ? type - 3 : 0; }

@@ -15,10 +15,6 @@
 
 namespace hexpop {
 
-void MuTong2::OpenBuyGangUI() {
-    UI::Instance().OpenPanel(UIPanelType::BuyGangUI);
-}
-
 int BuyGangUIPanel::IconNumber(int barrel) {
     switch (barrel) {
         case 2:

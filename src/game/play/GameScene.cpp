@@ -45,6 +45,7 @@ void GameScene::Register() {
 }
 
 void GameScene::Build(eng::World& world) {
+    InstallBoardHooks();
     eng::Node* root = world.sceneRoot();
 
     eng::Node* cameraNode = eng::Node::Create("Main Camera", root);

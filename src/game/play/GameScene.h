@@ -14,8 +14,12 @@ public:
 
     // Registers the scene builder with the World under kName (idempotent).
     static void Register();
-    // Builds the scene's objects into the world's current scene.
+    // Builds the scene's objects into the world's current scene, and installs what the board
+    // asks of the level flow (InstallBoardHooks).
     static void Build(eng::World& world);
+    // Every entry of BoardHooks, each reaching the HUD, the level flow and the panels while they
+    // are there.
+    static void InstallBoardHooks();
 
     // The camera's start: the top of the board, at a depth in front of every layer.
     static constexpr float kCameraStartY = 0.64f;

@@ -8,6 +8,7 @@
 #include "engine/core/SpriteRenderer.h"
 #include "engine/core/Template.h"
 #include "engine/core/World.h"
+#include "game/board/BoardHooks.h"
 #include "game/board/BubbleSpawner.h"
 #include "game/board/MapMoveSpawner.h"
 #include "game/bubbles/BubbleObj.h"
@@ -17,8 +18,6 @@
 #include "game/data/DataManager.h"
 #include "game/data/LevelManager.h"
 #include "game/features/GameGuide.h"
-#include "game/play/KeyboardAim.h"
-#include "game/play/PassLevel.h"
 #include "game/shooting/BallIndex.h"
 #include "game/shooting/ReadyBubble.h"
 #include "game/shooting/ShotMarch.h"
@@ -105,7 +104,7 @@ void DrawLine::Cancelled() {
     if (isDownAnim) return;
     isDownAnim = true;
     isReadyAnim = false;
-    if (PassLevel* flow = PassLevel::action) flow->CancelFireBubble();
+    BoardHooks::Call(BoardHooks::Get().CancelFireBubble);
 }
 
 void DrawLine::Update() {
@@ -114,7 +113,7 @@ void DrawLine::Update() {
     if (!board) return;
     const double now = eng::World::Current().time().time();
     // The pointer, or the keyboard's aim standing in for it.
-    if (KeyboardAim::Held() && now - time > kRedrawSeconds) {
+    if (ReadyBubble::AimHeld() && now - time > kRedrawSeconds) {
         time = now;
         if (eng::Node* removing = board->RemoveParent.get(); removing && removing->ChildCount() > 0) return;
         if (MapMoveSpawner* view = MapMoveSpawner::Instance; view && !view->isMoveEnd) return;
@@ -124,9 +123,9 @@ void DrawLine::Update() {
             if (t != colorindex) SetColour(t);
         }
         if (gameobj.empty() && !FillObstacles(*board)) return;
-        Draw(*board, KeyboardAim::Pointer());
+        Draw(*board, ReadyBubble::AimPointer());
     }
-    if (KeyboardAim::Released()) {
+    if (ReadyBubble::AimReleased()) {
         HideAll();
         gameobj.clear();
         Cancelled();
@@ -159,7 +158,7 @@ void DrawLine::Draw(const BubbleSpawner& board, eng::Vec2 pointerPos) {
     if (!isReadyAnim) {
         isReadyAnim = true;
         isDownAnim = false;
-        if (PassLevel* flow = PassLevel::action) flow->BubbleReady();
+        BoardHooks::Call(BoardHooks::Get().BubbleReady);
     }
 
     const int n = static_cast<int>(pointers.size());

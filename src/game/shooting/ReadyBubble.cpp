@@ -8,6 +8,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/World.h"
 #include "game/audio/SoundController.h"
+#include "game/board/BoardHooks.h"
 #include "game/board/BubbleSpawner.h"
 #include "game/board/MapMoveSpawner.h"
 #include "game/bubbles/BubbleObj.h"
@@ -16,11 +17,7 @@
 #include "game/bubbles/RemoveController.h"
 #include "game/data/LevelManager.h"
 #include "game/features/GameGuide.h"
-#include "game/play/GameUI.h"
-#include "game/play/KeyboardAim.h"
-#include "game/play/PassLevel.h"
 #include "game/shooting/BallIndex.h"
-#include "game/ui/UI.h"
 
 namespace hexpop {
 
@@ -64,8 +61,22 @@ bool ReadyBubble::AimCanFire(eng::Vec3 dir, eng::Vec2 pointer) {
 }
 
 bool ReadyBubble::WindowBlocksShooting() {
-    UI& ui = UI::Instance();
-    return ui.GetPanelCount() > 0 && ui.GetTopPanelType() != UIPanelType::GuideMinPanel;
+    return BoardHooks::Ask(BoardHooks::Get().PanelBlocksShooting, false);
+}
+
+eng::Vec2 ReadyBubble::AimPointer() {
+    if (const auto& f = BoardHooks::Get().AimPointer) return f();
+    return eng::World::Current().input().pointerPosition();
+}
+
+bool ReadyBubble::AimHeld() {
+    if (const auto& f = BoardHooks::Get().AimHeld) return f();
+    return eng::World::Current().input().pointerHeld();
+}
+
+bool ReadyBubble::AimReleased() {
+    if (const auto& f = BoardHooks::Get().AimReleased) return f();
+    return eng::World::Current().input().pointerUp();
 }
 
 bool ReadyBubble::OnUiButton(eng::Vec2 pointer) {
@@ -92,21 +103,20 @@ void ReadyBubble::Update() {
     if (WindowBlocksShooting()) return;
     if (FindPath::bpath2 || FindPath::bpath) return;
     // The pointer, or the keyboard's aim standing in for it.
-    const bool released = KeyboardAim::Released();
-    const eng::Vec2 pointer = KeyboardAim::Pointer();
+    const bool released = AimReleased();
+    const eng::Vec2 pointer = AimPointer();
     if (released && !move) direction = AimDirection(pointer, node()->position());
 
     if (WindowBlocksShooting()) return;
-    GameUI* ui = GameUI::instance;
-    if (ui && ui->CheckOpenUI()) return;
-    PassLevel* flow = PassLevel::action;
-    if (!flow || !flow->bGameStart) return;
-    if (ui && ui->bUseSkill) return;
+    const BoardHooks& hooks = BoardHooks::Get();
+    if (BoardHooks::Ask(hooks.CheckOpenUI, false)) return;
+    if (!BoardHooks::Ask(hooks.bGameStart, false)) return;
+    if (BoardHooks::Ask(hooks.bUseSkill, false)) return;
     BubbleSpawner* board = BubbleSpawner::Instance;
     if (!board || board->gameMove) return;
     if (RemoveController* rc = RemoveController::Instance; rc && rc->bBoss3Change) return;
 
-    if (KeyboardAim::Held()) direction = AimDirection(pointer, node()->position());
+    if (AimHeld()) direction = AimDirection(pointer, node()->position());
     MapMoveSpawner* view = MapMoveSpawner::Instance;
     if (view && view->isQuick) isQuick = true;
 
@@ -162,7 +172,7 @@ void ReadyBubble::Fire(eng::Vec2 releasePoint) {
         shot->DelG_fx_mofa_light();
     }
     if (!FreeIceShot(*shot, board)) LevelManager::Instance().CutBubble();
-    if (PassLevel* flow = PassLevel::action) flow->BubbleFire();
+    BoardHooks::Call(BoardHooks::Get().BubbleFire);
     if (GameGuide* guide = GameGuide::Instance) guide->shootBubble();
     Play("b_shoot");
 }

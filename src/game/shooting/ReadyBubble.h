@@ -97,6 +97,11 @@ public:
     static bool AimCanFire(eng::Vec3 dir, eng::Vec2 pointer);
     // A window other than the small guide panel is open.
     static bool WindowBlocksShooting();
+    // The pointer as the launcher and the guide line read it: the level flow's (the desktop's
+    // keyboard aim stands in for the pointer there), else the engine's pointer.
+    static eng::Vec2 AimPointer();
+    static bool AimHeld();
+    static bool AimReleased();
     // The pointer (layout screen points) is on an enabled UI button, such as a booster button of
     // the HUD: a release there is the button's, never a shot.
     static bool OnUiButton(eng::Vec2 pointer);
