@@ -108,7 +108,12 @@ void DrawLine::Cancelled() {
 }
 
 void DrawLine::Update() {
-    if (!GatesOpen()) return;
+    if (!GatesOpen()) {
+        // A window or a lesson that closes the gates mid-aim (the keyboard's aim stays held
+        // through a win) takes the drawn line away with it, instead of leaving it over the window.
+        if (DotShown(0) || (tipPoint && tipPoint->activeSelf())) HideAll();
+        return;
+    }
     BubbleSpawner* board = BubbleSpawner::Instance;
     if (!board) return;
     const double now = eng::World::Current().time().time();

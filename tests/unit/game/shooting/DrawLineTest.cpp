@@ -178,6 +178,17 @@ TEST_F(DrawLineTest, NothingIsDrawnWhileTheGuideForbidsShooting) {
     EXPECT_GT(Shown(line), 0);
 }
 
+TEST_F(DrawLineTest, ALineHeldWhenTheGatesCloseIsTakenAway) {
+    DrawLine& line = Guide(LevelSpec{.bubble = One(10, 5)});
+    Hold(Aim(90));
+    ASSERT_GT(Shown(line), 0);
+    ASSERT_TRUE(line.tipPoint->activeSelf());
+    eng::Node::Create("GameGuide")->AddComponent<GameGuide>()->isCanShoot = false;
+    world().Step({Ev{Ev::Type::PointerMove, Aim(90).x, Aim(90).y}});
+    EXPECT_EQ(Shown(line), 0);
+    EXPECT_FALSE(line.tipPoint->activeSelf());
+}
+
 TEST_F(DrawLineTest, TheSecondVariantStepsHalfUnitsWithADotEachAndNoTip) {
     DrawLine2& line = Guide<DrawLine2>(LevelSpec{.bubble = One(10, 5)});
     Hold(Aim(90));
