@@ -1,5 +1,7 @@
 #include "game/features/SignReward7UIPanel.h"
 
+#include <algorithm>
+
 #include "engine/core/Animator.h"
 #include "engine/core/EventSystem.h"
 #include "engine/core/Graphic.h"
@@ -171,7 +173,9 @@ void SignReward7UIPanel::ShowPreview(int d) {
     if (at && preview_->parent()) {
         const eng::Vec2 p = preview_->parent()->InverseTransformPoint(at->position().xy());
         const float dy = d == kDays ? -kPreviewBelowDay7 : kPreviewAbove;
-        preview_->SetLocalPosition({p.x, p.y + dy, preview_->localPosition().z});
+        // Kept on the screen: a box near the edge has its preview slide inwards.
+        const float room = std::max(0.0f, (kLayoutWidth - preview_->size().x) / 2);
+        preview_->SetLocalPosition({std::clamp(p.x, -room, room), p.y + dy, preview_->localPosition().z});
         if (auto* bubble = preview_->GetComponent<eng::Image>())
             bubble->SetSprite(d == kDays ? kPreviewBelowSprite : kPreviewSprite);
     }

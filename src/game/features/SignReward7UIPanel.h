@@ -39,6 +39,7 @@ public:
     static constexpr float kBoxScaleUnit = 1.0f / 0.006f;
     // The preview's place: above the reward box, below it for day 7 (layout pixels).
     static constexpr float kPreviewAbove = 300, kPreviewBelowDay7 = 400;
+    static constexpr float kLayoutWidth = 720;  // the screen's width the preview stays within
     static constexpr const char* kPreviewSprite = "Img/SigninUI/tip_bubble";
     static constexpr const char* kPreviewBelowSprite = "Img/SigninUI/tip_bubble_up";
     static constexpr float kPreviewSeconds = 3;      // iTimeClose: a claim's preview stays so long
