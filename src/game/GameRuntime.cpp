@@ -41,6 +41,7 @@
 #include "game/features/SaleAd2UIPanel.h"
 #include "game/features/SaleAdUIPanel.h"
 #include "game/features/SignInMap.h"
+#include "game/features/SignInMapButtons.h"
 #include "game/features/SignReward7UIPanel.h"
 #include "game/features/SignRewardUI.h"
 #include "game/features/SignRewardUIPanel.h"
@@ -245,6 +246,7 @@ void KeepUi(eng::Snapshot& s) {
     s.Keep(RewardBtnUI::action);
     s.Keep(SignInMap::isCanQiandao);
     s.Keep(SignInMap::DotsChanged);
+    s.Keep(SignInMapButtons::instance);
     s.Keep(DayTaskUI::instance);
     s.Keep(ClickDayTask::action);
     s.Keep(NewTask1UIPanel::panel);

@@ -4,6 +4,7 @@
 #include "game/features/GGqiandaoUI.h"
 #include "game/features/Qiandao7Panel.h"
 #include "game/features/RewardBtnUI.h"
+#include "game/features/SignInMapButtons.h"
 #include "game/features/SignReward7UIPanel.h"
 #include "game/features/SignRewardBoard.h"
 #include "game/features/SignRewardUI.h"
@@ -31,6 +32,7 @@ void SignComponents::Register() {
     ComponentRegistry::Register<RewardBtnUI>("RewardBtnUI");
     ComponentRegistry::Register<qiandao>("qiandao");
     ComponentRegistry::Register<qiandaoBtn>("qiandaoBtn");
+    ComponentRegistry::Register<SignInMapButtons>("SignInMapButtons");
 }
 
 }  // namespace hexpop
