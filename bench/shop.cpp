@@ -27,10 +27,12 @@
 #include "engine/sdl/SdlPlatform.h"
 #include "game/core/InitGame.h"
 #include "game/features/ChinaShopPanel.h"
+#include "game/map/BtnManager.h"
+#include "game/map/MapScene.h"
+#include "game/map/MapUI.h"
 #include "game/platform/InitAndroid.h"
 #include "game/profile/TestScript.h"
 #include "game/ui/GameScenes.h"
-#include "game/ui/MenuManager.h"
 #include "game/ui/UI.h"
 
 namespace {
@@ -51,6 +53,7 @@ void BM_OpenShop(benchmark::State& state) {
     eng::Resources::SetRoot(HEXPOP_CONTENT_DIR);
     eng::Audio::Install(std::make_unique<eng::NullAudioDevice>());
     hexpop::GameScenes::Register();
+    hexpop::MapScene::Register();
     const std::string profile =
         (std::filesystem::temp_directory_path() / ("hexpop-bench-shop-" + std::to_string(getpid()) + ".db"))
             .string();
@@ -70,11 +73,12 @@ void BM_OpenShop(benchmark::State& state) {
         eng::World world;
         world.LoadScene(hexpop::GameScenes::kFirstScene);
         eng::App app(world, *platform);
-        for (int i = 0;
-             i < 600 && !(hexpop::MenuManager::instance && hexpop::MenuManager::instance->LevelCount()); ++i)
+        for (int i = 0; i < 600 && !(hexpop::MapUI::instance && hexpop::BtnManager::instance &&
+                                     !hexpop::BtnManager::instance->LBtnObj.empty());
+             ++i)
             app.RunFrame();
         for (int i = 0; i < 120; ++i) app.RunFrame();
-        eng::Node* gold = world.Find("Canvas/TopBar/Gold");
+        eng::Node* gold = world.Find("Canvas/TopCenter");
         if (!gold) {
             state.SkipWithError("no gold counter");
             return;

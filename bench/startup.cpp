@@ -20,6 +20,7 @@
 #include "engine/core/World.h"
 #include "engine/sdl/OpenAlAudioDevice.h"
 #include "engine/sdl/SdlPlatform.h"
+#include "game/map/MapScene.h"
 #include "game/profile/TestScript.h"
 #include "game/ui/GameScenes.h"
 
@@ -67,6 +68,7 @@ void BM_InProcessToFirstFrame(benchmark::State& state) {
     }
     eng::Resources::SetRoot(HEXPOP_CONTENT_DIR);
     hexpop::GameScenes::Register();
+    hexpop::MapScene::Register();
     const std::string profile = ProfileFile();
     for (auto _ : state) {
         const auto t0 = Clock::now();

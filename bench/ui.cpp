@@ -33,11 +33,13 @@
 #include "engine/null/NullAudioDevice.h"
 #include "engine/sdl/SdlPlatform.h"
 #include "game/core/InitGame.h"
+#include "game/map/BtnManager.h"
+#include "game/map/MapScene.h"
+#include "game/map/MapUI.h"
 #include "game/platform/InitAndroid.h"
 #include "game/profile/TestScript.h"
 #include "game/ui/BasePanel.h"
 #include "game/ui/GameScenes.h"
-#include "game/ui/MenuManager.h"
 #include "game/ui/UI.h"
 
 namespace {
@@ -63,7 +65,8 @@ void FreshRun(const std::string& profile) {
 }
 
 bool MapReady() {
-    return hexpop::MenuManager::instance && hexpop::MenuManager::instance->LevelCount() > 0;
+    return hexpop::MapUI::instance && hexpop::BtnManager::instance &&
+           !hexpop::BtnManager::instance->LBtnObj.empty();
 }
 
 void Tap(eng::App& app, eng::Node* n, bool down) {
@@ -75,6 +78,7 @@ void BM_OpenPanelNotLoaded(benchmark::State& state) {
     eng::Resources::SetRoot(HEXPOP_CONTENT_DIR);
     eng::Audio::Install(std::make_unique<eng::NullAudioDevice>());
     hexpop::GameScenes::Register();
+    hexpop::MapScene::Register();
     const std::string profile = ProfileFile();
     FreshRun(profile);
     std::string error;
@@ -154,6 +158,7 @@ void BM_BootToMap(benchmark::State& state) {
     }
     eng::Resources::SetRoot(HEXPOP_CONTENT_DIR);
     hexpop::GameScenes::Register();
+    hexpop::MapScene::Register();
     const std::string profile = ProfileFile();
     int64_t frames = 0;
     for (auto _ : state) {

@@ -8,7 +8,7 @@
 #include "engine/core/ShiftedClock.h"
 #include "game/data/BaseUIAnimation.h"
 #include "game/data/DataManager.h"
-#include "game/ui/MenuManager.h"
+#include "game/ui/MapHooks.h"
 #include "game/ui/SettingsWindow.h"
 #include "game/ui/set1Panel.h"
 
@@ -93,7 +93,7 @@ int RunPlay(int argc, char** argv) {
     if (!edition.empty()) ApplyEdition(edition);
     if (!dataUrl.empty()) hexpop::DataManager::UseDataUrl(dataUrl);
     if (*seedOpt) o.seed = seed;
-    hexpop::MenuManager::OpenOnStart = open;
+    hexpop::MapHooks::OpenOnStart = open;
     return RunGame(o);
 }
 

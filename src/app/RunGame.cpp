@@ -24,6 +24,7 @@
 #include "game/data/BaseUIAnimation.h"
 #include "game/data/DataManager.h"
 #include "game/data/LevelManager.h"
+#include "game/map/MapScene.h"
 #include "game/platform/HostUpdater.h"
 #include "game/play/GameScene.h"
 #include "game/play/LevelLoadGuard.h"
@@ -128,6 +129,7 @@ int RunGame(const RunOptions& o) {
         eng::World world;
         if (!hexpop::HostUpdater::Start(o.host, o.hostScript)) return 1;
         hexpop::GameScenes::Register();
+        hexpop::MapScene::Register();
         hexpop::GameScene::Register();
         // Levels played in a window are kept as replays.
         hexpop::LevelRecorder::bRecord = platform->realTime();
@@ -142,7 +144,7 @@ int RunGame(const RunOptions& o) {
             hexpop::BaseUIAnimation::ApplyStartLanguage();
             hexpop::LevelManager::Instance().iNowSelectLevelIndex = o.level;
             hexpop::LevelManager::iDevBossLevel = hexpop::LevelManager::IsBossLevel(o.level) ? o.level : 0;
-            // A level that cannot be built goes to the level list with its notice, as in play.
+            // A level that cannot be built goes to the map with its notice, as in play.
             hexpop::LevelLoadGuard::bDirectStartReturns = true;
             world.LoadScene(hexpop::GameScene::kName);
         } else {

@@ -49,6 +49,13 @@
 #include "game/features/Vip7UI.h"
 #include "game/features/okbuyPanel.h"
 #include "game/features/zhuanpan.h"
+#include "game/map/BtnManager.h"
+#include "game/map/Map1.h"
+#include "game/map/MapManagerUI.h"
+#include "game/map/MapPanelUI.h"
+#include "game/map/MapRewardUIPanel.h"
+#include "game/map/MapUI.h"
+#include "game/map/rightdown.h"
 #include "game/platform/DesktopHost.h"
 #include "game/platform/Host.h"
 #include "game/platform/HostReceivers.h"
@@ -82,7 +89,6 @@
 #include "game/ui/LoadingSceneUI.h"
 #include "game/ui/MailUI.h"
 #include "game/ui/MapHooks.h"
-#include "game/ui/MenuManager.h"
 #include "game/ui/NoticePanel.h"
 #include "game/ui/QuitUIPanel.h"
 #include "game/ui/SetPanelUI.h"
@@ -196,8 +202,12 @@ void KeepUi(eng::Snapshot& s) {
     s.Keep(SetPanelUI::action);
     s.Keep(MailUI::action);
     s.Keep(MailUI::bTestMail);
-    s.Keep(MenuManager::instance);
-    s.Keep(MenuManager::OpenOnStart);
+    s.Keep(MapHooks::ShowWindow);
+    s.Keep(MapHooks::FadeCoverIn);
+    s.Keep(MapHooks::HideCover);
+    s.Keep(MapHooks::RefreshCounters);
+    s.Keep(MapHooks::OpenOnStart);
+    s.Keep(MapHooks::OpenScenes);
     s.Keep(LoadingSceneUI::action);
     s.Keep(Leftdown::action);
     s.Keep(InitGame::Action);
@@ -261,6 +271,18 @@ void KeepGarden(eng::Snapshot& s) {
     s.Keep(HuaTables::periodCache);
 }
 
+void KeepMap(eng::Snapshot& s) {
+    s.Keep(MapUI::instance);
+    s.Keep(MapManagerUI::instance);
+    s.Keep(BtnManager::instance);
+    s.Keep(BtnManager::bClickBtn);
+    s.Keep(BtnManager::bClickTimeDown);
+    s.Keep(Map1::instance);
+    s.Keep(rightdown::action);
+    s.Keep(MapPanelUI::panel);
+    s.Keep(MapRewardUIPanel::panel);
+}
+
 }  // namespace
 
 void GameRuntime::Reset() {
@@ -271,6 +293,7 @@ void GameRuntime::Reset() {
         KeepData(s);
         KeepUi(s);
         KeepGarden(s);
+        KeepMap(s);
         return s;
     }();
     eng::SingletonRegistry::ResetAll();

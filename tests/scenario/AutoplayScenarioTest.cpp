@@ -8,6 +8,7 @@
 
 #include "game/data/DataManager.h"
 #include "game/data/LevelManager.h"
+#include "game/map/MapScene.h"
 #include "game/play/AutoPlayer.h"
 #include "game/play/GameScene.h"
 #include "game/play/GameUI.h"
@@ -51,7 +52,10 @@ Played PlayLevel(int level, uint64_t seed, AutoPlayer::Mode mode,
         eng::NullPlatform platform;
         eng::App loop(world, platform);
         // What follows the game may change scenes.
-        if (after) GameScenes::Register();
+        if (after) {
+            GameScenes::Register();
+            MapScene::Register();
+        }
         session.Enter(world);
         ScriptRunner runner(
             {[&] { return loop.RunFrame(); }, [&](const eng::InputEvent& e) { loop.Inject(e); }}, seed);

@@ -15,12 +15,16 @@
 #include "game/data/BaseUIAnimation.h"
 #include "game/data/LevelManager.h"
 #include "game/features/GuideMaxUIPanel.h"
+#include "game/map/BtnManager.h"
+#include "game/map/MapManagerUI.h"
+#include "game/map/MapScene.h"
+#include "game/map/MapUI.h"
 #include "game/platform/InitAndroid.h"
 #include "game/play/GameScene.h"
 #include "game/play/GameUI.h"
 #include "game/play/PassLevel.h"
+#include "game/play/PlayWindow.h"
 #include "game/ui/GameScenes.h"
-#include "game/ui/MenuManager.h"
 #include "game/ui/UIStacking.h"
 #include "unit/game/ui/UiFixture.h"
 
@@ -41,7 +45,7 @@ protected:
         // The game's own scenes, whatever an earlier case of the process registered instead.
         eng::World::RegisterScene("InitGame", &GameScenes::BuildInitGame);
         eng::World::RegisterScene("LoadingScene", &GameScenes::BuildLoadingScene);
-        eng::World::RegisterScene("MapScene", &GameScenes::BuildMapScene);
+        MapScene::Register();
         eng::World::RegisterScene(GameScene::kName, &GameScene::Build);
     }
     void TearDown() override {
@@ -60,19 +64,38 @@ protected:
         }
         return done();
     }
-    // The boot, then the map with its level list.
+    // The map is up with its buttons and its opening (the cloud clearing, the zoom) is over.
+    static bool MapShown() {
+        return MapUI::instance && BtnManager::instance && !BtnManager::instance->LBtnObj.empty() &&
+               MapManagerUI::instance && !MapManagerUI::instance->clearing();
+    }
+    // The node path of a level's button on the map.
+    static std::string LevelButton(int level) {
+        return "Canvas/MapManager/BtnMain/Level" + std::to_string(level);
+    }
+    // The boot, then the map with its buttons. A player who has passed levels gets the day's
+    // sign-in or the next level's window at the end of the map's opening (and the level window
+    // after the sign-in): they are closed, so that a case starts from the bare map.
     void BootToMap() {
         world_->LoadScene(GameScenes::kFirstScene);
-        ASSERT_TRUE(
-            RunUntil([] { return MenuManager::instance && MenuManager::instance->LevelCount() > 0; }, 3))
-            << InitGame::Logstrwww;
+        ASSERT_TRUE(RunUntil([] { return MapShown(); }, 6)) << InitGame::Logstrwww;
         Seconds(1);
+        for (int k = 0; k < 2; ++k) {
+            const UIPanelType top = UI::Instance().GetTopPanelType();
+            if (top == UIPanelType::Play || top == UIPanelType::Qiandao7Panel) {
+                UI::Instance().ClosePanel(false, false);
+                Seconds(0.6);
+            } else if (PlayWindow::instance) {
+                PlayWindow::instance->OnClose();
+                Seconds(0.6);
+            }
+        }
     }
     // From the map: level 1's button, the pre-level panel's play button, and the level until its
     // shooter is ready and its start banner has ended.
     void PlayLevelOne() {
         BootToMap();
-        Tap("Canvas/List/Content/Level1");
+        Tap(LevelButton(1));
         Tap("Canvas/Play/bg/btnPlay");
         WaitForShooting();
     }

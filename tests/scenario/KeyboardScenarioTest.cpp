@@ -97,7 +97,7 @@ TEST_F(KeyboardScenario, TabSwapsAndTheNumberKeysUseTheBoostersOnlyWhereATapWoul
     BootToMap();
     DataManager::Instance().SaveUserDate("DB_SkillOpen_4", 1);
     DataManager::Instance().SaveUserDate("DB_Skill_Count_4", 1);
-    Tap("Canvas/List/Content/Level1");
+    Tap(LevelButton(1));
     Tap("Canvas/Play/bg/btnPlay");
     WaitForShooting();
     const std::string front = Front()->mBubbleData.key;

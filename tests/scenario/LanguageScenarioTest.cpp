@@ -14,10 +14,12 @@
 #include "game/board/BubbleSpawner.h"
 #include "game/core/InitGame.h"
 #include "game/data/BaseUIAnimation.h"
+#include "game/map/BtnManager.h"
+#include "game/map/MapScene.h"
+#include "game/map/MapUI.h"
 #include "game/play/GameScene.h"
 #include "game/play/GameUI.h"
 #include "game/ui/GameScenes.h"
-#include "game/ui/MenuManager.h"
 #include "unit/game/ui/UiFixture.h"
 
 namespace hexpop::test {
@@ -33,6 +35,7 @@ protected:
         SetLocale("zh_CN");
         eng::Audio::Install(std::make_unique<eng::NullAudioDevice>());
         GameScenes::Register();
+        MapScene::Register();
         GameScene::Register();
     }
     void TearDown() override {
@@ -45,8 +48,8 @@ protected:
     // Starts the game and waits for the map.
     void Boot() {
         world_->LoadScene(GameScenes::kFirstScene);
-        ASSERT_TRUE(
-            RunUntil([] { return MenuManager::instance && MenuManager::instance->LevelCount() > 0; }, 3))
+        ASSERT_TRUE(RunUntil(
+            [] { return MapUI::instance && BtnManager::instance && BtnManager::instance->Button(1); }, 3))
             << InitGame::Logstrwww;
         Seconds(1);
     }
@@ -93,7 +96,7 @@ protected:
     };
     MapTexts Map() {
         return {TextAt("Canvas/set1Panel/bg/title"), TextAt("Canvas/SettingPanelUI/bar/MapBtn/Text"),
-                TextAt("Canvas/TopBar/Lives/Time")};
+                TextAt("Canvas/TopLeft/Time")};
     }
     static float Loudest(const std::array<std::unique_ptr<eng::AudioSource>, 2>& music) {
         return std::max(music[0]->gain(), music[1]->gain());
@@ -130,7 +133,7 @@ TEST_F(LanguageScenario, TheSwitchChangesTheMapAndTheLevelAtOnceAndIsKeptAcrossA
     Tap("Canvas/yuyanPanel/bg/btnClose");
     Tap("Canvas/set1Panel/bg/btnClose");
 
-    Tap("Canvas/List/Content/Level1");
+    Tap("Canvas/MapManager/BtnMain/Level1");
     Tap("Canvas/Play/bg/btnPlay");
     ASSERT_TRUE(RunUntil([&] { return GameUI::instance && BubbleSpawner::IsWait; }, 10));
     GameUI& hud = *GameUI::instance;

@@ -53,7 +53,7 @@ TEST_F(ListWindows, TheSettingsButtonOpensTheSettingsWindow) {
 
 TEST_F(ListWindows, ALevelButtonOpensThePreLevelWindowWhosePlayStartsTheLevelThroughTheGuide) {
     BootToMap();
-    Tap("Canvas/List/Content/Level1");
+    Tap(LevelButton(1));
     ASSERT_EQ(TopScreen(), "PlayCanvas");
     ASSERT_NE(PlayWindow::instance, nullptr);
     EXPECT_EQ(PlayWindow::instance->level, 1);
@@ -61,7 +61,7 @@ TEST_F(ListWindows, ALevelButtonOpensThePreLevelWindowWhosePlayStartsTheLevelThr
     EXPECT_EQ(TopScreen(), "") << "the back key closes it without playing";
     EXPECT_EQ(world_->sceneName(), "MapScene");
 
-    Tap("Canvas/List/Content/Level1");
+    Tap(LevelButton(1));
     Tap("Canvas/windowsKeeper/PlayCanvas/popup/btnPlay", 1);
     ASSERT_TRUE(RunUntil([&] { return world_->sceneName() == "GameScene"; }, 3));
     ASSERT_TRUE(RunUntil([] { return GuideWindow::instance != nullptr; }, 15))

@@ -35,7 +35,7 @@ protected:
 
 TEST_F(PauseScenario, ThePauseButtonPausesOnlyOnceTheLevelRunsWithNothingOpen) {
     BootToMap();
-    Tap("Canvas/List/Content/Level1");
+    Tap(LevelButton(1));
     Tap("Canvas/Play/bg/btnPlay");
     ASSERT_TRUE(RunUntil([&] { return world_->sceneName() == "GameScene"; }, 3));
     ASSERT_TRUE(RunUntil([] { return BubbleSpawner::IsWait; }, 10));
@@ -67,7 +67,7 @@ TEST_F(PauseScenario, ALessonsSmallTipDoesNotKeepTheLevelFromPausing) {
     // Level 3's lesson shows its tip and holds shooting until the player swaps.
     DataManager::Instance().SaveUserDate("DB_iNowPassLevelID", 2);
     BootToMap();
-    Tap("Canvas/List/Content/Level3");
+    Tap(LevelButton(3));
     Tap("Canvas/Play/bg/btnPlay");
     WaitForShooting();
     ASSERT_TRUE(RunUntil([&] { return TopPanel() == UIPanelType::GuideMinPanel; }, 3));
@@ -127,7 +127,7 @@ TEST_F(PauseScenario, RestartIsANewAttemptAndHomeGoesBackToTheMap) {
 
     TapPause();
     Tap("Canvas/windowsKeeper/PauseCanvas/popup/btnHome");
-    ASSERT_TRUE(RunUntil([&] { return world_->sceneName() == "MapScene" && MenuManager::instance; }, 3));
+    ASSERT_TRUE(RunUntil([&] { return world_->sceneName() == "MapScene" && MapUI::instance; }, 3));
     EXPECT_EQ(AdManager::InterstitialRequests(), ads + 2);
 }
 
@@ -186,12 +186,7 @@ TEST_F(PauseScenario, ALevelStartedStraightFromTheCommandLineGoesHomeThroughTheB
     Key(eng::Key::Escape);
     ASSERT_TRUE(Paused());
     Tap("Canvas/windowsKeeper/PauseCanvas/popup/btnHome");
-    ASSERT_TRUE(RunUntil(
-        [&] {
-            return world_->sceneName() == "MapScene" && MenuManager::instance &&
-                   MenuManager::instance->LevelCount();
-        },
-        5))
+    ASSERT_TRUE(RunUntil([&] { return world_->sceneName() == "MapScene" && MapShown(); }, 5))
         << world_->sceneName();
     EXPECT_TRUE(InitGame::bStartFlag) << "the boot prepared the profile for the map";
 }

@@ -3,6 +3,7 @@
 // boosters only from stock, a level that cannot be built, and the minutes played at a quit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/core/App.h"
 #include "engine/core/Button.h"
 #include "engine/core/Image.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Rng.h"
 #include "engine/core/Text.h"
 #include "engine/null/NullPlatform.h"
@@ -19,6 +21,10 @@
 #include "game/core/Util.h"
 #include "game/data/BaseUIAnimation.h"
 #include "game/data/LevelManager.h"
+#include "game/map/BtnManager.h"
+#include "game/map/LevelBtnScript.h"
+#include "game/map/MapScene.h"
+#include "game/map/MapUI.h"
 #include "game/play/AutoPlayer.h"
 #include "game/play/Booster.h"
 #include "game/play/GameScene.h"
@@ -33,7 +39,6 @@
 #include "game/ui/BasePanel.h"
 #include "game/ui/BuyLivesUI.h"
 #include "game/ui/GameScenes.h"
-#include "game/ui/MenuManager.h"
 #include "game/ui/NoticePanel.h"
 #include "game/ui/SceneManagers.h"
 #include "scenario/GameFromBoot.h"
@@ -61,12 +66,20 @@ protected:
     }
     UIPanelType Top() { return TopPanel(); }
     int Lives() { return DataManager::Instance().GetUserDataI("DB_LoveCount"); }
-    MenuManager& List() { return *MenuManager::instance; }
+    BtnManager& Map() { return *BtnManager::instance; }
+    LevelBtnScript* Button(int level) { return Map().Button(level); }
 
-    // Starts the game as a player does and waits for the level list.
-    void Boot() {
-        BootToMap();
-        Seconds(0.2);  // the marker stands
+    // Starts the game as a player does and waits for the map (the next level's window that
+    // the map's opening ends with closed).
+    void Boot() { BootToMap(); }
+    // Back on the map after a level, once the marker's walk and the unlock are over.
+    bool OnMapAgain() {
+        return RunUntil(
+            [&] {
+                return world_->sceneName() == "MapScene" && MapShown() &&
+                       !LevelManager::Instance().bOpenNewLevel && !DataManager::Instance().bGrilMoveing;
+            },
+            8);
     }
     // Closes the game and starts it again on the same profile file.
     void RestartGame() {
@@ -76,14 +89,15 @@ protected:
         TestScript::Instance().Open((dir_ / "profile.db").string());
         BaseUIAnimation::LanguageSetting = BaseUIAnimation::kEnglish;
         GameScenes::Register();
+        MapScene::Register();
         world_ = std::make_unique<eng::World>();
         Boot();
     }
-    // From the list: the level's button, then the play button of the pre-level panel (of the
-    // global edition's pre-level window). After a win the list has reopened the next level's
+    // From the map: the level's button, then the play button of the pre-level panel (of the
+    // global edition's pre-level window). After a win the map has opened the next level's
     // pre-level screen by itself.
     void StartFromList(int level) {
-        if (!PreLevelOpen()) Tap("Canvas/List/Content/Level" + std::to_string(level));
+        if (!PreLevelOpen()) Tap(LevelButton(level));
         ASSERT_TRUE(PreLevelOpen());
         ASSERT_EQ(LevelManager::Instance().iNowSelectLevelIndex, level);
         TapPlay();
@@ -110,20 +124,20 @@ protected:
         }
         return AutoPlayer(mode).Play(runner);
     }
+    // The stars a button shows (-1: a level not passed, which shows none).
     void ExpectStars(int level, int stars) {
-        eng::Node* row = List().LevelButton(level)->Find("Stars");
-        ASSERT_NE(row, nullptr);
-        ASSERT_EQ(row->activeSelf(), stars >= 0) << "stars shown on level " << level;
-        for (int k = 1; k <= 3 && stars >= 0; ++k) {
-            const eng::Image* img = row->Find("star" + std::to_string(k))->GetComponent<eng::Image>();
-            EXPECT_EQ(img->sprite()->path(),
-                      k <= stars ? MenuManager::kStarSprite : MenuManager::kStarEmptySprite)
-                << "level " << level << " star " << k;
+        LevelBtnScript* b = Button(level);
+        ASSERT_NE(b, nullptr) << "level " << level;
+        const int shown = std::max(stars, 0);
+        EXPECT_EQ(b->istarNb, shown) << "level " << level;
+        for (int k = 1; k <= 3; ++k) {
+            const eng::Node* star = b->node()->Find("Stars/star" + std::to_string(k));
+            EXPECT_EQ(star->activeSelf(), k <= shown) << "level " << level << " star " << k;
         }
     }
     void ExpectOpenUpTo(int open) {
         for (int level = 1; level <= open + 1; ++level) {
-            const eng::Button* b = List().LevelButton(level)->GetComponent<eng::Button>();
+            const eng::Button* b = Button(level)->node()->GetComponent<eng::Button>();
             EXPECT_EQ(b->interactable(), level <= open) << "level " << level;
         }
     }
@@ -154,8 +168,7 @@ TEST_F(ProgressScenario, WinsAndStarsAreOnTheListAfterTheGameIsStartedAgain) {
             << "the win is recorded";
         stars.push_back(LevelManager::Instance().iNowStar);
         LevelEntry::Home();
-        ASSERT_TRUE(RunUntil([&] { return world_->sceneName() == "MapScene" && MenuManager::instance; }, 3));
-        Seconds(1.2);
+        ASSERT_TRUE(OnMapAgain());
         ExpectOpenUpTo(level + 1);
     }
 
@@ -167,12 +180,12 @@ TEST_F(ProgressScenario, WinsAndStarsAreOnTheListAfterTheGameIsStartedAgain) {
         ExpectStars(level, stars[level - 1]);
     }
     ExpectStars(4, -1);
-    EXPECT_EQ(List().ReachLevel(), 4);
-    ASSERT_NE(List().Marker(), nullptr);
-    EXPECT_FLOAT_EQ(List().Marker()->position().x, List().LevelButton(4)->position().x);
-    const float y = List().LevelButton(4)->position().y;
+    EXPECT_EQ(LevelManager::Instance().iNowSelectLevelIndex, 4) << "the next level to play is selected";
+    ASSERT_NE(Map().Girl(), nullptr);
+    EXPECT_FLOAT_EQ(Map().Girl()->position().x, Button(4)->node()->position().x);
+    const float y = Button(4)->node()->position().y;
     EXPECT_GT(y, -640);
-    EXPECT_LT(y, 640) << "the list is scrolled to the next level";
+    EXPECT_LT(y, 640) << "the map is scrolled to the next level";
     // Level 1 won again, from a run that never showed the list, keeps the progress.
     LevelManager::Instance().iNowSelectLevelIndex = 1;
     UserManager::Instance().iNowPassLevelID = 0;
@@ -200,7 +213,7 @@ TEST_F(ProgressScenario, TheLoseRestartAndAWinReopenThePreLevelPanel) {
         ASSERT_TRUE(RunUntil([] { return PassLevel::action && PassLevel::action->bGameStart; }, 10));
         c.leave();
         LevelEntry::Home();
-        ASSERT_TRUE(RunUntil([&] { return world_->sceneName() == "MapScene" && MenuManager::instance; }, 3));
+        ASSERT_TRUE(OnMapAgain());
         Seconds(0.5);
         if (c.panelLevel) {
             EXPECT_EQ(Top(), UIPanelType::Play);
@@ -296,7 +309,7 @@ TEST_F(ProgressScenario, ATileWithoutStockOffersThePurchaseAndIsNotAppliedFree) 
     ASSERT_NO_FATAL_FAILURE(Boot());
     DataManager& dm = DataManager::Instance();
     ASSERT_EQ(PayManager::GetSkillCount(3), 0);
-    Tap("Canvas/List/Content/Level1");
+    Tap(LevelButton(1));
     ASSERT_EQ(Top(), UIPanelType::Play);
     Tap("Canvas/Play/bg/PowerUpsParents/PlaySkillSelect3");
     EXPECT_EQ(Top(), UIPanelType::BuySkillUI) << "the purchase is offered";
@@ -320,7 +333,7 @@ TEST_F(ProgressScenario, ABoughtBoosterIsChosenAndSpentOnce) {
     ASSERT_NO_FATAL_FAILURE(Boot());
     DataManager& dm = DataManager::Instance();
     dm.SaveUserDate("DB_GB", 1000);
-    Tap("Canvas/List/Content/Level1");
+    Tap(LevelButton(1));
     Tap("Canvas/Play/bg/PowerUpsParents/PlaySkillSelect3");
     ASSERT_EQ(Top(), UIPanelType::BuySkillUI);
     Tap("Canvas/BuySkillUI/bg/offer1");
@@ -351,7 +364,10 @@ TEST_F(ProgressScenario, AMissingLevelGoesBackToTheListWithTheNoticeAndCostsNoLi
     ASSERT_NO_FATAL_FAILURE(Boot());
     const int lives = Lives();
     ASSERT_GT(lives, 0);
-    const int missing = List().LevelCount() + 1;
+    int missing = 1;
+    while (eng::Resources::Resolve(
+        "Data/level/Level_" + std::to_string(missing) + (missing >= 102 ? "_1" : ""), {".txt", ".json"}))
+        ++missing;
     ASSERT_TRUE(LevelEntry::Start(missing));
     ASSERT_TRUE(
         RunUntil([&] { return world_->sceneName() == "MapScene" && Top() == UIPanelType::NoticePanel; }, 5));
@@ -392,16 +408,14 @@ TEST_F(ProgressScenario, QuittingWithTheExitPanelRecordsTheMinutesPlayed) {
 
 // --- screens not built yet -----------------------------------------------------------------------
 
-TEST_F(ProgressScenario, TheMapListButtonShowsDisabledWhileThereIsNoMapList) {
+TEST_F(ProgressScenario, TheCornerMenusMapButtonOpensTheMapList) {
     ASSERT_NO_FATAL_FAILURE(Boot());
     Tap("Canvas/Leftdown/leftdown");
     const eng::Node* map = world_->Find("Canvas/Leftdown/btnMap");
     ASSERT_NE(map, nullptr);
-    EXPECT_FALSE(map->GetComponent<eng::Button>()->interactable());
-    EXPECT_LT(map->GetComponent<eng::Image>()->tint().r, 1.0f) << "greyed";
+    EXPECT_TRUE(map->GetComponent<eng::Button>()->interactable());
     Tap("Canvas/Leftdown/btnMap");
-    EXPECT_EQ(UI::Instance().GetPanelCount(), 0);
-    EXPECT_TRUE(world_->Find("Canvas/Leftdown/btnBag")->GetComponent<eng::Button>()->interactable());
+    EXPECT_EQ(Top(), UIPanelType::maplistPanel);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "game/core/InitGame.h"
 #include "game/data/DataManager.h"
 #include "game/data/LevelManager.h"
+#include "game/map/MapScene.h"
 #include "game/platform/Host.h"
 #include "game/platform/HostUpdater.h"
 #include "game/play/GameScene.h"
@@ -93,6 +94,7 @@ protected:
         // level list and the loading scene for the ways out of the level.
         eng::World::RegisterScene(GameScene::kName, &GameScene::Build);
         GameScenes::Register();
+        MapScene::Register();
         if (host) {
             ASSERT_TRUE(HostUpdater::Start("auto", ""));
         }

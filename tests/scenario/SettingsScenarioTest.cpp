@@ -7,11 +7,11 @@
 #include "game/core/InitGame.h"
 #include "game/data/BaseUIAnimation.h"
 #include "game/data/LevelManager.h"
+#include "game/map/MapUI.h"
 #include "game/platform/InitAndroid.h"
 #include "game/play/GameScene.h"
 #include "game/ui/BasePanel.h"
 #include "game/ui/GameScenes.h"
-#include "game/ui/MenuManager.h"
 #include "game/ui/SceneManagers.h"
 #include "scenario/GameFromBoot.h"
 
@@ -27,8 +27,7 @@ protected:
 
 TEST_F(SettingsScenario, BootSettingsAndALevelAndBack) {
     world_->LoadScene(GameScenes::kFirstScene);
-    ASSERT_TRUE(RunUntil([] { return MenuManager::instance && MenuManager::instance->LevelCount() > 0; }, 2))
-        << InitGame::Logstrwww;
+    ASSERT_TRUE(RunUntil([] { return MapShown(); }, 4)) << InitGame::Logstrwww;
     EXPECT_EQ(world_->sceneName(), "MapScene");
     Seconds(1);
 
@@ -57,7 +56,7 @@ TEST_F(SettingsScenario, BootSettingsAndALevelAndBack) {
     EXPECT_EQ(UI::Instance().GetPanelCount(), 0);
     EXPECT_FALSE(world_->Find("Canvas/Mask")->activeSelf());
 
-    Tap("Canvas/List/Content/Level1");
+    Tap(LevelButton(1));
     Tap("Canvas/Play/bg/btnPlay");
     ASSERT_TRUE(RunUntil([&] { return world_->sceneName() == "GameScene"; }, 2));
     EXPECT_EQ(LevelManager::Instance().iNowSelectLevelIndex, 1);

@@ -29,7 +29,7 @@ TEST_F(TallScreenScenario, TheLevelTakesTheTallScreenAndTheOverlayFollowsEachSce
     EXPECT_EQ(overlay->worldCamera(), eng::Camera::main()) << "the map passes its camera";
     EXPECT_FLOAT_EQ(overlay->scaleFactor(), 1);
 
-    Tap("Canvas/List/Content/Level1");
+    Tap(LevelButton(1));
     Tap("Canvas/Play/bg/btnPlay");
     WaitForShooting();
     EXPECT_FLOAT_EQ(eng::Screen::height(), 1560);

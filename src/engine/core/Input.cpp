@@ -10,6 +10,7 @@ namespace eng {
 void Input::BeginFrame(const std::vector<InputEvent>& events) {
     events_ = events;
     down_ = up_ = false;
+    wheel_ = 0;
     std::memset(keysDown_, 0, sizeof keysDown_);
     std::memset(keysUp_, 0, sizeof keysUp_);
     for (const InputEvent& e : events) {
@@ -18,7 +19,9 @@ void Input::BeginFrame(const std::vector<InputEvent>& events) {
                 down_ = held_ = true;
                 pos_ = {e.x, e.y};
                 break;
-            case InputEvent::Type::PointerMove: pos_ = {e.x, e.y}; break;
+            case InputEvent::Type::PointerMove:
+                pos_ = {e.x, e.y};
+                break;
             case InputEvent::Type::PointerUp:
                 up_ = true;
                 held_ = false;
@@ -40,18 +43,39 @@ void Input::BeginFrame(const std::vector<InputEvent>& events) {
                 }
                 break;
             }
-            default: break;
+            case InputEvent::Type::Wheel:
+                wheel_ += e.y;
+                break;
+            default:
+                break;
         }
     }
 }
 
-bool Input::GetMouseButtonDown(int) { return World::Current().input().pointerDown(); }
-bool Input::GetMouseButton(int) { return World::Current().input().pointerHeld(); }
-bool Input::GetMouseButtonUp(int) { return World::Current().input().pointerUp(); }
-Vec2 Input::mousePosition() { return World::Current().input().pointerPosition(); }
-bool Input::GetKeyDown(Key k) { return World::Current().input().keyDown(k); }
-bool Input::GetKey(Key k) { return World::Current().input().keyHeld(k); }
-bool Input::GetKeyUp(Key k) { return World::Current().input().keyUp(k); }
+bool Input::GetMouseButtonDown(int) {
+    return World::Current().input().pointerDown();
+}
+bool Input::GetMouseButton(int) {
+    return World::Current().input().pointerHeld();
+}
+bool Input::GetMouseButtonUp(int) {
+    return World::Current().input().pointerUp();
+}
+Vec2 Input::mousePosition() {
+    return World::Current().input().pointerPosition();
+}
+float Input::mouseScrollDelta() {
+    return World::Current().input().wheel();
+}
+bool Input::GetKeyDown(Key k) {
+    return World::Current().input().keyDown(k);
+}
+bool Input::GetKey(Key k) {
+    return World::Current().input().keyHeld(k);
+}
+bool Input::GetKeyUp(Key k) {
+    return World::Current().input().keyUp(k);
+}
 
 void InputRecording::Record(int64_t frame, const std::vector<InputEvent>& events) {
     if (!events.empty()) frames_.push_back(Frame{frame, events});

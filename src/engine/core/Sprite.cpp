@@ -20,7 +20,12 @@ struct Cache {
     uint32_t nextId = 1;
     uint32_t generation = 1;
     uint32_t revision = 1;
+    // Released sprite ids by release number (the newest kReleasedKept).
+    std::vector<std::pair<uint32_t, uint32_t>> released;
+    uint32_t releaseSerial = 0;
 };
+
+constexpr size_t kReleasedKept = 64;
 
 Cache& TheCache() {
     static Cache c;
@@ -122,6 +127,22 @@ void Sprite::ClearCache() {
     c.bordersLoaded = false;
     ++c.generation;
     ++c.revision;
+}
+
+void Sprite::ReleasePixels(const std::string& path) {
+    Cache& c = TheCache();
+    const auto it = c.sprites.find(path);
+    if (it == c.sprites.end()) return;
+    c.released.emplace_back(++c.releaseSerial, it->second->id());
+    if (c.released.size() > kReleasedKept) c.released.erase(c.released.begin());
+}
+
+void Sprite::TakeReleased(uint32_t& seen, std::vector<uint32_t>& ids) {
+    Cache& c = TheCache();
+    if (seen == c.releaseSerial) return;
+    for (const auto& [serial, id] : c.released)
+        if (serial > seen) ids.push_back(id);
+    seen = c.releaseSerial;
 }
 
 uint32_t Sprite::CacheGeneration() {

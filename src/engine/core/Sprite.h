@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace eng {
 
@@ -39,6 +40,13 @@ public:
     // Bumped by ClearCache and SetBorder: while it stands, Find gives the same sprite for a
     // path it has found, so callers may keep what it gave.
     static uint32_t Revision();
+    // Asks the render devices to drop the pixels of a path's sprite (its textures and their
+    // stretched copies); the sprite stays, and its next draw loads the picture again. For large
+    // pictures shown one at a time (the map's backgrounds). Nothing for a path never loaded.
+    static void ReleasePixels(const std::string& path);
+    // Sprite ids whose pixels were released after the release number `seen`, which becomes the
+    // newest; devices call it before drawing.
+    static void TakeReleased(uint32_t& seen, std::vector<uint32_t>& ids);
 
     const std::string& path() const { return path_; }
     const std::string& file() const { return file_; }

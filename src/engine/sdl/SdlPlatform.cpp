@@ -261,6 +261,11 @@ void SdlPlatform::PollEvents(std::vector<InputEvent>& out) {
                     out.push_back({T::PointerMove, p.x, p.y});
                 break;
             }
+            case SDL_MOUSEWHEEL: {
+                const int notches = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+                if (notches != 0) out.push_back({T::Wheel, 0, static_cast<float>(notches)});
+                break;
+            }
             case SDL_KEYDOWN:
             case SDL_KEYUP: {
                 if (e.key.repeat) break;

@@ -147,6 +147,17 @@ void SdlRenderDevice::DropTextures() {
     textLru_.clear();
 }
 
+void SdlRenderDevice::DropReleased() {
+    released_.clear();
+    Sprite::TakeReleased(releasedSeen_, released_);
+    for (uint32_t id : released_) {
+        if (id >= sprites_.size()) continue;
+        for (Tex& t : sprites_[id])
+            if (t.tex) Destroy(t.tex);
+        sprites_[id].clear();
+    }
+}
+
 int SdlRenderDevice::width() const {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
@@ -216,6 +227,7 @@ const SdlRenderDevice::Tex* SdlRenderDevice::SpriteTexture(const DrawCmd& cmd, f
         DropTextures();
         spriteGeneration_ = Sprite::CacheGeneration();
     }
+    DropReleased();
     const Sprite& s = *cmd.sprite;
     // Software output gets pictures pre-scaled; a GPU scales them itself.
     float want = kind_ == Kind::Accelerated ? 1.0f : std::min(1.0f, scale_);

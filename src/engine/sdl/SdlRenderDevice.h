@@ -98,6 +98,8 @@ private:
     SDL_Surface* Decoded(const Sprite& s, std::string& error);
     void DropDecoded();
     void DropTextures();
+    // Destroys the textures of sprites whose pixels were released (Sprite::ReleasePixels).
+    void DropReleased();
     // A texture of the picture: streaming on the software kinds, so that its stretched copies
     // can read it.
     SDL_Texture* Upload(SDL_Surface* argb);
@@ -112,6 +114,8 @@ private:
     int lastW_ = -1, lastH_ = -1;
     float scale_ = 1;  // scale() as of the last size change
     uint32_t spriteGeneration_ = 0;
+    uint32_t releasedSeen_ = 0;
+    std::vector<uint32_t> released_;
     std::vector<std::vector<Tex>> sprites_;  // by sprite id, then variant
     std::unordered_map<uint64_t, TextTex> text_;
     std::list<uint64_t> textLru_;                             // most recently used first

@@ -118,6 +118,12 @@ public:
     std::vector<int> LMapEndBtnID;
     std::unordered_map<int, int> dDataLevel_Map;
     int iFirstLoginGameLoadCloud = 0;
+    // The level reward being collected (its level, reward code and amount), the map whose star
+    // rewards the reward panel shows (from 1), a collect tap being handled (cleared on every
+    // release).
+    int iLevelRewardLevelID = 0, iLevelRewardID = 0, iLevelRewardCount = 0;
+    int iSelectMapRewardID = 1;
+    bool bclicktow = false;
     // The store's displayed prices by store product identifier (CommodityPricesSave).
     std::unordered_map<std::string, std::string> CommodityPricesDic;
     // The VIP reward of the day: infinite lives, diamonds and gold; with `b` false only once a day.
@@ -166,7 +172,7 @@ public:
     bool Openplay1 = false;                    // the level window follows the 7-day gift panel
     bool bNewTaskOpenPlay = false;             // the level window follows the daily tasks window
     bool bOpenReward7 = false;  // the 7-day gift is up: the map's next tap on its diamonds only clears it
-    bool bbeibaoFlay = false;   // the booster bag's hint is up (the gift and the wheel clear it)
+    bool bbeibaoFlay = false;   // a reward display is running (the 7-day gift, the wheel and the star rewards clear it)
     EnumUIType OpenPlayForLive = EnumUIType::None;
     EnumSceneType ChangeSceneType = EnumSceneType::None;
     bool bPayState = false;

@@ -10,7 +10,7 @@ namespace hexpop {
 // title and buy button. Two keys are the panel's own: "SaleAdUILoginReward", whose button
 // ("SaleAdUIFree") gives the free login pack once per profile, and "Pay2", whose button opens the
 // shop; any other key is a store product its button buys. Closing it after a result goes back to
-// the level list (SaleAdPage::AfterClose).
+// the map (SaleAdPage::AfterClose).
 class SaleAdUIPanel : public BasePanel {
 public:
     static inline SaleAdUIPanel* panel = nullptr;

@@ -2,11 +2,11 @@
 
 namespace hexpop {
 
-// Every way into a level and back out of it to the level list: the list's level buttons and
-// pre-level panel, the result screens' next and replay, the pause and lose screens' restart and
-// home. A start needs a life (the lives panel opens instead); the life itself is spent by the
-// board once it is built, so a level that cannot be built costs nothing (LevelLoadGuard takes
-// the player back to the list).
+// Every way into a level and back out of it to the map: the map's pre-level panel and window,
+// the result screens' next and replay, the pause and lose screens' restart and home. A start
+// needs a life (the lives panel opens instead); the life itself is spent by the board once it
+// is built, so a level that cannot be built costs nothing (LevelLoadGuard takes the player back
+// to the map).
 class LevelEntry {
 public:
     // A level may start now: a life is there (or infinite lives run). The lives are brought up
@@ -18,7 +18,7 @@ public:
     static bool Start(int level);
     // The level being played, again: a new attempt, with the same rule as Start.
     static bool Restart();
-    // Back to the level list.
+    // Back to the map.
     static void Home();
     // Opens the lives panel of the edition: the domestic panel, or the global buy-lives window
     // (the domestic panel when that window cannot be built). Nothing when it is already open.

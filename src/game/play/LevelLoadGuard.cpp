@@ -5,7 +5,7 @@
 #include "game/data/DataManager.h"
 #include "game/data/LevelManager.h"
 #include "game/play/LevelEntry.h"
-#include "game/ui/MenuManager.h"
+#include "game/ui/MapHooks.h"
 
 namespace hexpop {
 
@@ -19,9 +19,9 @@ void LevelLoadGuard::Update() {
     if (!changed && !bDirectStartReturns) return;
     sFault = board->BuildError();
     eng::Log::Error("level " + std::to_string(LevelManager::Instance().iNowSelectLevelIndex) +
-                    " could not be built; back to the level list");
+                    " could not be built; back to the map");
     dm.iNoticePanelType = kNotice;
-    MenuManager::OpenOnStart.push_back("NoticePanel");
+    MapHooks::OpenOnStart.push_back("NoticePanel");
     LevelEntry::Home();
 }
 

@@ -5,7 +5,7 @@
 
 namespace hexpop {
 
-// Takes the player back to the level list with a notice when the level cannot be built (a
+// Takes the player back to the map with a notice when the level cannot be built (a
 // missing or broken level document, table or template), however it was started: the board
 // logs the fault, stays empty and spends no life, and this does the rest on the scene's first
 // frame (LevelEntry::Home: a level the program started directly, `--level N`, reaches the list

@@ -12,7 +12,7 @@ namespace hexpop {
 
 // The lose window ("Windows/LoseCanvas", the other editions' lose screen), after the
 // out-of-shots offer was declined: it counts the loss (once per attempt), comes in with its
-// header and two footer buttons, and restarts the level or goes to the level list.
+// header and two footer buttons, and restarts the level or goes to the map.
 class LoseWindow : public ResultWindowBase {
 public:
     // Entrance (seconds): the popup fades in while it rises from kRiseFrom to the middle, the

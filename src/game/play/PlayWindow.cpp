@@ -14,7 +14,7 @@
 #include "game/play/PlaySkillSelect.h"
 #include "game/play/PlaySound.h"
 #include "game/profile/TestScript.h"
-#include "game/ui/MenuManager.h"
+#include "game/ui/MapHooks.h"
 #include "game/ui/PanelBind.h"
 
 namespace hexpop {
@@ -102,8 +102,7 @@ void PlayWindow::Close(bool play) {
         eng::DOScale(p, eng::Vec3{0, 1, 1}, kPopupOut)->SetTarget(p);
     }
     float wait = kPopupOut;
-    if (play)
-        if (MenuManager* menu = MenuManager::instance) wait = std::max(wait, menu->FadeCoverIn(kCoverFadeIn));
+    if (play && MapHooks::FadeCoverIn) wait = std::max(wait, MapHooks::FadeCoverIn(kCoverFadeIn));
     eng::Ref<PlayWindow> self(this);
     eng::DelayedCall(wait, [self, play] {
         if (PlayWindow* w = self.get()) w->Closed(play);
@@ -114,7 +113,7 @@ void PlayWindow::Closed(bool play) {
     if (play && LevelEntry::Start(level)) return;
     // Closed without playing (or the start was refused): the choice must not reach another level.
     if (TestScript::Instance().IsOpen()) Booster::ClearSelections();
-    if (MenuManager* menu = MenuManager::instance) menu->HideCover();
+    MapHooks::Call(MapHooks::HideCover);
     eng::Object::Destroy(node());
 }
 

@@ -13,11 +13,11 @@ namespace hexpop {
 
 class PlaySkillSelect;
 
-// The pre-level window of the simple level list ("Windows/PlayCanvas"), opened by the list's
-// level buttons in the editions without the pre-level panel: the title, the stars (filled below
+// The pre-level window ("Windows/PlayCanvas"), opened by the map's level buttons in the
+// editions without the pre-level panel: the title, the stars (filled below
 // "ReachLevel"), the four pre-level booster tiles, the arrow over the tile of a gift level and
 // the shaking play button. Play (once the arrow's tile is chosen) closes the window, fades the
-// list's cover in and starts the level through LevelEntry; without a life the lives panel opens
+// map's cover in and starts the level through LevelEntry; without a life the lives panel opens
 // over the window instead. Closing it without playing clears the boosters chosen.
 class PlayWindow : public eng::Behaviour, public BackKeyHandler {
 public:

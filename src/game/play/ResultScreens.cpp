@@ -53,7 +53,7 @@ eng::Task ResultScreens::WinAfterFireworks() {
     } else if (GameUI* hud = GameUI::instance; hud && hud->OpenNamedWindow("WinWindow", winPath_)) {
         co_return;
     }
-    eng::Log::Error("ResultScreens: no win screen can be shown; back to the level list");
+    eng::Log::Error("ResultScreens: no win screen can be shown; back to the map");
     LevelEntry::Home();
 }
 
@@ -81,7 +81,7 @@ void ResultScreens::FailBannerClosed() {
 }
 
 void ResultScreens::LoseWithoutScreen() {
-    eng::Log::Error("ResultScreens: no lose screen can be shown; back to the level list");
+    eng::Log::Error("ResultScreens: no lose screen can be shown; back to the map");
     CountLoss();
     LevelEntry::Home();
 }

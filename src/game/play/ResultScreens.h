@@ -35,7 +35,7 @@ public:
     // The fail banner has closed: the lose panel.
     void FailBannerClosed();
     // Leaves the level from a result panel: into the offer pack panel when one was chosen and
-    // the edition shows packs (and the panel can be built), otherwise to the level list.
+    // the edition shows packs (and the panel can be built), otherwise to the map.
     static void ToOfferOrMap(bool offerChosen);
     // Fills the label at `path` with the level's title: `key` with the level number, or the
     // boss levels' title.

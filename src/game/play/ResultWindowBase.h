@@ -19,7 +19,7 @@ class PanelBind;
 // the footer buttons and the way out. Restart needs a life: without one the lives panel opens
 // and the window steps aside (hidden) until it is closed, so the player can still go home.
 // Otherwise the window plays its leaving motion (Leave) and then restarts the level or goes to
-// the level list, through LevelEntry. The back key, once the footer is up, goes home.
+// the map, through LevelEntry. The back key, once the footer is up, goes home.
 class ResultWindowBase : public eng::Behaviour, public BackKeyHandler {
 public:
     // The choice made.

@@ -9,6 +9,7 @@
 #include "game/board/BubbleSpawner.h"
 #include "game/core/InitGame.h"
 #include "game/features/ChinaShopView.h"
+#include "game/features/HuaGame.h"
 #include "game/features/HuaScene.h"
 #include "game/features/ShopComponents.h"
 #include "game/features/WheelTaskComponents.h"
@@ -20,7 +21,7 @@
 #include "game/profile/ProfileHooks.h"
 #include "game/ui/BuyLivesChinaUIPanel.h"
 #include "game/ui/LoadingSceneUI.h"
-#include "game/ui/MenuManager.h"
+#include "game/ui/MapHooks.h"
 #include "game/ui/StartToMap.h"
 #include "game/ui/UI.h"
 #include "game/ui/UIComponents.h"
@@ -31,29 +32,22 @@ namespace {
 
 constexpr eng::Color kBackdrop{0.31f, 0.70f, 0.93f, 1};
 
-void Camera(eng::World& world) {
+}  // namespace
+
+void GameScenes::AddCamera(eng::World& world) {
     eng::Node* cam = eng::Node::Create("Main Camera", world.sceneRoot());
     cam->SetTag("MainCamera");
     cam->SetLocalPosition({0, 0, -10});
     cam->AddComponent<eng::Camera>()->SetBackgroundColor(kBackdrop);
 }
 
-eng::Node* Screen(eng::World& world, const char* path) {
+eng::Node* GameScenes::AddScreen(eng::World& world, const char* path) {
     eng::Node* n = eng::Instantiate(path, world.sceneRoot());
     if (!n)
         eng::Log::Error(std::string("Scene ") + world.sceneName() + ": its screen " + path +
                         " could not be built");
     return n;
 }
-
-void Menu(eng::World& world, float coverDelay) {
-    Camera(world);
-    if (eng::Node* n = Screen(world, GameScenes::kMenuTemplate)) {
-        if (auto* m = n->GetComponent<MenuManager>()) m->coverDelay = coverDelay;
-    }
-}
-
-}  // namespace
 
 void GameScenes::Register() {
     // What the profile's operations ask of the panel stack.
@@ -73,18 +67,12 @@ void GameScenes::Register() {
     // A change of lives shows on the map's counter and on an open lives panel; bought lives cost
     // diamonds, so the map's balances follow.
     hooks.LoadLove = [] {
-        if (MenuManager* map = MenuManager::instance) {
-            map->RefreshLives();
-            map->RefreshBalances();
-        }
+        MapHooks::Call(MapHooks::RefreshCounters);
         if (BuyLivesChinaUIPanel::panel) BuyLivesChinaUIPanel::panel->Refresh();
     };
     // A change of the balances shows on the map's counters (with its lives) and in open shops.
     hooks.LoadGold = [](bool) {
-        if (MenuManager* map = MenuManager::instance) {
-            map->RefreshBalances();
-            map->RefreshLives();
-        }
+        MapHooks::Call(MapHooks::RefreshCounters);
         ChinaShopView::RefreshAll();
     };
     ShopComponents::InstallHooks();
@@ -98,20 +86,22 @@ void GameScenes::Register() {
     BoosterComponents::Register();
     eng::World::RegisterScene("InitGame", &BuildInitGame);
     eng::World::RegisterScene("LoadingScene", &BuildLoadingScene);
-    eng::World::RegisterScene("MapScene", &BuildMapScene);
-    eng::World::RegisterScene("MenuScene", &BuildMenuScene);
     eng::World::RegisterScene("SplashScene", &BuildSplashScene);
     HuaScene::Register();
+    MapHooks::OpenScenes["HuaScene"] = [](std::vector<std::string> rest) {
+        HuaGame::OpenOnStart = std::move(rest);
+        HuaGame::Enter();
+    };
 }
 
 void GameScenes::BuildInitGame(eng::World& world) {
-    Camera(world);
+    AddCamera(world);
     // The long-lived managers keep themselves across scenes; second copies destroy themselves.
     eng::Node::Create("PayManager", world.sceneRoot())->AddComponent<PayManager>();
     eng::Node::Create("SoundController", world.sceneRoot())->AddComponent<SoundController>();
     eng::Node* host = eng::Node::Create("InitAndroid", world.sceneRoot());
     host->AddComponent<InitAndroid>();
-    if (!LoadingSceneUI::action) Screen(world, kOverlayTemplate);
+    if (!LoadingSceneUI::action) AddScreen(world, kOverlayTemplate);
     eng::Node* boot = eng::Node::Create("InitGame", world.sceneRoot());
     auto* init = boot->AddComponent<InitGame>();
     init->InitAndroidObj = host;
@@ -119,21 +109,13 @@ void GameScenes::BuildInitGame(eng::World& world) {
 }
 
 void GameScenes::BuildLoadingScene(eng::World& world) {
-    Camera(world);
-    Screen(world, kLoadingTemplate);
-}
-
-void GameScenes::BuildMapScene(eng::World& world) {
-    Menu(world, 0.0f);
-}
-
-void GameScenes::BuildMenuScene(eng::World& world) {
-    Menu(world, 1.0f);
+    AddCamera(world);
+    AddScreen(world, kLoadingTemplate);
 }
 
 void GameScenes::BuildSplashScene(eng::World& world) {
-    Camera(world);
-    Screen(world, kSplashTemplate);
+    AddCamera(world);
+    AddScreen(world, kSplashTemplate);
 }
 
 }  // namespace hexpop

@@ -11,7 +11,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Tween.h"
 #include "game/core/InitGame.h"
-#include "game/ui/MenuManager.h"
+#include "game/ui/MapHooks.h"
 #include "game/ui/PanelBind.h"
 #include "game/ui/UI.h"
 
@@ -40,12 +40,7 @@ void Leftdown::ShowUnbuilt(eng::Node* button) {
 
 void Leftdown::Awake() {
     action = this;
-    for (const char* name : kButtons) {
-        if (eng::Node* n = node()->FindChild(name)) {
-            items.push_back({n, n->localPosition()});
-            n->SetLocalPosition({0, 0, n->localPosition().z});
-        }
-    }
+    menu_.Collect(node(), {std::begin(kButtons), std::end(kButtons)});
 }
 
 void Leftdown::OnDestroy() {
@@ -64,31 +59,15 @@ void Leftdown::Start() {
 }
 
 void Leftdown::Update() {
-    if (!bOpen || !eng::Input::GetMouseButtonUp()) return;
-    eng::EventSystem* es = eng::EventSystem::current();
-    const eng::Graphic* hit = es ? es->Raycast(eng::Input::mousePosition()) : nullptr;
-    const eng::Node* toggle = node()->FindChild(kToggleName);
-    const eng::Node* at = hit ? hit->node() : nullptr;
-    if (at && toggle && (at == toggle || at->IsChildOf(toggle))) return;
-    Fold();
-}
-
-void Leftdown::Slide(bool open) {
-    bOpen = open;
-    for (Item& it : items) {
-        if (!it.node) continue;
-        eng::KillTweens(it.node.get());
-        const eng::Vec3 to = open ? it.out : eng::Vec3{0, 0, it.node->localPosition().z};
-        eng::DOLocalMove(it.node.get(), to, ftime)->SetEase(eng::Ease::InSine);
-    }
+    menu_.FoldOnReleaseElsewhere(node()->FindChild(kToggleName), ftime);
 }
 
 void Leftdown::Clickopen() {
-    Slide(!bOpen);
+    menu_.Slide(!menu_.open(), ftime);
 }
 
 void Leftdown::Fold() {
-    if (bOpen) Slide(false);
+    if (menu_.open()) menu_.Slide(false, ftime);
 }
 
 void Leftdown::ClickGoogle() {
@@ -96,21 +75,19 @@ void Leftdown::ClickGoogle() {
 }
 
 void Leftdown::Clickbag() {
-    if (bOpen) UI::Instance().OpenPanel(UIPanelType::PackSkillIconUI);
+    if (menu_.open()) UI::Instance().OpenPanel(UIPanelType::PackSkillIconUI);
 }
 
 void Leftdown::Clickset() {
-    if (!bOpen) return;
-    // Outside the domestic edition the settings button opens the list's settings window (the
+    if (!menu_.open()) return;
+    // Outside the domestic edition the settings button opens the map's settings window (the
     // volumes; the drawer's settings page holds the rest).
-    if (!InitGame::bChinaVersion && MenuManager::instance &&
-        MenuManager::instance->showWindows("SettingsWindow"))
-        return;
+    if (!InitGame::bChinaVersion && MapHooks::ShowWindow && MapHooks::ShowWindow("SettingsWindow")) return;
     UI::Instance().OpenPanel(UIPanelType::set1Panel);
 }
 
 void Leftdown::ClickExit() {
-    if (bOpen) UI::Instance().OpenPanel(UIPanelType::ExitUI);
+    if (menu_.open()) UI::Instance().OpenPanel(UIPanelType::ExitUI);
 }
 
 void Leftdown::ClickMap() {

@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "game/ui/SlideMenu.h"
 #include "game/ui/UIPanelType.h"
 
 namespace eng {
@@ -34,7 +35,7 @@ public:
     void Clickopen();
     // Folds the menu when it is open (the side-menu close of the other screens).
     void Fold();
-    bool IsOpen() const { return bOpen; }
+    bool IsOpen() const { return menu_.open(); }
 
     void ClickGoogle();
     void Clickbag();
@@ -50,14 +51,7 @@ public:
     static void ShowUnbuilt(eng::Node* button);
 
 private:
-    void Slide(bool open);
-
-    struct Item {
-        eng::Ref<eng::Node> node;
-        eng::Vec3 out;
-    };
-    std::vector<Item> items;
-    bool bOpen = false;
+    SlideMenu menu_;
 };
 
 }  // namespace hexpop

@@ -10,7 +10,7 @@ public:
     static inline MailUI* action = nullptr;
     static inline bool bTestMail = false;
     static constexpr int kTestEntries = 5;
-    static constexpr const char* kRowTemplate = "Prefabs/UI/Menu/MailRow";
+    static constexpr const char* kRowTemplate = "Prefabs/Map/MailRow";
 
     void Awake() override;
     void Start() override;

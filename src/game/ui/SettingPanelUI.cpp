@@ -65,6 +65,12 @@ void SettingPanelUI::Start() {
     b.Label("bar/SettingBtn/Text", "SettingsTabSet");
     b.Label("drawer/MapPage/title", "MapPageTitle");
     b.Label("drawer/MapPage/Text", "MapPageText");
+    // The map page leads to the map list, as the corner menu's map button does.
+    b.Label("drawer/MapPage/btnMapList/Text", "MapPageBtn");
+    b.Button("drawer/MapPage/btnMapList", [this] {
+        CloseDrawer();
+        UI::Instance().OpenPanel(UIPanelType::maplistPanel);
+    });
     if (bar_) barShownY_ = bar_->localPosition().y;
     if (drawer_) {
         drawerOpenY_ = drawer_->localPosition().y;

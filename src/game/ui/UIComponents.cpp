@@ -16,7 +16,6 @@
 #include "game/ui/LoadingScene.h"
 #include "game/ui/LoadingSceneUI.h"
 #include "game/ui/MailUI.h"
-#include "game/ui/MenuManager.h"
 #include "game/ui/NoticePanel.h"
 #include "game/ui/QuitUIPanel.h"
 #include "game/ui/RewardDisplay.h"
@@ -70,9 +69,6 @@ void UIComponents::Register() {
     ComponentRegistry::Register<SettingPanelUI>("SettingPanelUI");
     ComponentRegistry::Register<SetPanelUI>("SetPanelUI");
     ComponentRegistry::Register<MailUI>("MailUI");
-    ComponentRegistry::Register<MenuManager>("MenuManager", [](MenuManager& c, eng::TemplateProps& p) {
-        c.coverDelay = p.Float("coverDelay", c.coverDelay);
-    });
     ComponentRegistry::Register<LoadingScene>("LoadingScene");
     ComponentRegistry::Register<LoadingSceneUI>("LoadingSceneUI");
     ComponentRegistry::Register<SplashManager>("SplashManager");

@@ -205,12 +205,12 @@ TEST_F(ProfileCommand, HostReportsOfABootedRunAreEachCreditedOnce) {
                              "\n"
                              R"({"op": "InitAndroid.voidvideoReward", "args": [], "frame": 12})"
                              "\n"
-                             R"({"op": "InitAndroid.AdReward", "args": ["true"], "frame": 13})"
+                             R"({"op": "InitAndroid.AdReward", "args": ["true"], "frame": 50})"
                              "\n"
-                             R"({"op": "InitAndroid.AdReward", "args": ["false"], "frame": 14})"
+                             R"({"op": "InitAndroid.AdReward", "args": ["false"], "frame": 51})"
                              "\n";
     const CmdResult run =
-        Hexpop("--headless --frames 30 --seed 7 --host auto --host-script " + script + " --profile " + file_);
+        Hexpop("--headless --frames 60 --seed 7 --host auto --host-script " + script + " --profile " + file_);
     ASSERT_EQ(run.code, 0) << run.out;
     EXPECT_EQ(run.out.find("error"), std::string::npos) << run.out;
     const size_t again = run.out.find("transaction already credited");
@@ -230,8 +230,8 @@ TEST_F(ProfileCommand, HostReportsOfABootedRunAreEachCreditedOnce) {
     EXPECT_EQ(at("168DB_GB"), "int\t100");
     EXPECT_EQ(at("168DB_VideoIndex"), "int\t2");
     EXPECT_EQ(at("168DB_VideoNextTime").rfind("int\t", 0), 0u) << at("168DB_VideoNextTime");
-    // The video before a level: one pre-level booster, in stock and selected; the unwatched
-    // video gives nothing.
+    // The video before a level (once the map, which clears the choices when it starts, is up):
+    // one pre-level booster, in stock and selected; the unwatched video gives nothing.
     int boosters = 0;
     for (int type = 0; type <= 6; ++type) {
         const std::string t = std::to_string(type);

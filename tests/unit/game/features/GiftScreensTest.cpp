@@ -16,11 +16,11 @@
 #include "game/features/Reward24UIPanel.h"
 #include "game/features/SaleAdUIPanel.h"
 #include "game/features/Vip7UI.h"
+#include "game/map/MapUI.h"
 #include "game/platform/HostUpdater.h"
 #include "game/profile/PayManager.h"
 #include "game/ui/BuyLivesUI.h"
 #include "game/ui/Edition.h"
-#include "game/ui/MenuManager.h"
 #include "unit/game/features/ShopScreensFixture.h"
 
 namespace hexpop::test {

@@ -15,16 +15,16 @@
 #include "game/features/ShopDaoju.h"
 #include "game/features/VideoReward.h"
 #include "game/features/VideoRewardPanel.h"
+#include "game/map/MapUI.h"
 #include "game/platform/HostInbox.h"
 #include "game/platform/HostUpdater.h"
 #include "game/profile/PayManager.h"
-#include "game/ui/MenuManager.h"
 #include "unit/game/features/ShopScreensFixture.h"
 
 namespace hexpop::test {
 namespace {
 
-// The shop's screens on the level list.
+// The shop's screens on the map.
 class ShopPanel : public ShopScreensFixture {
 protected:
     eng::Node* Part(const std::string& path) {
@@ -36,7 +36,7 @@ protected:
     ChinaShopView* View() { return ChinaShopPanel::panel ? ChinaShopPanel::panel->view() : nullptr; }
     // Opens the shop as the map's gold counter does: on the item list.
     void OpenItems() {
-        TapNode(At("Canvas/TopBar/Gold"));
+        TapNode(At("Canvas/TopCenter"));
         ASSERT_NE(View(), nullptr);
         ASSERT_EQ(View()->clickIndex, ChinaShopView::kItems);
     }
@@ -59,13 +59,13 @@ TEST_P(ShopOpener, OpensOnTheTabTheOpenerAskedFor) {
     const OpenerCase& c = GetParam();
     Set("DB_GOLD", c.diamonds);
     const std::string opener = c.name;
-    if (opener == "MapDiamonds") TapNode(At("Canvas/TopBar/Diamonds"));
-    if (opener == "MapGold") TapNode(At("Canvas/TopBar/Gold"));
+    if (opener == "MapDiamonds") TapNode(At("Canvas/TopRight"));
+    if (opener == "MapGold") TapNode(At("Canvas/TopCenter"));
     if (opener == "Plain") UI::Instance().OpenPanel(UIPanelType::ChinaShop);
     if (opener == "LivesPanelShortOfDiamonds") {
         Set("DB_LoveCount", 2);
         Set("DB_FullLoveTime", static_cast<int>(kNow + 3 * 1800));
-        TapNode(At("Canvas/TopBar/Lives"));
+        TapNode(At("Canvas/TopLeft"));
         TapNode(PanelPart(UIPanelType::BuyLivesChinaUI, "bg/btnDiamond1"));
     }
     Seconds(0.5);
@@ -138,7 +138,7 @@ TEST_F(ShopPanel, BothScreensRefreshThroughTheConfirmation) {
 // A diamond row buys its product through the host once; a repeated report of the same
 // transaction credits nothing, and the row's first-purchase ribbon goes.
 TEST_F(ShopPanel, DiamondRowsBuyThroughTheHostOnce) {
-    TapNode(At("Canvas/TopBar/Diamonds"));
+    TapNode(At("Canvas/TopRight"));
     eng::Node* row = Part("bg/body/zuanshiobj/zuanshiFather")->Child(1);
     EXPECT_TRUE(row->Find("LeftImg")->activeSelf());
     TapNode(row->Find("Buy"));
@@ -230,16 +230,16 @@ TEST_F(ShopPanel, OffersGiveTheLoginGiftOnceAndSellTheirProduct) {
     EXPECT_EQ(UI::Instance().GetPanelCount(), 0) << "the credited purchase closes the offer";
 }
 
-// An offer chosen by a result screen leads back to the level list when it closes.
-TEST_F(ShopPanel, AnOfferAfterAResultClosesToTheLevelList) {
+// An offer chosen by a result screen leads back to the map when it closes.
+TEST_F(ShopPanel, AnOfferAfterAResultClosesToTheMap) {
     dm().sale_adKey = "Bubble_LB3";
     dm().SaleChangeMapWin = true;
     UI::Instance().OpenPanel(UIPanelType::SaleAdUI);
     Seconds(0.5);
-    eng::Ref<MenuManager> before(MenuManager::instance);
+    eng::Ref<MapUI> before(MapUI::instance);
     TapNode(PanelPart(UIPanelType::SaleAdUI, "bg/btnClose"), 1.5);
     EXPECT_FALSE(dm().SaleChangeMapWin || dm().SaleChangeMapLose);
-    EXPECT_EQ(before.get(), nullptr) << "the list was left for a new one";
+    EXPECT_EQ(before.get(), nullptr) << "the map was left for a new one";
 }
 
 }  // namespace

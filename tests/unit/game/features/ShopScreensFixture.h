@@ -1,5 +1,5 @@
 #pragma once
-// The level list of the game's own scenes with the desktop host approving every purchase and
+// The map of the game's own scenes with the desktop host approving every purchase and
 // video, on a fake clock: the shop's and the offers' screens are built from their templates and
 // driven by taps.
 #include <gtest/gtest.h>
@@ -8,9 +8,9 @@
 
 #include "engine/core/Canvas.h"
 #include "engine/core/Text.h"
+#include "game/map/MapUI.h"
 #include "game/platform/HostUpdater.h"
 #include "game/profile/PayManager.h"
-#include "game/ui/MenuManager.h"
 #include "unit/game/ui/UiFixture.h"
 
 namespace hexpop::test {
@@ -27,7 +27,7 @@ protected:
         world_->LoadScene("MapScene");
         ASSERT_TRUE(HostUpdater::Start("auto", ""));
         Seconds(1.5);
-        ASSERT_NE(MenuManager::instance, nullptr);
+        ASSERT_NE(MapUI::instance, nullptr);
     }
     DataManager& dm() { return DataManager::Instance(); }
     int Stored(const char* key) { return dm().GetUserDataI(key); }

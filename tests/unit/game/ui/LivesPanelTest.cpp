@@ -8,11 +8,11 @@
 #include "game/core/InitGame.h"
 #include "game/data/BaseUIAnimation.h"
 #include "game/features/ChinaShopPrice.h"
+#include "game/map/MapUI.h"
 #include "game/platform/Host.h"
 #include "game/profile/PayManager.h"
 #include "game/ui/BuyLivesChinaUIPanel.h"
 #include "game/ui/GameScenes.h"
-#include "game/ui/MenuManager.h"
 #include "unit/game/ui/UiFixture.h"
 
 namespace hexpop::test {
@@ -59,7 +59,7 @@ protected:
     void LoadMap() {
         world_->LoadScene("MapScene");
         Seconds(1.5);
-        ASSERT_NE(MenuManager::instance, nullptr);
+        ASSERT_NE(MapUI::instance, nullptr);
     }
     std::string TextOf(eng::Node* n) {
         auto* t = n ? n->GetComponent<eng::Text>() : nullptr;
@@ -71,7 +71,7 @@ protected:
     }
     // Opens the panel from the map's counter.
     eng::Node* OpenPanel() {
-        TapNode(At("Canvas/TopBar/Lives"));
+        TapNode(At("Canvas/TopLeft"));
         EXPECT_EQ(UI::Instance().GetTopPanelType(), UIPanelType::BuyLivesChinaUI);
         return BuyLivesChinaUIPanel::panel ? BuyLivesChinaUIPanel::panel->node() : nullptr;
     }
@@ -88,8 +88,8 @@ protected:
 TEST_F(LivesPanel, CountersShowLivesAndTheTimeToTheNextOneEachSecond) {
     Lives(4, 2000);  // three lives: 2000 s means one full refill and 200 s of the next
     LoadMap();
-    EXPECT_EQ(TextOf(At("Canvas/TopBar/Lives/Text")), "3");
-    const std::string first = TextOf(At("Canvas/TopBar/Lives/Time"));
+    EXPECT_EQ(TextOf(At("Canvas/TopLeft/Text")), "3");
+    const std::string first = TextOf(At("Canvas/TopLeft/Time"));
     EXPECT_TRUE(first == "03:20" || first == "03:19") << first;
     eng::Node* panel = OpenPanel();
     EXPECT_EQ(TextOf(Part(panel, "bg/lives/Text")), "3");
@@ -98,12 +98,12 @@ TEST_F(LivesPanel, CountersShowLivesAndTheTimeToTheNextOneEachSecond) {
     Seconds(1.1);
     EXPECT_EQ(TextOf(Part(panel, "bg/lives/Text")), "4") << "the life arrived while the panel was open";
     EXPECT_EQ(TextOf(Part(panel, "bg/time")), "30:00");
-    EXPECT_EQ(TextOf(At("Canvas/TopBar/Lives/Text")), "4");
+    EXPECT_EQ(TextOf(At("Canvas/TopLeft/Text")), "4");
 
     clock_->AdvanceSeconds(1801);
     Seconds(1.1);
     EXPECT_EQ(TextOf(Part(panel, "bg/next")), "Your lives are full");
-    EXPECT_EQ(TextOf(At("Canvas/TopBar/Lives/Time")), "Full");
+    EXPECT_EQ(TextOf(At("Canvas/TopLeft/Time")), "Full");
     EXPECT_EQ(Stored("DB_FullLoveTime"), 0);
 }
 

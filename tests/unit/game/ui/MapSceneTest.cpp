@@ -11,6 +11,7 @@
 #include "game/data/LevelManager.h"
 #include "game/features/ChinaShopPanel.h"
 #include "game/features/ChinaShopView.h"
+#include "game/map/MapUI.h"
 #include "game/play/GameScene.h"
 #include "game/play/LevelLoadGuard.h"
 #include "game/profile/PayManager.h"
@@ -18,7 +19,6 @@
 #include "game/ui/GameScenes.h"
 #include "game/ui/Leftdown.h"
 #include "game/ui/LoadingSceneUI.h"
-#include "game/ui/MenuManager.h"
 #include "game/ui/NoticePanel.h"
 #include "game/ui/SceneManagers.h"
 #include "game/ui/SetPanelUI.h"
@@ -28,8 +28,8 @@
 namespace hexpop::test {
 namespace {
 
-// The map scene as it stands until the level map exists: the simple level list, the corner
-// menu, the settings drawer and the back key, built from their templates and driven by taps.
+// The map scene's heads-up elements: the counters, the corner menu, the settings drawer and the
+// back key, built from their templates and driven by taps (the map itself: tests/unit/game/map).
 class MapScene : public UiFixture {
 protected:
     void SetUp() override {
@@ -39,7 +39,7 @@ protected:
     void Load(const char* scene = "MapScene") {
         world_->LoadScene(scene);
         Frames(2);
-        ASSERT_NE(MenuManager::instance, nullptr);
+        ASSERT_NE(MapUI::instance, nullptr);
     }
     eng::Vec2 ScreenOf(const std::string& path) {
         eng::Node* n = At(path);
@@ -57,28 +57,6 @@ protected:
     DataManager& dm() { return DataManager::Instance(); }
 };
 
-TEST_F(MapScene, LevelsAboveReachLevelAreLocked) {
-    TestScript::Instance().SetInt("ReachLevel", 3);
-    DataManager::Instance().SaveUserDate("DB_GB", 12);
-    Load();
-    MenuManager* menu = MenuManager::instance;
-    ASSERT_GE(menu->LevelCount(), 5);
-    for (int level = 1; level <= 5; ++level) {
-        SCOPED_TRACE(level);
-        eng::Node* b = menu->LevelButton(level);
-        EXPECT_EQ(b->name(), "Level" + std::to_string(level));
-        const bool open = level <= 3;
-        EXPECT_EQ(b->GetComponent<eng::Button>()->interactable(), open);
-        EXPECT_EQ(b->Find("Text")->activeSelf(), open);
-        EXPECT_EQ(b->Find("Text")->GetComponent<eng::Text>()->text(), std::to_string(level));
-        EXPECT_EQ(b->GetComponent<eng::Image>()->sprite()->path() == MenuManager::kLockedSprite, !open);
-    }
-    EXPECT_EQ(At("Canvas/TopBar/Gold/Text")->GetComponent<eng::Text>()->text(), "12");
-    const float y = menu->LevelButton(3)->position().y;
-    EXPECT_GT(y, -640);
-    EXPECT_LT(y, 640) << "the list scrolls to the level reached";
-}
-
 // The top bar shows what purchases spend: gold coins ("DB_GB") and diamonds ("DB_GOLD"), at once
 // when the profile's operations announce a change and within a second otherwise. The counters
 // lead to the shop: gold coins to its item list, diamonds to its diamonds.
@@ -88,44 +66,30 @@ TEST_F(MapScene, TopBarShowsGoldAndDiamondsAsTheyChange) {
     TestScript::Instance().SetInt("Coins", 7);  // the window set's counters are not shown
     Load();
     auto shown = [&](const char* counter) {
-        return At(std::string("Canvas/TopBar/") + counter + "/Text")->GetComponent<eng::Text>()->text();
+        return At(std::string("Canvas/") + counter + "/Text")->GetComponent<eng::Text>()->text();
     };
-    EXPECT_EQ(shown("Gold"), "300");
-    EXPECT_EQ(shown("Diamonds"), "120");
+    EXPECT_EQ(shown("TopCenter"), "300");
+    EXPECT_EQ(shown("TopRight"), "120");
     PayManager::AddGB(20, 500);
     PayManager::LoadGold(false);
-    EXPECT_EQ(shown("Gold"), "800");
-    EXPECT_EQ(shown("Diamonds"), "100");
+    EXPECT_EQ(shown("TopCenter"), "800");
+    EXPECT_EQ(shown("TopRight"), "100");
     dm().SaveUserDate("DB_GOLD", 42);
     Seconds(1.1);
-    EXPECT_EQ(shown("Diamonds"), "42");
+    EXPECT_EQ(shown("TopRight"), "42");
 
     for (const auto& [counter, tab] :
-         {std::pair{"Gold", ChinaShopView::kItems}, {"Diamonds", ChinaShopView::kDiamonds}}) {
+         {std::pair{"TopCenter", ChinaShopView::kItems}, {"TopRight", ChinaShopView::kDiamonds}}) {
         SCOPED_TRACE(counter);
-        eng::Node* n = At(std::string("Canvas/TopBar/") + counter);
+        eng::Node* n = At(std::string("Canvas/") + counter);
         EXPECT_TRUE(n->GetComponent<eng::Button>()->interactable());
         EXPECT_EQ(n->Find("plus")->GetComponent<eng::Image>()->tint().r, 1.0f) << "not greyed";
-        Tap(std::string("Canvas/TopBar/") + counter);
+        Tap(std::string("Canvas/") + counter);
         ASSERT_EQ(Top(), UIPanelType::ChinaShop);
         EXPECT_EQ(ChinaShopPanel::panel->view()->clickIndex, tab);
         UI::Instance().ClosePanel(false, false);
         Seconds(0.5);
     }
-}
-
-TEST_F(MapScene, MarkerComesToTheLevelReachedAfterItsDelay) {
-    TestScript::Instance().SetInt("ReachLevel", 2);
-    Load();
-    Seconds(0.6);
-    EXPECT_EQ(MenuManager::instance->Marker(), nullptr);
-    Seconds(0.2);
-    eng::Node* marker = MenuManager::instance->Marker();
-    ASSERT_NE(marker, nullptr);
-    EXPECT_FLOAT_EQ(marker->position().x, MenuManager::instance->LevelButton(2)->position().x);
-    EXPECT_LT(marker->localScale().x, 1.0f);
-    Seconds(0.3);
-    EXPECT_FLOAT_EQ(marker->localScale().x, 1.0f);
 }
 
 TEST_F(MapScene, MenuSceneCoverFadesAfterASecond) {
@@ -137,38 +101,12 @@ TEST_F(MapScene, MenuSceneCoverFadesAfterASecond) {
     EXPECT_FALSE(cover->node()->activeSelf());
 }
 
-TEST_F(MapScene, OpenLevelStartsItAndLockedOrDraggedOnesDoNot) {
-    TestScript::Instance().SetInt("ReachLevel", 2);
-    Load();
-    Seconds(1);
-    Tap("Canvas/List/Content/Level3");
-    EXPECT_EQ(dm().ChangeSceneType, EnumSceneType::None) << "locked";
-    // A drag that ends on a level button scrolls the list and opens nothing.
-    const eng::Vec2 at = ScreenOf("Canvas/List/Content/Level2");
-    const float before = MenuManager::instance->Scroll();
-    Press({at.x, at.y + 60});
-    for (int i = 1; i <= 6; ++i)
-        world_->Step({{eng::InputEvent::Type::PointerMove, at.x, at.y + 60 - i * 10.0f}});
-    Release(at);
-    Seconds(0.5);
-    EXPECT_NE(MenuManager::instance->Scroll(), before);
-    EXPECT_EQ(dm().ChangeSceneType, EnumSceneType::None);
-    Seconds(1);
-    // A level opens its pre-level panel; its play button starts the level.
-    Tap("Canvas/List/Content/Level2");
-    EXPECT_EQ(Top(), UIPanelType::Play);
-    EXPECT_EQ(dm().ChangeSceneType, EnumSceneType::None);
-    Tap("Canvas/Play/bg/btnPlay");
-    EXPECT_EQ(dm().ChangeSceneType, EnumSceneType::GameScene);
-    EXPECT_EQ(LevelManager::Instance().iNowSelectLevelIndex, 2);
-}
-
 // A level that cannot be built (here its document is missing) takes the player back to the map
 // with a notice, and costs no life.
 TEST_F(MapScene, ALevelThatCannotBeBuiltGoesBackToTheMapWithANotice) {
     GameScene::Register();
     SceneManagers::Instance().InitSceneInfo();
-    InitGame::bStartFlag = true;  // the game has booted: home is the list itself
+    InitGame::bStartFlag = true;  // the game has booted: home is the map itself
     dm().SaveUserDate("DB_LoveCount", 5);
     Load();
     LevelManager::Instance().iNowSelectLevelIndex = 9999;
@@ -210,7 +148,7 @@ TEST_F(MapScene, CornerMenuButtonsActOnlyUnfoldedAndAnyOtherReleaseFolds) {
     EXPECT_EQ(UI::Instance().GetPanelCount(), 0) << "folded: settings and exit do nothing";
     Tap("Canvas/Leftdown/leftdown");
     EXPECT_TRUE(menu->IsOpen());
-    TapAt(eng::Canvas::CanvasToScreen({-330, 300}));
+    TapAt(eng::Canvas::CanvasToScreen({0, 420}));  // the map header
     EXPECT_FALSE(menu->IsOpen()) << "a release elsewhere folds the menu";
     Tap("Canvas/Leftdown/leftdown");
     Tap("Canvas/Leftdown/btnSet");
@@ -251,7 +189,7 @@ TEST_F(MapScene, TabOpensTheDrawerAndAPressOutsideClosesIt) {
     UIManager::Instance().OpenUI(EnumUIType::WinUI);
     EXPECT_FALSE(UIManager::Instance().IsOpen(EnumUIType::WinUI));
 
-    Tap("Canvas/TopBar/Diamonds", 0);
+    Tap("Canvas/TopRight", 0);
     Seconds(BaseUIAnimation::btnAnimationTime + 0.02);
     EXPECT_FALSE(SettingPanelUI::bSettingPanelUIOpen);
     EXPECT_TRUE(dm().bUiIsOpen) << "the gate opens 0.2 s after the drawer closes";

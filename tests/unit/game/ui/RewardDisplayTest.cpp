@@ -16,9 +16,9 @@
 #include "engine/core/Text.h"
 #include "engine/null/NullAudioDevice.h"
 #include "game/audio/SoundController.h"
+#include "game/map/MapUI.h"
 #include "game/profile/ChinaPay.h"
 #include "game/ui/BackKey.h"
-#include "game/ui/MenuManager.h"
 #include "game/ui/UIStacking.h"
 #include "unit/game/ui/UiFixture.h"
 
@@ -35,7 +35,7 @@ protected:
         UseGameScenes();
         world_->LoadScene("MapScene");
         Frames(2);
-        ASSERT_NE(MenuManager::instance, nullptr);
+        ASSERT_NE(MapUI::instance, nullptr);
         sound_ = eng::Node::Create("SoundController")->AddComponent<SoundController>();
         Frames(2);
     }

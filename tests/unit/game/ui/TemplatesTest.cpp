@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/core/Template.h"
+#include "game/map/MapScene.h"
 #include "game/play/PlayComponents.h"
 #include "game/ui/BasePanel.h"
 #include "game/ui/BaseUI.h"
@@ -21,13 +22,14 @@ protected:
         UiFixture::SetUp();
         UIComponents::Register();
         PlayComponents::Register();
+        MapScene::Register();
     }
 };
 
 TEST_F(ShippedTemplates, EveryTemplateBuildsWithoutAnError) {
     const fs::path root = fs::path(std::getenv("HEXPOP_CONTENT"));
     int n = 0;
-    for (const char* dir : {"Prefabs/UI", "Prefabs/Hua", "Windows"}) {
+    for (const char* dir : {"Prefabs/UI", "Prefabs/Hua", "Prefabs/Map", "Windows"}) {
         if (!fs::is_directory(root / dir)) continue;
         for (const auto& e : fs::recursive_directory_iterator(root / dir)) {
             if (e.path().extension() != ".json") continue;

@@ -17,6 +17,7 @@
 #include "game/core/InitGame.h"
 #include "game/data/BaseUIAnimation.h"
 #include "game/data/DataManager.h"
+#include "game/map/MapScene.h"
 #include "game/profile/TestScript.h"
 #include "game/ui/GameScenes.h"
 #include "game/ui/SettingPanelUI.h"
@@ -57,6 +58,7 @@ protected:
     void UseGameScenes() {
         world_->DestroyImmediate(canvas_);
         GameScenes::Register();
+        MapScene::Register();
         DataManager::Instance().LocalStaticLoadData();
         BaseUIAnimation::Language = BaseUIAnimation::kEnglish;
         InitGame::bChinaVersion = true;

@@ -8,10 +8,10 @@
 #include "game/core/InitGame.h"
 #include "game/core/Util.h"
 #include "game/data/LevelManager.h"
+#include "game/map/MapUI.h"
 #include "game/ui/BasePanel.h"
 #include "game/ui/BaseUI.h"
 #include "game/ui/MapHooks.h"
-#include "game/ui/MenuManager.h"
 #include "game/ui/WindowHooks.h"
 #include "unit/game/ui/UiFixture.h"
 
@@ -181,7 +181,7 @@ TEST_P(LivesOfferOnTheList, TheLevelWindowFollowsTheLivesPanel) {
     InitGame::bChinaVersion = GetParam();
     world_->LoadScene("MapScene");
     Frames(2);
-    ASSERT_NE(MenuManager::instance, nullptr);
+    ASSERT_NE(MapUI::instance, nullptr);
     LevelManager::Instance().iNowSelectLevelIndex = 1;
     DataManager::Instance().EBuyLiveSale = static_cast<int>(EnumUIType::PlayUI);
     UI::Instance().OpenPanel(UIPanelType::BuyLivesChinaUI);

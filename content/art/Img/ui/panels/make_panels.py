@@ -1,12 +1,11 @@
 #!/usr/bin/env python3
-"""Pictures of the system screens and of the simple level list, Img/ui/panels/.
+"""Pictures of the system screens, Img/ui/panels/.
 
 Run it after changing a painter: it rewrites the SVGs next to itself. It draws with the house
 painters of tools/art/hexart and nests pictures of the art catalogue (bubbles, barrels, the
 critter) into the how-to-play cards, so the cards always show the game's own pieces.
 """
 import os
-import re
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -16,28 +15,10 @@ sys.path.insert(0, os.path.normpath(os.path.join(ART, '..', '..', 'tools', 'art'
 from hexart.svg import Svg, circle, ellipse, rect, path, g, poly, star_pts, light, dark, mix, f, stroke_text  # noqa: E402
 from hexart.style import INK, bubble  # noqa: E402
 from hexart import icons  # noqa: E402
+from hexart.nesting import Nester  # noqa: E402
 
-_nested = [0]
-
-
-def nest(svg, rel, x, y, w=None, h=None, rot=0):
-    """The picture content/art/<rel>.svg drawn into svg at x, y (size w x h, default its own)."""
-    text = open(os.path.join(ART, rel + '.svg')).read()
-    m = re.search(r'<svg[^>]*\bwidth="([\d.]+)"[^>]*\bheight="([\d.]+)"[^>]*>', text)
-    sw, sh = float(m.group(1)), float(m.group(2))
-    inner = text[m.end():text.rindex('</svg>')]
-    _nested[0] += 1
-    p = 'n%d_' % _nested[0]
-    inner = re.sub(r'id="([^"]+)"', lambda k: 'id="%s%s"' % (p, k.group(1)), inner)
-    inner = re.sub(r'url\(#([^)]+)\)', lambda k: 'url(#%s%s)' % (p, k.group(1)), inner)
-    inner = re.sub(r'href="#([^"]+)"', lambda k: 'href="#%s%s"' % (p, k.group(1)), inner)
-    w = sw if w is None else w
-    h = sh * w / sw if h is None else h
-    body = '<svg x="%s" y="%s" width="%s" height="%s" viewBox="0 0 %s %s">%s</svg>' % (
-        f(x), f(y), f(w), f(h), f(sw), f(sh), inner)
-    if rot:
-        body = '<g transform="rotate(%s %s %s)">%s</g>' % (f(rot), f(x + w / 2), f(y + h / 2), body)
-    svg.add(body)
+_nester = Nester(ART, 'n')
+nest = _nester.nest
 
 
 def cloud(cx, cy, s, opacity=0.85):
@@ -51,69 +32,6 @@ def soft_bubble(svg, cx, cy, r, col='#ffffff', op=0.35):
     gr = svg.rad([(0, col, 0), (0.75, col, op * 0.35), (1, col, op)], cx, cy, r)
     return circle(cx, cy, r, fill=gr) + ellipse(cx - r * 0.35, cy - r * 0.4, r * 0.28, r * 0.16, rot=-30,
                                                 fill='#ffffff', opacity=min(1, op * 2))
-
-
-# ---- the simple level list ------------------------------------------------------------------
-
-def menu_bg():
-    s = Svg(720, 1280)
-    sky = s.lin([(0, '#4fb2ee'), (0.45, '#9fd8fb'), (0.78, '#dcefff'), (1, '#ffe9f5')], 0, 0, 0, 1280)
-    s.add(rect(0, 0, 720, 1280, 0, fill=sky))
-    sun = s.rad([(0, '#fffbe0', 0.95), (0.35, '#fff3b0', 0.45), (1, '#ffffff', 0)], 560, 150, 360)
-    s.add(circle(560, 150, 360, fill=sun))
-    rays = []
-    for k in range(14):
-        rays.append(path('M560,150 L%s,%s L%s,%s Z' % (
-            f(560 + 1400 * __import__('math').cos(k * 0.449)), f(150 + 1400 * __import__('math').sin(k * 0.449)),
-            f(560 + 1400 * __import__('math').cos(k * 0.449 + 0.16)), f(150 + 1400 * __import__('math').sin(k * 0.449 + 0.16))),
-            fill='#ffffff', opacity=0.07))
-    s.add(g(rays))
-    for cx, cy, sc, op in ((140, 210, 1.2, 0.9), (600, 430, 0.9, 0.8), (110, 640, 0.8, 0.7), (560, 860, 1.0, 0.65),
-                           (200, 1010, 0.7, 0.6)):
-        s.add(cloud(cx, cy, sc, op))
-    for cx, cy, r in ((70, 380, 22), (660, 250, 16), (640, 700, 26), (60, 900, 18), (380, 560, 12), (300, 300, 10),
-                      (480, 1000, 14)):
-        s.add(soft_bubble(s, cx, cy, r, op=0.55))
-    far = s.lin([(0, '#b8ecd0'), (1, '#8fd9b0')], 0, 1060, 0, 1280)
-    s.add(path('M0,1120 C120,1060 240,1080 360,1110 C480,1140 600,1070 720,1090 V1280 H0 Z', fill=far, opacity=0.9))
-    near = s.lin([(0, '#8fdc6a'), (1, '#4fb84a')], 0, 1150, 0, 1280)
-    s.add(path('M0,1180 C160,1140 300,1170 420,1190 C540,1210 640,1160 720,1170 V1280 H0 Z', fill=near))
-    for x, y, c in ((60, 1230, '#ff8ab8'), (150, 1250, '#ffd84a'), (260, 1226, '#ffffff'), (380, 1246, '#ff8ab8'),
-                    (470, 1222, '#ffd84a'), (580, 1240, '#ffffff'), (670, 1228, '#ff8ab8')):
-        s.add(circle(x, y, 5, fill=c, stroke=dark(c, 0.3), stroke_width=1))
-        s.add(circle(x, y, 1.8, fill='#ffb020'))
-    return s
-
-
-def level_btn(locked=False):
-    s = Svg(128, 128)
-    base = '#9aa6c4' if locked else '#ff9a2e'
-    s.add(circle(64, 70, 56, fill='#000000', opacity=0.22))
-    s.add(circle(64, 66, 56, fill=dark(base, 0.35), stroke=INK, stroke_width=3.4))
-    s.add(bubble(s, 64, 62, 52, base, shadow=False, rim=dark(base, 0.5)))
-    s.add(circle(64, 62, 40, fill='none', stroke='#ffffff', stroke_width=3, opacity=0.55))
-    s.add(ellipse(46, 36, 18, 9, rot=-28, fill='#ffffff', opacity=0.55))
-    if locked:
-        s.add(icons.padlock(s, 64, 64, 28, col='#e8ecf6'))
-    return s
-
-
-def flag():
-    s = Svg(96, 120)
-    s.add(ellipse(48, 114, 22, 6, fill='#000000', opacity=0.25))
-    s.add(path('M48,112 L30,72 H66 Z', fill='#ffffff', stroke=INK, stroke_width=3, stroke_linejoin='round'))
-    s.add(circle(48, 48, 44, fill='#ffffff', stroke=INK, stroke_width=3.4))
-    gr = s.rad([(0, '#fff6c8'), (1, '#ffd04a')], 40, 36, 50)
-    s.add(circle(48, 48, 37, fill=gr))
-    nest(s, 'Img/game/hero_happy', 8, 8, 80, 80)
-    return s
-
-
-def path_dot():
-    s = Svg(24, 24)
-    s.add(circle(12, 13.5, 8, fill='#000000', opacity=0.2))
-    s.add(circle(12, 12, 8, fill='#ffffff', stroke='#7aa6d8', stroke_width=2))
-    return s
 
 
 # ---- map corner menu and settings drawer ------------------------------------------------------
@@ -384,11 +302,6 @@ def howto(n):
 
 def build():
     out = {
-        'menu_bg': menu_bg(),
-        'level_btn': level_btn(),
-        'level_btn_locked': level_btn(True),
-        'flag': flag(),
-        'path_dot': path_dot(),
         'btn_round_blue': round_btn('#3a9cff'),
         'btn_round_orange': round_btn('#ff9a1f'),
         'btn_round_green': round_btn('#3fc84a'),
