@@ -11,7 +11,10 @@
 // those frames. A window that stays hidden while the game finishes something first (the win
 // window waits for the fireworks) is timed from the frame that shows it; counter `waited`: the
 // frames before. Names whose template does not exist yet, or that do not open over a level in
-// play, are printed and skipped, so the list grows as the windows are built.
+// play, are printed and skipped, so the list grows as the windows are built. The offer panels
+// show a real offer: SaleAdUI as the win panel's Next opens it (the offer chosen at the tap and
+// its poster prepared while that panel slides out, untimed: the player watches the slide),
+// SaleAd2UI as a tap on the map's offer button opens it (nothing prepared).
 //
 // Under valgrind --tool=callgrind --collect-atstart=no only the timed work is counted.
 #include <benchmark/benchmark.h>
@@ -32,7 +35,9 @@
 #include "engine/core/RenderList.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Template.h"
+#include "game/data/DataManager.h"
 #include "game/play/GameUI.h"
+#include "game/play/LevelPrewarm.h"
 #include "game/ui/BasePanel.h"
 #include "game/ui/GameScenes.h"
 #include "game/ui/UI.h"
@@ -45,6 +50,10 @@ constexpr int kLevel = 12;
 // Frames after the opening within which its first pixel must be drawn (the win window waits for
 // the fireworks of the win bonus).
 constexpr int kMaxFrames = 1200;
+// The offers shown, and the frames of the win panel's closing slide before SaleAdUI opens.
+constexpr const char* kResultOffer = "Bubble_LB3";
+constexpr const char* kMapOffer = "First_Pay";
+constexpr int kClosingFrames = static_cast<int>(BasePanel::kMoveSeconds * 60);
 
 double Since(Clock::time_point t0) {
     return std::chrono::duration<double>(Clock::now() - t0).count();
@@ -118,6 +127,13 @@ void BM_OpenInLevel(benchmark::State& state, Target target) {
             return;
         }
         eng::App& app = level.loop();
+        if (target.panel == UIPanelType::SaleAdUI) {
+            DataManager::Instance().sale_adKey = kResultOffer;
+            LevelPrewarm::Offer(kResultOffer);
+            for (int i = 0; i < kClosingFrames; ++i) app.RunFrame();
+        } else if (target.panel == UIPanelType::SaleAd2UI) {
+            DataManager::Instance().sale_adKey = kMapOffer;
+        }
         CALLGRIND_TOGGLE_COLLECT;
         const auto t0 = Clock::now();
         eng::Node* root = Open(target);

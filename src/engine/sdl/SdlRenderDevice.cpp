@@ -300,7 +300,10 @@ const SdlRenderDevice::TextTex* SdlRenderDevice::TextTexture(const DrawCmd& cmd)
 }
 
 void SdlRenderDevice::Prepare(const DrawCmd& cmd, const RenderVertex* vertices) {
-    if (cmd.sprite) SpriteTexture(cmd, EffectiveScale(cmd, vertices));
+    if (!cmd.sprite) return;
+    // The output-scale copy too: a window that pops in draws its pictures smaller at first.
+    SpriteTexture(cmd, EffectiveScale(cmd, vertices));
+    SpriteTexture(cmd, 0);
 }
 
 uint64_t SdlRenderDevice::HashCommand(uint64_t h, const DrawCmd& cmd, const RenderVertex* vertices) {

@@ -55,7 +55,7 @@ public:
     void Draw(const DrawCmd& cmd, const RenderVertex* vertices) override;
     // Software kinds: what the command is drawn as, in the whole pixels SDL draws it at.
     uint64_t HashCommand(uint64_t h, const DrawCmd& cmd, const RenderVertex* vertices) override;
-    // Loads the texture a sprite command draws with.
+    // Loads the texture a sprite command draws with, and its output-scale one.
     void Prepare(const DrawCmd& cmd, const RenderVertex* vertices) override;
     void Present(const std::vector<RectI>& regions, bool whole) override;
     bool ReadPixels(RgbaImage& out) override;

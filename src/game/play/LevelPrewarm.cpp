@@ -1,7 +1,10 @@
 #include "game/play/LevelPrewarm.h"
 
 #include "engine/core/Prewarm.h"
+#include "engine/core/Resources.h"
+#include "game/features/SaleAdPage.h"
 #include "game/play/GameUI.h"
+#include "game/play/TipWinPanel.h"
 #include "game/ui/UI.h"
 
 namespace hexpop {
@@ -22,9 +25,24 @@ void LevelPrewarm::Request(GameUI& hud) {
     }
     UI& ui = UI::Instance();
     eng::Node* canvas = ui.CanvasTransform();
+    if (!canvas) return;
     for (UIPanelType type : kPanels)
-        if (auto it = ui.PanelPaths().find(type); it != ui.PanelPaths().end() && canvas)
+        if (auto it = ui.PanelPaths().find(type); it != ui.PanelPaths().end())
             eng::Prewarm::Request(it->second, canvas);
+    // The complete banner's effect, built when the banner shows.
+    eng::Prewarm::Request(TipWinPanel::fx_completeObj, canvas);
+}
+
+void LevelPrewarm::Offer(const std::string& key) {
+    UI& ui = UI::Instance();
+    eng::Node* canvas = ui.CanvasTransform();
+    const auto it = ui.PanelPaths().find(UIPanelType::SaleAdUI);
+    // An offer without a poster is reported when its panel opens.
+    if (!canvas || it == ui.PanelPaths().end() ||
+        !eng::Resources::Resolve(SaleAdPage::kPictureBase + key, {".png"}))
+        return;
+    eng::Prewarm::Request(it->second, canvas,
+                          [key](eng::Node& root) { SaleAdPage::Show(&root, key, "LevelPrewarm"); });
 }
 
 }  // namespace hexpop

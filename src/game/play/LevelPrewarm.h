@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 namespace hexpop {
 
@@ -9,6 +10,9 @@ class GameUI;
 class LevelPrewarm {
 public:
     static void Request(GameUI& hud);
+    // The offer panel as it will open with `key` once the result panel has closed (its poster
+    // is only known when the offer is chosen).
+    static void Offer(const std::string& key);
 };
 
 }  // namespace hexpop

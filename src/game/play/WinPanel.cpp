@@ -9,6 +9,7 @@
 #include "game/core/InitGame.h"
 #include "game/data/DataManager.h"
 #include "game/data/LevelManager.h"
+#include "game/play/LevelPrewarm.h"
 #include "game/play/PlaySound.h"
 #include "game/play/ResultScreens.h"
 #include "game/profile/UserManager.h"
@@ -80,6 +81,7 @@ bool WinPanel::openSale(int level, bool firstPass) {
         pack = um.GetLb(5, 85);
     }
     dm.sale_adKey = kSalePackPrefix + std::to_string(pack);
+    LevelPrewarm::Offer(dm.sale_adKey);
     return true;
 }
 
