@@ -1,6 +1,7 @@
 #include "ShapeMaker.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
@@ -180,13 +181,43 @@ Layout Letter(const LevelPlan& p, const PictureBook& book) {
     const int rows = p.rows;
     const int top = kCeilingRows, height = rows - top;
     constexpr int kLeft = 1, kWidth = 19;  // half cells
-    return Draw(rows, [&](Cell c) {
+    const auto pixel = [&](Cell c) {
+        return std::pair{(c.row - top) * PictureBook::kLetterHeight / height,
+                         (HexGrid::X2(c) - kLeft) * PictureBook::kLetterWidth / kWidth};
+    };
+    const auto set = [&](int v, int u) {
+        return v >= 0 && u >= 0 && v < PictureBook::kLetterHeight && u < PictureBook::kLetterWidth &&
+               (*letter)[v][u] == '#';
+    };
+    Layout l = Draw(rows, [&](Cell c) {
         if (c.row < top) return Role::Colour;
-        const int u = (HexGrid::X2(c) - kLeft) * PictureBook::kLetterWidth / kWidth;
-        const int v = (c.row - top) * PictureBook::kLetterHeight / height;
-        if (u < 0 || u >= PictureBook::kLetterWidth) return Role::Empty;
-        return Fill((*letter)[v][u] == '#');
+        const auto [v, u] = pixel(c);
+        return Fill(set(v, u));
     });
+    // Strokes that meet corner to corner in the glyph (the rounded corners of an O, the arms of
+    // an X) meet in the grid too: an empty cell on that corner between cells of both strokes is
+    // filled, since the rows' half-cell shift joins them on one side only.
+    const Layout drawn = l;
+    for (const Cell c : drawn.All()) {
+        if (c.row < top || drawn.Filled(c)) continue;
+        const auto [v, u] = pixel(c);
+        std::array<Cell, 6> around;
+        const int n = HexGrid::Around(c, around);
+        bool join = false;
+        for (int i = 0; i < n && !join; ++i) {
+            for (int j = 0; j < n && !join; ++j) {
+                if (!drawn.Filled(around[i]) || !drawn.Filled(around[j]) || around[i].row < top ||
+                    around[j].row < top)
+                    continue;
+                const auto [v1, u1] = pixel(around[i]);
+                const auto [v2, u2] = pixel(around[j]);
+                join = v2 == v1 + 1 && std::abs(u2 - u1) == 1 && !set(v1, u2) && !set(v2, u1) &&
+                       ((v == v1 && u == u2) || (v == v2 && u == u1));
+            }
+        }
+        if (join) l.at(c).role = Role::Colour;
+    }
+    return l;
 }
 
 Layout Picture(const LevelPlan& p, const PictureBook& book) {

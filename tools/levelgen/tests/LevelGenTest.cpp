@@ -12,6 +12,7 @@
 #include "LevelGen.h"
 #include "PictureBook.h"
 #include "PlanReader.h"
+#include "ShapeMaker.h"
 #include "engine/core/Log.h"
 #include "game/data/LevelDocument.h"
 #include "game/data/TableReader.h"
@@ -157,6 +158,70 @@ TEST(LevelGen, NoTwoShippedLevelsShareABoard) {
         ++files;
     }
     EXPECT_GT(files, 30);
+}
+
+// Strokes of a letter that touch in its glyph, side by side or corner to corner, touch on the
+// board too: the cells of the two glyph pixels are joined within two steps through filled cells
+// (the rounded corners of an O used to join on one side of the letter only).
+TEST(LevelGen, ALettersStrokesStayJoinedOnTheBoard) {
+    const PictureBook book = PictureBook::Read((Source() / "content/levels/pictures.txt").string());
+    constexpr int kTop = 2, kLeft = 1, kWidth = 19;  // the letter's place on the board (ShapeMaker)
+    int letters = 0;
+    for (char name = 'A'; name <= 'Z'; ++name) {
+        const std::vector<std::string>* glyph = book.Letter(std::string(1, name));
+        if (!glyph) continue;
+        ++letters;
+        for (int rows = 11; rows <= 19; ++rows) {
+            LevelPlan plan;
+            plan.shape = "letter";
+            plan.shapeArg = std::string(1, name);
+            plan.rows = rows;
+            eng::Rng rng(1);
+            const Layout l = ShapeMaker::Make(plan, book, rng);
+            const auto pixel = [&](Cell c) {
+                return std::pair{(c.row - kTop) * PictureBook::kLetterHeight / (rows - kTop),
+                                 (HexGrid::X2(c) - kLeft) * PictureBook::kLetterWidth / kWidth};
+            };
+            std::map<std::pair<int, int>, std::vector<Cell>> cells;
+            for (const Cell c : l.All()) {
+                const auto [v, u] = pixel(c);
+                if (c.row >= kTop && l.Filled(c) && u >= 0 && u < PictureBook::kLetterWidth &&
+                    (*glyph)[v][u] == '#')
+                    cells[{v, u}].push_back(c);
+            }
+            // The filled cells within two steps of a pixel's cells.
+            const auto near = [&](const std::vector<Cell>& from) {
+                std::vector<Cell> seen = from, edge = from;
+                for (int step = 0; step < 2; ++step) {
+                    std::vector<Cell> next;
+                    for (const Cell c : edge) {
+                        std::array<Cell, 6> around;
+                        for (int k = 0, n = HexGrid::Around(c, around); k < n; ++k)
+                            if (l.Filled(around[k]) &&
+                                std::find(seen.begin(), seen.end(), around[k]) == seen.end()) {
+                                seen.push_back(around[k]);
+                                next.push_back(around[k]);
+                            }
+                    }
+                    edge = next;
+                }
+                return seen;
+            };
+            for (const auto& [p, from] : cells) {
+                const std::vector<Cell> reach = near(from);
+                for (const auto& [q, to] : cells) {
+                    if (q <= p || std::abs(q.first - p.first) > 1 || std::abs(q.second - p.second) > 1)
+                        continue;
+                    const bool joined = std::any_of(to.begin(), to.end(), [&](Cell c) {
+                        return std::find(reach.begin(), reach.end(), c) != reach.end();
+                    });
+                    EXPECT_TRUE(joined) << "letter " << name << " at " << rows << " rows: pixels " << p.first
+                                        << "," << p.second << " and " << q.first << "," << q.second;
+                }
+            }
+        }
+    }
+    EXPECT_GT(letters, 10);
 }
 
 struct FaultCase {
