@@ -84,6 +84,10 @@ bool MapOffers::ShopBadgeSale() {
     return DM().GetUserDataI("DB_DoublePay") == 1;
 }
 
+std::string MapOffers::ShopBadgeSkin() {
+    return std::string(kShopBadgeBase) + (ShopBadgeSale() ? kShopBadgeSaleSkin : kShopBadgeSkin);
+}
+
 bool MapOffers::BagEnglishPicture() {
     return InitGame::bEnios;
 }

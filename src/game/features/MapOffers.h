@@ -5,8 +5,8 @@
 
 namespace hexpop {
 
-// What the map's offer buttons show and open, as plain rules (MapOfferButton and the map's
-// menu ask them): the luxury offer with its rotation, the novice and one-yuan packs, the
+// What the map's offer buttons show and open, as plain rules (the buttons of MapOfferButton and
+// the menu's MapOfferMarks ask them): the luxury offer with its rotation, the novice and one-yuan packs, the
 // 24-hour gift, the first-purchase gift, the VIP week, the bag and the shop's badge.
 class MapOffers {
 public:
@@ -46,7 +46,11 @@ public:
     static bool VipWeekRuns();
     // The shop button's badge shows its sale skin once the first diamond purchase was made.
     static bool ShopBadgeSale();
+    static constexpr const char* kShopBadgeBase = "Img/offers/discoun_";
+    static constexpr const char* kShopBadgeSkin = "icon1";
     static constexpr const char* kShopBadgeSaleSkin = "icon2";
+    // The badge's sprite: kShopBadgeBase + the skin.
+    static std::string ShopBadgeSkin();
     // The bag button's picture is the English one (`Spen`) in the English iOS edition.
     static bool BagEnglishPicture();
 

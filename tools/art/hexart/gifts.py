@@ -1,6 +1,6 @@
 """The gift screens' pictures (Img/offers/): the 24-hour gift, the first-purchase gift, the VIP
-week's crown, and the luxury offer button's picture of each offer number (haohua_N: the offer's
-box in its poster's colours)."""
+week's crown, the luxury offer button's picture of each offer number (haohua_N: the offer's
+box in its poster's colours), and the icons and marks of the map's offer buttons."""
 import math
 from .svg import Svg, circle, ellipse, rect, path, g, poly, star_pts, light, dark, f, stroke_text
 from .style import INK, GOLD
@@ -120,10 +120,100 @@ def offers_key(o):
     return LUXURY[o]
 
 
+IW = 72  # the map menu's icons, as its other icons
+
+
+def icon_novice():
+    """The novice pack (xinshou): a small green gift box with a sprout, 72 x 72."""
+    s = Svg(IW, IW)
+    for col, w in ((INK, 6), ('#3fc84a', 3)):
+        s.add(path('M36,38 C36,30 36,24 36,18', fill='none', stroke=col, stroke_width=w, stroke_linecap='round'))
+    s.add(_box(s, 1, 36, 46, 0.42, 'n'))
+    for sx in (-1, 1):
+        leaf = 'M36,20 C%s,10 %s,12 %s,22 C%s,26 %s,24 36,20 Z' % (
+            f(36 + sx * 8), f(36 + sx * 20), f(36 + sx * 20), f(36 + sx * 16), f(36 + sx * 8))
+        s.add(path(leaf, fill='#5fdf4a', stroke=INK, stroke_width=2.5, stroke_linejoin='round'))
+    return s
+
+
+def icon_oneyuan():
+    """The one-yuan pack (yiyuanlibao): a gold coin marked 1 on a ribboned box, 72 x 72."""
+    s = Svg(IW, IW)
+    s.add(_box(s, 2, 40, 46, 0.4, 'y'))
+    cx, cy, r = 24, 24, 19
+    s.add(circle(cx, cy + 2, r, fill='#000000', opacity=0.25))
+    s.add(circle(cx, cy, r, fill=s.rad([(0, '#fff3a0'), (0.6, '#ffcc2e'), (1, '#e08a12')], cx - 6, cy - 7, r * 1.3),
+                 stroke=INK, stroke_width=3))
+    s.add(circle(cx, cy, r - 5, fill='none', stroke='#d88a14', stroke_width=2.2))
+    s.add(stroke_text('1', cx + 0.5, cy - 9, 18, [(INK, 6, 0), ('#ffffff', 3.2, 0)]))
+    return s
+
+
+def icon_firstpay():
+    """The first-purchase gift (shouchong): diamonds in an open box under a star, 72 x 72."""
+    s = Svg(IW, IW)
+    s.add(_box(s, 3, 36, 48, 0.38, 'f'))
+    s.add(shop.gems(s, 36, 26, 3, scale=0.42))
+    s.add(path(poly(star_pts(60, 12, 9, 3.6, 4)), fill='#ffffff', stroke=GOLD, stroke_width=1.4))
+    return s
+
+
+def icon_vip():
+    """The VIP week's button (Vip7BtnClick): the crown, 72 x 72."""
+    s = Svg(IW, IW)
+    s.add(crown(s, 36, 50, 50))
+    return s
+
+
+def icon_bag_en():
+    """The bag button's picture of the English edition (BeibaoBtn.Spen): a satchel holding
+    three booster bubbles, 72 x 72."""
+    s = Svg(IW, IW)
+    for x, y, col in ((24, 22, '#ff4d6d'), (38, 16, '#3fd0ff'), (50, 24, '#ffd23a')):
+        s.add(circle(x, y, 9, fill=s.rad([(0, light(col, 0.5)), (1, col)], x - 3, y - 3, 11), stroke=INK, stroke_width=2.5))
+    s.add(path('M12,30 L60,30 L56,62 Q36,68 16,62 Z', fill=s.lin([(0, '#d08a4a'), (1, '#8a5226')], 0, 30, 0, 66),
+               stroke=INK, stroke_width=3.5, stroke_linejoin='round'))
+    s.add(rect(10, 26, 52, 10, 5, fill='#e6a060', stroke=INK, stroke_width=3))
+    s.add(rect(30, 40, 12, 10, 3, fill='#ffd23a', stroke=INK, stroke_width=2.5))
+    return s
+
+
+def badge(sale):
+    """The shop button's badge (discoun_icon): skin icon1 a red burst with a diamond (the diamond
+    packs wait for a first purchase), skin icon2 a gold tag with a percent sign once the first
+    diamond purchase was made (the shop's sales), 56 x 56."""
+    s = Svg(56, 56)
+    if sale:
+        tag = 'M6,26 L28,4 L52,4 L52,28 L30,50 Z'
+        s.add(g(path(tag, fill='#000000', opacity=0.25), tf='translate(0 3)'))
+        s.add(path(tag, fill=s.lin([(0, '#fff08a'), (1, '#ff9a1f')], 0, 4, 0, 50), stroke=INK, stroke_width=3,
+                   stroke_linejoin='round'))
+        s.add(circle(43, 13, 3.5, fill='#ffffff', stroke=INK, stroke_width=2))
+        # A percent sign: two rings and a slash.
+        for col, w in ((INK, 6.5), ('#ffffff', 3)):
+            s.add(path('M22,38 L36,20', fill='none', stroke=col, stroke_width=w, stroke_linecap='round'))
+            for x, y in ((21, 23), (37, 35)):
+                s.add(circle(x, y, 3.6, fill='none', stroke=col, stroke_width=w - 1.5))
+    else:
+        pts = star_pts(28, 28, 27, 20, 12)
+        s.add(path(poly([(x, y + 2) for x, y in pts]), fill='#000000', opacity=0.25))
+        s.add(path(poly(pts), fill=s.rad([(0, '#ff8a8a'), (1, '#e0303a')], 22, 20, 30), stroke=INK, stroke_width=3,
+                   stroke_linejoin='round'))
+        s.add(icons.diamond(s, 28, 29, 13))
+    return s
+
+
 def build(out):
     O = 'Img/offers/'
     out(O + 'gift24', gift24(), 'the 24-hour gift (Reward24UI): a gift box with a 24 h clock')
     out(O + 'firstpack', firstpack(), 'the first-purchase gift (FirstPacksUI): the big box on diamonds under a "1" medal')
     out(O + 'vip7', vip7(), 'the VIP week (Vip7UI): a crown over a "VIP 7" plate')
+    out(O + 'icon_novice', icon_novice(), 'map menu: the novice pack button (xinshou)')
+    out(O + 'icon_oneyuan', icon_oneyuan(), 'map menu: the one-yuan pack button (yiyuanlibao)')
+    out(O + 'icon_firstpay', icon_firstpay(), 'map menu: the first-purchase gift button (shouchong)')
+    out(O + 'icon_vip', icon_vip(), 'map menu: the VIP week button (Vip7BtnClick)')
+    out(O + 'icon_bag_en', icon_bag_en(), 'map menu: the bag button of the English edition (BeibaoBtn.Spen)')
+    out(O + 'discoun_icon1', badge(False), 'map menu: the shop badge before the first diamond purchase (a diamond)')
+    out(O + 'discoun_icon2', badge(True), 'map menu: the shop badge after the first diamond purchase (a sale tag)')
     for o in sorted(LUXURY):
         out(O + 'haohua_%d' % o, luxury(o), 'luxury offer button, offer %d (%s): its box in the poster\'s colours' % (o, LUXURY[o]))

@@ -29,8 +29,7 @@ protected:
         ProfileFixture::SetUp();
         // Every item: one booster of type 1 (code 4) for 10 diamonds or 10 gold coins.
         std::string rows = "h\nid,iconID,number,money,oldmoney,gold,oldgold,sale,itype,umeng,\n";
-        for (int id = 1; id <= L::kItemIds; ++id)
-            rows += std::to_string(id) + ",4,1,10,10,10,10,0,1,item,\n";
+        for (int id = 1; id <= L::kItemIds; ++id) rows += std::to_string(id) + ",4,1,10,10,10,10,0,1,item,\n";
         UseTable("BuyDaojuList", rows);
     }
     static int ShownDiamondItem() {
@@ -71,7 +70,8 @@ protected:
     void ExpectExactly(int done, int round) {
         SCOPED_TRACE("round " + std::to_string(round) + ", " + std::to_string(done) + " operations");
         const int packs = Count(done, 0), refreshes = Count(done, 2), items = Count(done, 3);
-        EXPECT_EQ(I("DB_GOLD"), kPack * packs - ChinaShopList::kRefreshPrice * refreshes - kItemPrice * items);
+        EXPECT_EQ(I("DB_GOLD"),
+                  kPack * packs - ChinaShopList::kRefreshPrice * refreshes - kItemPrice * items);
         EXPECT_EQ(L::PaidRefreshesToday(), refreshes);
         EXPECT_EQ(I("DB_Skill_Count_1"), items);
         int marks = 0;

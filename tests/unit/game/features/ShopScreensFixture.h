@@ -11,6 +11,7 @@
 #include "game/map/MapUI.h"
 #include "game/platform/HostUpdater.h"
 #include "game/profile/PayManager.h"
+#include "game/ui/BasePanel.h"
 #include "unit/game/ui/UiFixture.h"
 
 namespace hexpop::test {
