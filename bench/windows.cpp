@@ -14,7 +14,9 @@
 // play, are printed and skipped, so the list grows as the windows are built. The offer panels
 // show a real offer: SaleAdUI as the win panel's Next opens it (the offer chosen at the tap and
 // its poster prepared while that panel slides out, untimed: the player watches the slide),
-// SaleAd2UI as a tap on the map's offer button opens it (nothing prepared).
+// SaleAd2UI as a tap on the map's offer button opens it (nothing prepared). The large guide
+// panel opens over kGuideLevel, whose tutorial shows it after play has started, as the guide's
+// step opens it (with that step's text and picture).
 //
 // Under valgrind --tool=callgrind --collect-atstart=no only the timed work is counted.
 #include <benchmark/benchmark.h>
@@ -36,6 +38,8 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Template.h"
 #include "game/data/DataManager.h"
+#include "game/features/GameGuide.h"
+#include "game/features/GuideBook.h"
 #include "game/play/GameUI.h"
 #include "game/play/LevelPrewarm.h"
 #include "game/ui/BasePanel.h"
@@ -54,6 +58,18 @@ constexpr int kMaxFrames = 1200;
 constexpr const char* kResultOffer = "Bubble_LB3";
 constexpr const char* kMapOffer = "First_Pay";
 constexpr int kClosingFrames = static_cast<int>(BasePanel::kMoveSeconds * 60);
+constexpr int kGuideLevel = 11;
+constexpr int kGuideSteps = 16;
+
+// The first large-panel step of the level's tutorial, or null.
+const GuideAction* BigGuideStep(int level) {
+    const GuideScript& script = GuideBook::Instance().Script();
+    for (int step = 1; step <= kGuideSteps; ++step)
+        if (const std::vector<GuideAction>* actions = script.Step(level, step))
+            for (const GuideAction& a : *actions)
+                if (a.op == GuideAction::Op::Big) return &a;
+    return nullptr;
+}
 
 double Since(Clock::time_point t0) {
     return std::chrono::duration<double>(Clock::now() - t0).count();
@@ -121,7 +137,8 @@ void BM_OpenInLevel(benchmark::State& state, Target target) {
     int64_t frames = 0, waited = 0;
     for (auto _ : state) {
         eng::Template::ClearCache();
-        bench::RenderedLevel level(kLevel);
+        const bool guide = target.panel == UIPanelType::GuideMaxPanel;
+        bench::RenderedLevel level(guide ? kGuideLevel : kLevel);
         if (!level.error().empty()) {
             state.SkipWithError(level.error().c_str());
             return;
@@ -133,6 +150,15 @@ void BM_OpenInLevel(benchmark::State& state, Target target) {
             for (int i = 0; i < kClosingFrames; ++i) app.RunFrame();
         } else if (target.panel == UIPanelType::SaleAd2UI) {
             DataManager::Instance().sale_adKey = kMapOffer;
+        } else if (guide) {
+            const GuideAction* big = BigGuideStep(kGuideLevel);
+            GameGuide* g = GameGuide::Instance;
+            if (!big || !g) {
+                state.SkipWithError("no large guide panel in the tutorial of the guide level");
+                return;
+            }
+            g->BiggMessage = big->key;
+            g->TutImg = g->TutImgArray.at(static_cast<size_t>(big->number));
         }
         CALLGRIND_TOGGLE_COLLECT;
         const auto t0 = Clock::now();

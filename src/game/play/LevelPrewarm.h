@@ -5,8 +5,8 @@ namespace hexpop {
 
 class GameUI;
 
-// The windows a level may open, their pictures loaded while it starts (eng::Prewarm): the pause
-// window, the out-of-shots notice and offer, the result banners, panels and windows.
+// The windows of a level's result and the large guide panels of its tutorial, their pictures
+// loaded while it starts (eng::Prewarm), and the offer its win panel chooses.
 class LevelPrewarm {
 public:
     static void Request(GameUI& hud);

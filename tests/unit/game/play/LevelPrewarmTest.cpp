@@ -1,5 +1,5 @@
-// A level has the pictures of the windows it may open prepared while it starts, and the poster of
-// the offer its win panel chose before that panel has slid out.
+// A level has the pictures of its result windows and tutorial panels prepared while it starts, and
+// the poster of the offer its win panel chose before that panel has slid out.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -39,9 +39,11 @@ TEST_F(LevelPrewarmTest, PreparesTheWindowsOfALevelAndTheChosenOfferWithoutOpeni
     ASSERT_NE(keeper, nullptr);
     const size_t windows = keeper->ChildCount();
     const std::set<std::string> level = RunAll();
-    // The result rays (win window, banner), the pause window's slider, the lose panel's video icon.
-    for (const char* p : {"Img/result/rays", "Img/ui/slider_knob", "Img/result/icon_video"})
+    // The win window's star, the banner's rays, the lose window's hero; not the pause window's
+    // slider (that window opens fast enough cold).
+    for (const char* p : {"Img/result/star_empty", "Img/result/rays", "Img/game/hero_cry"})
         EXPECT_TRUE(level.count(p)) << p;
+    EXPECT_FALSE(level.count("Img/ui/slider_knob"));
     EXPECT_EQ(keeper->ChildCount(), windows);
     EXPECT_EQ(UI::Instance().GetPanelCount(), 0);
 
@@ -52,6 +54,14 @@ TEST_F(LevelPrewarmTest, PreparesTheWindowsOfALevelAndTheChosenOfferWithoutOpeni
 
     LevelPrewarm::Offer("NoSuchOffer");
     EXPECT_EQ(eng::Prewarm::Pending(), 0u);
+}
+
+TEST_F(LevelPrewarmTest, ATutorialLevelPreparesItsLargeGuidePanelWithTheTutorialsPicture) {
+    eng::Prewarm::Clear();
+    Play(SmallLevel(), 11);  // its tutorial's second step shows picture 2 in the large panel
+    const std::set<std::string> level = RunAll();
+    EXPECT_TRUE(level.count("Img/guide/tut_2"));
+    EXPECT_FALSE(level.count("Img/guide/tut_0")) << "the panel's own picture is not the tutorial's";
 }
 
 }  // namespace
