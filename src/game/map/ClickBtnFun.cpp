@@ -1,24 +1,15 @@
 #include "game/map/ClickBtnFun.h"
 
-#include <iterator>
-
 #include "engine/core/Button.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "game/data/DataManager.h"
+#include "game/features/MapOffers.h"
 #include "game/map/MapUI.h"
 #include "game/ui/Leftdown.h"
 #include "game/ui/UI.h"
 
 namespace hexpop {
-namespace {
-
-// Luxury offers from this number on open the second offer panel.
-constexpr int kSecondOfferFrom = 9;
-constexpr const char* kSecondOfferKeys[] = {"First_Pay", "Live_Pack", "Any_Way_Pack_1", "Any_Way_Pack_2",
-                                            "Any_Way_Pack_3"};
-
-}  // namespace
 
 std::optional<UIPanelType> ClickBtnFun::PanelOf(const std::string& kind) {
     if (kind == "shangdian") return UIPanelType::ChinaShop;
@@ -26,9 +17,11 @@ std::optional<UIPanelType> ClickBtnFun::PanelOf(const std::string& kind) {
     if (kind == "qiandao31") return UIPanelType::SignRewardUI;
     if (kind == "shipingjiangli") return UIPanelType::VideoRewardPanel;
     if (kind == "Time24libao") return UIPanelType::Reward24UI;
-    if (kind == "haohualibao")
-        return DataManager::Instance().GetUserDataI("DB_NextLb1") < kSecondOfferFrom ? UIPanelType::SaleAdUI
-                                                                                     : UIPanelType::SaleAd2UI;
+    if (kind == "haohualibao") {
+        // A stored number that names no offer opens nothing (MapOffers::OpenLuxury).
+        const UIPanelType p = MapOffers::LuxuryOffer(MapOffers::LuxuryNumber()).panel;
+        return p == UIPanelType::NONE ? UIPanelType::SaleAdUI : p;
+    }
     return std::nullopt;
 }
 
@@ -48,13 +41,9 @@ void ClickBtnFun::ClickBtn() {
         dm.ChinaShopOpendaoju = true;
         dm.ChinaShopOpenZuanshi = false;
     } else if (kind == "haohualibao") {
-        const int o = dm.GetUserDataI("DB_NextLb1");
-        dm.bBuyLi1 = true;
-        dm.bBuyLi2 = false;
-        if (o < kSecondOfferFrom)
-            dm.sale_adKey = o == 0 ? "Bubble_LB3" : "Bubble_LB" + std::to_string(o);
-        else if (o - kSecondOfferFrom < static_cast<int>(std::size(kSecondOfferKeys)))
-            dm.sale_adKey = kSecondOfferKeys[o - kSecondOfferFrom];
+        MapUI::CloseSideMenus();
+        MapOffers::OpenLuxury();
+        return;
     }
     MapUI::CloseSideMenus();
     UI::Instance().OpenPanel(*panel);

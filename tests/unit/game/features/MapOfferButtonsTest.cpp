@@ -112,6 +112,14 @@ TEST_F(MapOfferButtons, NothingOpensWhileTheMarkerWalks) {
     dm().bGrilMoveing = false;
 }
 
+// A stored luxury number that names no offer (a broken profile) opens no panel.
+TEST_F(MapOfferButtons, ALuxuryNumberOfNoOfferOpensNothing) {
+    Set("DB_NextLb1", MapOffers::kLastOffer + 1);
+    TapMenu("haohualibao");
+    EXPECT_EQ(UI::Instance().GetPanelCount(), 0);
+    EXPECT_EQ(SpriteOf(Menu("haohualibao")), "Img/offers/haohua_3");
+}
+
 TEST_F(MapOfferButtons, TheShopBadgeAndTheLuxuryPictureFollowThePurchases) {
     EXPECT_EQ(SpriteOf(Menu("shangdian/discoun_icon")), "Img/offers/discoun_icon1");
     EXPECT_EQ(SpriteOf(Menu("haohualibao")), "Img/offers/haohua_3") << "offer 0 shows offer 3's box";
