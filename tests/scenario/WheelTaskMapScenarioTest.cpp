@@ -64,6 +64,7 @@ TEST_F(WheelTaskMap, OfflineTheButtonsGo) {
     EXPECT_EQ(zhuanpan::action, nullptr);
     EXPECT_EQ(ClickDayTask::action, nullptr);
     EXPECT_EQ(NewTask1Icon::action, nullptr);
+    ASSERT_NE(world_->Find("Canvas/WheelTaskButtons"), nullptr) << "the map has the column";
     EXPECT_EQ(world_->Find(std::string(kButtons) + "zhuanpan"), nullptr);
 }
 
