@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "game/features/MapOffers.h"
 #include "game/features/VideoReward.h"
+#include "game/map/rightdown.h"
 
 namespace hexpop {
 
@@ -30,7 +31,15 @@ void MapOfferMarks::Start() {
     nextTick_ = node()->world()->time().unscaledTime() + kTickSeconds;
 }
 
+bool MapOfferMarks::MenuOpen() {
+    return rightdown::action && rightdown::action->IsOpen();
+}
+
 void MapOfferMarks::Update() {
+    // The badge stands out of its button: on the folded menu it would sit on the toggle.
+    if (kind == "shangdian")
+        if (eng::Node* badge = node()->FindChild("discoun_icon"))
+            if (badge->activeSelf() != MenuOpen()) badge->SetActive(MenuOpen());
     const double now = node()->world()->time().unscaledTime();
     if (now < nextTick_) return;
     nextTick_ = now + kTickSeconds;

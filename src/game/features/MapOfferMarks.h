@@ -23,6 +23,8 @@ public:
 
     // The video rewards' dot: the next video reward is available.
     static bool SetVideoRewardRedDot();
+    // The map's corner menu is unfolded: the marks that stand out of their buttons show.
+    static bool MenuOpen();
 
 private:
     void Refresh();

@@ -11,11 +11,12 @@ namespace hexpop {
 
 // The map's first-purchase button: opens the first-purchase window (FirstPacksUI). While the
 // gift of the first purchase waits (MapUI.isCanShouchong, MapOffers::FirstPurchaseGlow) it shows
-// its glow `guan` and pulses like the weekly sign-in button.
+// its glow `guan` (on the unfolded menu) and pulses like the weekly sign-in button.
 class shouchong : public MapOfferButton {
 public:
     static inline bool isCanShouchong = false;
 
+    void Update() override;
     void Clickshouchong();
     bool glowing() const { return glowing_; }
 

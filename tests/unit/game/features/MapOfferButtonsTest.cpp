@@ -122,6 +122,9 @@ TEST_F(MapOfferButtons, ALuxuryNumberOfNoOfferOpensNothing) {
 
 TEST_F(MapOfferButtons, TheShopBadgeAndTheLuxuryPictureFollowThePurchases) {
     EXPECT_EQ(SpriteOf(Menu("shangdian/discoun_icon")), "Img/offers/discoun_icon1");
+    EXPECT_FALSE(Shown("shangdian/discoun_icon")) << "only on the unfolded menu";
+    TapNode(Menu("rightdownBtn"), 0.5);
+    EXPECT_TRUE(Shown("shangdian/discoun_icon"));
     EXPECT_EQ(SpriteOf(Menu("haohualibao")), "Img/offers/haohua_3") << "offer 0 shows offer 3's box";
     Set("DB_DoublePay", 1);
     Set("DB_NextLb1", 7);
@@ -162,8 +165,10 @@ TEST_F(MapOfferButtons, TheFirstPurchaseGlowsWhileItsGiftWaits) {
     EXPECT_FALSE(Shown("shouchong/guan")) << "not in the edition of the platform store";
     Edition::Apply(Edition::Kind::Domestic);
     Seconds(kTick);
-    EXPECT_TRUE(Shown("shouchong/guan"));
     EXPECT_TRUE(shouchong::isCanShouchong);
+    EXPECT_FALSE(Shown("shouchong/guan")) << "the halo would ring the folded menu's toggle";
+    TapNode(Menu("rightdownBtn"), 0.5);
+    EXPECT_TRUE(Shown("shouchong/guan"));
     Seconds(0.5);
     EXPECT_NE(Menu("shouchong")->localScale().x, 1.0f) << "it pulses";
     Set("DB_SHOUCHONGLIBAO", 1);
