@@ -92,11 +92,11 @@ protected:
     }
     // The map's own labels and the open settings panel, as the player reads them.
     struct MapTexts {
-        std::string settingsTitle, mapsTab, lives;
+        std::string settingsTitle, mapsTab, lives, levelRange;
     };
     MapTexts Map() {
         return {TextAt("Canvas/set1Panel/bg/title"), TextAt("Canvas/SettingPanelUI/bar/MapBtn/Text"),
-                TextAt("Canvas/TopLeft/Time")};
+                TextAt("Canvas/TopLeft/Time"), TextAt("Canvas/Header/LevelRange")};
     }
     static float Loudest(const std::array<std::unique_ptr<eng::AudioSource>, 2>& music) {
         return std::max(music[0]->gain(), music[1]->gain());
@@ -117,6 +117,7 @@ TEST_F(LanguageScenario, TheSwitchChangesTheMapAndTheLevelAtOnceAndIsKeptAcrossA
     EXPECT_EQ(Map().settingsTitle, "设置");
     EXPECT_EQ(Map().mapsTab, "地图");
     EXPECT_EQ(Map().lives, "已满");
+    EXPECT_EQ(Map().levelRange, "第1-10关");
 
     Tap("Canvas/set1Panel/bg/btnYuyan");
     ASSERT_EQ(UI::Instance().GetTopPanelType(), UIPanelType::yuyanPanel);
@@ -128,6 +129,7 @@ TEST_F(LanguageScenario, TheSwitchChangesTheMapAndTheLevelAtOnceAndIsKeptAcrossA
     EXPECT_EQ(Map().settingsTitle, "Settings");
     EXPECT_EQ(Map().mapsTab, "Maps");
     EXPECT_EQ(Map().lives, "Full");
+    EXPECT_EQ(Map().levelRange, "Levels 1-10") << "a text with numbers put in follows the switch too";
     EXPECT_TRUE(At("Canvas/yuyanPanel/bg/btnEnglish/check")->activeSelf());
     EXPECT_FALSE(At("Canvas/yuyanPanel/bg/btnChinese/check")->activeSelf());
     Tap("Canvas/yuyanPanel/bg/btnClose");

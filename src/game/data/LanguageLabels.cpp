@@ -16,6 +16,7 @@ struct Entry {
     LanguageLabels::Fill fill;
     std::string shown;
     int fontSize = 0;
+    std::function<std::string()> compose;  // set for composed texts, which ignore `fill`
 };
 
 // By object id: an address is soon another object's, an id never.
@@ -64,7 +65,21 @@ void LanguageLabels::Show(eng::Text* label, const Fill& fill, const std::string&
         e.fontSize = label->fontSize();
     }
     e.fill = fill;
+    e.compose = nullptr;
     Put(e, label, text);
+}
+
+void LanguageLabels::Compose(eng::Text* label, std::function<std::string()> make) {
+    if (!label || !make) return;
+    Registry& r = R();
+    r.PruneIfGrown();
+    Entry& e = r.entries[label->id()];
+    if (!e.label) {
+        e.label = label;
+        e.fontSize = label->fontSize();
+    }
+    e.compose = std::move(make);
+    Put(e, label, e.compose());
 }
 
 void LanguageLabels::Refill() {
@@ -80,6 +95,10 @@ void LanguageLabels::Refill() {
         ++it;
     }
     for (Entry* e : live) {
+        if (e->compose) {
+            Put(*e, e->label.get(), e->compose());
+            continue;
+        }
         const Fill& f = e->fill;
         BaseUIAnimation::ApplyLanguageText(f.key.c_str(), f.LEVELID, f.isLoginData, f.needStyle,
                                            [e](const std::string& text) { Put(*e, e->label.get(), text); });

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <cstddef>
 #include <string>
 
@@ -26,6 +27,9 @@ public:
     // Puts `text` on `label` and remembers the fill. The label's font size when it was first
     // filled is its size; a one-line label (horizontal overflow) shrinks from it to fit its width.
     static void Show(eng::Text* label, const Fill& fill, const std::string& text);
+    // Puts what `make` composes (a table text with numbers put in) on `label` and composes it
+    // again on every language switch, for as long as the label shows what it last composed.
+    static void Compose(eng::Text* label, std::function<std::string()> make);
     // Fills every live remembered label again under the current language. A label whose text
     // code has replaced since (a counter, a timer) is forgotten and left as it is.
     static void Refill();

@@ -7,6 +7,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Text.h"
 #include "game/data/BaseUIAnimation.h"
+#include "game/data/LanguageLabels.h"
 #include "game/data/DataManager.h"
 #include "game/map/MapLayout.h"
 #include "game/map/MapPanelUI.h"
@@ -43,12 +44,14 @@ void MapObjChina::Load(int i) {
     if (eng::Text* t = name_.get())
         BaseUIAnimation::SetLanguageFont((kNameKey + std::to_string(n)).c_str(), t, "");
     if (eng::Text* t = range_.get()) {
-        std::string text = BaseUIAnimation::GetLanguage(kRangeKey);
         const int first = MapLayout::LevelsBefore(i) + 1, last = MapLayout::LevelsBefore(i + 1);
-        for (const auto& [from, to] : {std::pair<std::string, int>{"A1", first}, {"A2", last}})
-            if (const auto at = text.find(from); at != std::string::npos)
-                text.replace(at, from.size(), std::to_string(to));
-        t->SetText(text);
+        LanguageLabels::Compose(t, [first, last] {
+            std::string text = BaseUIAnimation::GetLanguage(kRangeKey);
+            for (const auto& [from, to] : {std::pair<std::string, int>{"A1", first}, {"A2", last}})
+                if (const auto at = text.find(from); at != std::string::npos)
+                    text.replace(at, from.size(), std::to_string(to));
+            return text;
+        });
     }
     const int stars = UserManager::Instance().GetMapStar(i);
     if (eng::Text* t = stars_.get()) t->SetText(std::to_string(stars));

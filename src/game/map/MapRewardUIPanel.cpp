@@ -8,6 +8,7 @@
 #include "engine/core/Template.h"
 #include "engine/core/Text.h"
 #include "game/data/BaseUIAnimation.h"
+#include "game/data/LanguageLabels.h"
 #include "game/data/DataManager.h"
 #include "game/map/MapLayout.h"
 #include "game/map/MapRewardPanelSon.h"
@@ -53,11 +54,13 @@ void MapRewardUIPanel::InitUI() {
     }
     if (eng::Text* t = detail.remark2.get()) {
         const auto [first, last] = MapTables::Instance().MapLevelRange(n);
-        std::string text = BaseUIAnimation::GetLanguage("MapRewardUI1");
-        for (const auto& [from, to] : {std::pair<std::string, int>{"A1", first}, {"A2", last}})
-            if (const auto at = text.find(from); at != std::string::npos)
-                text.replace(at, from.size(), std::to_string(to));
-        t->SetText(text);
+        LanguageLabels::Compose(t, [first = first, last = last] {
+            std::string text = BaseUIAnimation::GetLanguage("MapRewardUI1");
+            for (const auto& [from, to] : {std::pair<std::string, int>{"A1", first}, {"A2", last}})
+                if (const auto at = text.find(from); at != std::string::npos)
+                    text.replace(at, from.size(), std::to_string(to));
+            return text;
+        });
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/Text.h"
 #include "game/core/InitGame.h"
 #include "game/data/BaseUIAnimation.h"
+#include "game/data/LanguageLabels.h"
 #include "game/data/DataManager.h"
 #include "game/map/MapLayout.h"
 #include "game/map/MapTables.h"
@@ -46,8 +47,10 @@ void MapUI::ResRewardMap(int index) {
         t->SetText(std::to_string(stars) + "/" + std::to_string(most));
     if (eng::Text* t = b.Text(header + "/LevelRange")) {
         const auto [first, last] = MapTables::Instance().MapLevelRange(index + 1);
-        std::string text = BaseUIAnimation::GetLanguage("MapLevelText1");
-        t->SetText(Replace(Replace(text, "A1", std::to_string(first)), "A2", std::to_string(last)));
+        LanguageLabels::Compose(t, [first = first, last = last] {
+            const std::string text = BaseUIAnimation::GetLanguage("MapLevelText1");
+            return Replace(Replace(text, "A1", std::to_string(first)), "A2", std::to_string(last));
+        });
     }
     if (eng::Image* icon = b.Image(header + "/StarIcon")) {
         const float r = most > 0 ? static_cast<float>(stars) / most : 0;
