@@ -47,6 +47,8 @@ public:
         (void)cmd;
         (void)vertices;
     }
+    // The Prepare calls of one tree are over: what they kept only for each other may go.
+    virtual void Prepared() {}
     // The command as it is: picture, text, colour, flip and its exact rectangles or vertices.
     static uint64_t HashExact(uint64_t h, const DrawCmd& cmd, const RenderVertex* vertices);
     // Shows the frame: only `regions` when partial, else the whole output.

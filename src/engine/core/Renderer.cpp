@@ -71,6 +71,7 @@ size_t Renderer::Prepare(const Node& root) {
     list.BuildTree(root,
                    RenderViewport::Fit(device_.width(), device_.height(), Screen::width(), Screen::height()));
     for (const DrawCmd& cmd : list.cmds()) device_.Prepare(cmd, list.vertices().data());
+    device_.Prepared();
     return list.cmds().size();
 }
 

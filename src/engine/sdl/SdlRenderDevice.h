@@ -35,9 +35,9 @@ class SdlRenderDevice final : public RenderDevice {
 public:
     enum class Kind { SoftwareWindow, SoftwareSurface, Accelerated };
     static constexpr size_t kTextCacheEntries = 256;
-    // Decoded full-size pictures kept within a frame (bytes), so that a picture drawn at two
-    // sizes (the pieces of a sliced one) is decoded once.
-    static constexpr size_t kDecodedBytes = 4u << 20;
+    // Decoded full-size pictures kept within a frame (bytes; a larger one is kept alone), so
+    // that a picture drawn at two sizes (the pieces of a sliced one) is decoded once.
+    static constexpr size_t kDecodedBytes = 1u << 20;
 
     // Takes ownership of the renderer (and of `surface`, for SoftwareSurface).
     SdlRenderDevice(Kind kind, SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* surface,
@@ -57,6 +57,7 @@ public:
     uint64_t HashCommand(uint64_t h, const DrawCmd& cmd, const RenderVertex* vertices) override;
     // Loads the texture a sprite command draws with, and its output-scale one.
     void Prepare(const DrawCmd& cmd, const RenderVertex* vertices) override;
+    void Prepared() override { DropDecoded(); }
     void Present(const std::vector<RectI>& regions, bool whole) override;
     bool ReadPixels(RgbaImage& out) override;
     bool SavePng(const RgbaImage& image, const std::string& file, std::string& error) override;
