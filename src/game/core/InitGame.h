@@ -2,26 +2,21 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/core/Component.h"
-#include "engine/core/Object.h"
-#include "engine/core/Task.h"
-
 namespace eng {
-class Node;
+class Behaviour;
 }
 
 namespace hexpop {
 
-// The boot component: brings up the long-lived managers, loads the tables, prepares the
-// profile and lives, waits until the store manager, the sound player and the host bridge are
-// ready, and then marks the start as finished (bStartFlag). From its creation until then it
-// holds the host's reports (HostInbox), since they need the tables, the profile and lives;
-// setting bStartFlag releases them. It survives scene changes; a second copy destroys itself.
-// It also keeps the online-time bookkeeping of pause, resume and quit, and receives the host's
-// date and per-level reports.
-class InitGame : public eng::Behaviour {
+// The boot's game-wide state, read by every layer under the game's names: the edition flags, the
+// start-up and background flags, the day stamps, and the boot component's instance. The boot
+// component (InitGameBoot, src/game/ui) runs the start-up and extends this class; the static
+// operations below are defined where their work is: the host's reports in
+// platform/InitGameHost.cpp, the win's bookkeeping and the online time in ui/InitGame*.cpp.
+class InitGame {
 public:
-    static inline InitGame* Action = nullptr;
+    // The boot component that survives scene changes (InitGameBoot), or null.
+    static inline eng::Behaviour* Action = nullptr;
 
     // Editions (each can be set from the command line so every edition's rules run).
     static inline bool bChinaVersion = true;  // the domestic edition
@@ -43,30 +38,6 @@ public:
     static inline int64_t resultTime = 0;
     // The host's day stamp, read by Util.GetNowTime_Day.
     static inline std::string sNetTime;
-
-    // Seconds of the boot's short waits, and of the pause while the tables come from the
-    // development data server.
-    static constexpr double kStepWaitSeconds = 0.0001;
-    static constexpr double kPollSeconds = 0.001;
-    static constexpr double kRemoteDataWaitSeconds = 3.0;
-
-    // The host bridge object, switched on where there is a host.
-    eng::Ref<eng::Node> InitAndroidObj;
-
-    void Awake() override;
-    void Start() override;
-    void OnDestroy() override;
-    void OnApplicationPause(bool pause) override;
-    void OnApplicationQuit() override;
-
-    void StartTow();
-    void init_Game();
-    eng::Task IEInit();
-    // The store manager, the sound player and the host bridge are all ready; each missing
-    // part appends its marker to Logstrwww.
-    bool CheckInit();
-    void InitData();
-    void InitFistLoginGameDay();
 
     // Host report: the server time. Shorter than 10 characters means none (the device date is
     // used); otherwise the first 10 characters are seconds since 1970, whose local date becomes
@@ -98,16 +69,6 @@ public:
     static std::string ZaixianDay();
     static void RecordResume();
     static void AddPlayedMinutes();
-
-private:
-    void OpenSkill();
-    void XiuzhengData();
-    void SetGameAward();
-    void FirstLoginGame();
-    static std::string DeviceIdentifier();
-
-    // Between a pause (or quit) and the next resume: the minutes were already counted.
-    bool paused_ = false;
 };
 
 }  // namespace hexpop

@@ -10,15 +10,17 @@
 
 namespace hexpop {
 
-// Calls the level loader makes into scene components. A component that exists installs its
-// entry when it starts and clears it when it goes; an empty entry is a component that is not
-// there ("if the HUD exists").
+// Calls LevelManager makes into scene components (the level load, a shot). A component that
+// exists installs its entry when it starts and clears it when it goes; an empty entry is a
+// component that is not there ("if the HUD exists").
 struct LevelLoadHooks {
     std::function<void()> CheckBossLevel;          // HUD: top bar and boss health
     std::function<void(bool flyLevel)> GoalIcons;  // HUD: goal icon 2 on flying-layer levels, else 1
     std::function<void()> InitMubiao;              // level flow: reset the goal display
     std::function<void()> ClearPlay;               // sound player: re-arm once-per-level voices
     std::function<void()> InitStarData;            // HUD: copy the star thresholds
+    std::function<bool()> bWin;                    // level flow: won, no shot may be fired
+    std::function<void()> ShotSpent;               // HUD: the counter, the last-shots warnings
     std::function<void(const std::string& event, int level)> Analytics;
 };
 

@@ -157,6 +157,9 @@ void GameUI::InstallHooks() {
     LevelManager::Hooks.InitStarData = [self] {
         if (GameUI* ui = self.get()) ui->InitStarData();
     };
+    LevelManager::Hooks.ShotSpent = [self] {
+        if (GameUI* ui = self.get()) ui->ShotSpent();
+    };
     // Shots bought or rewarded: the level goes on with them.
     ProfileHooks::Get().AddShots = [self](int shots) {
         GameUI* ui = self.get();
@@ -178,6 +181,7 @@ void GameUI::ClearHooks() {
     LevelManager::Hooks.CheckBossLevel = nullptr;
     LevelManager::Hooks.GoalIcons = nullptr;
     LevelManager::Hooks.InitStarData = nullptr;
+    LevelManager::Hooks.ShotSpent = nullptr;
     ProfileHooks::Get().AddShots = nullptr;
     ProfileHooks::Get().LoadSkill = nullptr;
     ProfileHooks::Get().ChargeBucket = nullptr;

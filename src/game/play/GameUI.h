@@ -170,6 +170,9 @@ public:
     void ShowBubbleCountText();
     // Low-shots tip: slides in, its number pulses, slides out 2.5 s later.
     void ShowTipBubbleObj();
+    // A shot was spent (LevelManager::CutBubble): the counter, and at 10 and at 5 shots left the
+    // tip with the offer of shots and the girl's sweat.
+    void ShotSpent();
     void CreateNowBuyBubble();
     void KillNowBuyBubble();
 

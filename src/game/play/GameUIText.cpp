@@ -101,6 +101,22 @@ void GameUI::ShowBubbleCountText() {
     t->node()->SetActive(!(won && lm.iBubbleCount <= 0));
 }
 
+void GameUI::ShotSpent() {
+    LevelManager& lm = LevelManager::Instance();
+    LoadBubbleCount();
+    if (gameIsWin) return;
+    lm.RBubbleSum += 1;
+    // Exact counts: a change that jumps over them gives no warning.
+    if (lm.iBubbleCount == kShotsTip && lm.isNew) {
+        lm.isNew = false;
+        PlaySound::Effect("b_remain_10_bubbles");
+        ShowTipBubbleObj();
+        CreateNowBuyBubble();
+    } else if (lm.iBubbleCount == PassLevel::kSweatShots) {
+        if (PassLevel* flow = PassLevel::action) flow->Liuhan();
+    }
+}
+
 void GameUI::ShowTipBubbleObj() {
     eng::Node* tip = TipBubbleObj.get();
     if (!tip) return;

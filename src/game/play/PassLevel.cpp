@@ -57,6 +57,7 @@ void PassLevel::Awake() {
         if (eng::Node* h = hero_.get()) h->SetLocalPosition({kHeroX, kHeroY, kHeroZ});
     }
     LevelManager::Hooks.InitMubiao = [this] { InitMubiao(); };
+    LevelManager::Hooks.bWin = [] { return bWin; };
 }
 
 void PassLevel::Start() {
@@ -70,6 +71,7 @@ void PassLevel::OnDestroy() {
     if (action == this) {
         action = nullptr;
         LevelManager::Hooks.InitMubiao = nullptr;
+        LevelManager::Hooks.bWin = nullptr;
     }
 }
 

@@ -20,6 +20,7 @@
 #include "game/profile/PayManager.h"
 #include "game/profile/ProfileHooks.h"
 #include "game/ui/BuyLivesChinaUIPanel.h"
+#include "game/ui/InitGameBoot.h"
 #include "game/ui/LoadingSceneUI.h"
 #include "game/ui/MapHooks.h"
 #include "game/ui/StartToMap.h"
@@ -103,7 +104,7 @@ void GameScenes::BuildInitGame(eng::World& world) {
     host->AddComponent<InitAndroid>();
     if (!LoadingSceneUI::action) AddScreen(world, kOverlayTemplate);
     eng::Node* boot = eng::Node::Create("InitGame", world.sceneRoot());
-    auto* init = boot->AddComponent<InitGame>();
+    auto* init = boot->AddComponent<InitGameBoot>();
     init->InitAndroidObj = host;
     eng::Node::Create("StartToMap", world.sceneRoot())->AddComponent<StartToMap>();
 }

@@ -1,3 +1,5 @@
+#include "game/ui/InitGameBoot.h"
+
 #include <cstdio>
 #include <exception>
 
@@ -37,7 +39,7 @@ void Trace(const char* marker) {
 
 }  // namespace
 
-void InitGame::Awake() {
+void InitGameBoot::Awake() {
     if (Action && Action != this) {
         eng::Object::Destroy(node());
         return;
@@ -48,16 +50,16 @@ void InitGame::Awake() {
     RecordResume();
 }
 
-void InitGame::OnDestroy() {
+void InitGameBoot::OnDestroy() {
     if (Action == this) Action = nullptr;
 }
 
-void InitGame::Start() {
+void InitGameBoot::Start() {
     if (Action != this) return;
     StartTow();
 }
 
-void InitGame::StartTow() {
+void InitGameBoot::StartTow() {
     Logstrwww += "-1-";
     if (netTime.empty()) InitTimeChina("");
     DM().iDareCount = DM().GetUserDataI("DB_DareCount" + Util::GetNowTime_Day());
@@ -69,13 +71,13 @@ void InitGame::StartTow() {
     Action = this;
 }
 
-void InitGame::init_Game() {
+void InitGameBoot::init_Game() {
     if (InitAndroidObj) InitAndroidObj->SetActive(true);
     BaseUIAnimation::ApplyStartLanguage();
     StartCoroutine(IEInit());
 }
 
-bool InitGame::CheckInit() {
+bool InitGameBoot::CheckInit() {
     if (!PayManager::action) return Trace("-2:4:9:2-"), false;
     if (!PayManager::action->InitOver) return Trace("-2:4:9:3-"), false;
     if (!SoundController::instance) return Trace("-2:4:9:10-"), false;
@@ -84,7 +86,7 @@ bool InitGame::CheckInit() {
     return true;
 }
 
-eng::Task InitGame::IEInit() {
+eng::Task InitGameBoot::IEInit() {
     DataManager& dm = DM();
     dm.iLoveMaxAll = 5;
     dm.iLoveUse = 1;
@@ -122,16 +124,16 @@ eng::Task InitGame::IEInit() {
     HostInbox::Instance().Release();
 }
 
-void InitGame::OpenSkill() {
+void InitGameBoot::OpenSkill() {
     for (int i = 0; i < 7; ++i) DM().SaveUserDate("DB_SkillOpen_" + std::to_string(i), 1);
 }
 
-void InitGame::FirstLoginGame() {
+void InitGameBoot::FirstLoginGame() {
     if (bChinaVersion) DM().bLogo = false;
     DM().bInGameOk = true;
 }
 
-std::string InitGame::DeviceIdentifier() {
+std::string InitGameBoot::DeviceIdentifier() {
     // A stable hash of the machine's identifier (the identifier itself is not stored); a
     // machine without one gets one made from the first start's time.
     std::string seed;

@@ -3,6 +3,7 @@
 #include "game/data/DataManager.h"
 #include "game/platform/InitAndroid.h"
 #include "game/profile/TestScript.h"
+#include "game/ui/InitGameBoot.h"
 
 namespace hexpop {
 namespace {
@@ -42,7 +43,7 @@ void InitGame::AddPlayedMinutes() {
     tx.Commit();
 }
 
-void InitGame::OnApplicationPause(bool pause) {
+void InitGameBoot::OnApplicationPause(bool pause) {
     if (Action != this) return;
     if (!pause) {
         paused_ = false;
@@ -56,7 +57,7 @@ void InitGame::OnApplicationPause(bool pause) {
     AddPlayedMinutes();
 }
 
-void InitGame::OnApplicationQuit() {
+void InitGameBoot::OnApplicationQuit() {
     if (Action != this) return;
     IsBackground = true;
     if (paused_) return;

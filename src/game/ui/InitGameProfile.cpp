@@ -8,6 +8,7 @@
 #include "game/profile/PayManager.h"
 #include "game/profile/TestScript.h"
 #include "game/profile/UserManager.h"
+#include "game/ui/InitGameBoot.h"
 
 namespace hexpop {
 namespace {
@@ -27,7 +28,7 @@ int Now() {
 
 }  // namespace
 
-void InitGame::InitData() {
+void InitGameBoot::InitData() {
     DataManager& dm = DM();
     TestScript::Transaction t;
     Lives::PrepareProfile();
@@ -49,7 +50,7 @@ void InitGame::InitData() {
     t.Commit();
 }
 
-void InitGame::XiuzhengData() {
+void InitGameBoot::XiuzhengData() {
     DataManager& dm = DM();
     const int passed = dm.GetUserDataI("DB_iNowPassLevelID");
     for (int n = 1; n < passed; ++n) {
@@ -60,14 +61,14 @@ void InitGame::XiuzhengData() {
     }
 }
 
-void InitGame::SetGameAward() {
+void InitGameBoot::SetGameAward() {
     DataManager& dm = DM();
     if (dm.GetUserDataI("DB_NewUser50") != 0) return;
     dm.SaveUserDate("DB_NewUser50", 1);
     if (!bChinaVersion) PayManager::AwardAddGold(kNewUserDiamonds);
 }
 
-void InitGame::InitFistLoginGameDay() {
+void InitGameBoot::InitFistLoginGameDay() {
     if (!bChinaVersion) return;
     DataManager& dm = DM();
     TestScript::Transaction t;

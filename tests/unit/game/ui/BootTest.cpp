@@ -8,6 +8,7 @@
 #include "game/data/BaseUIAnimation.h"
 #include "game/platform/InitAndroid.h"
 #include "game/profile/PayManager.h"
+#include "game/ui/InitGameBoot.h"
 #include "unit/game/ui/UiFixture.h"
 
 namespace hexpop::test {
@@ -47,8 +48,8 @@ protected:
         if (sound) eng::Node::Create("SoundController")->AddComponent<SoundController>();
         eng::Node::Create("InitAndroid")->AddComponent<InitAndroid>();
     }
-    InitGame* Start() {
-        auto* g = eng::Node::Create("InitGame")->AddComponent<InitGame>();
+    InitGameBoot* Start() {
+        auto* g = eng::Node::Create("InitGame")->AddComponent<InitGameBoot>();
         for (int i = 0; i < 60 && !InitGame::bStartFlag; ++i) world_->Step();
         return g;
     }
@@ -143,8 +144,8 @@ TEST_F(Boot, StartWaitsForItsManagersAndTracesWhatIsMissing) {
 
 TEST_F(Boot, SecondCopyDestroysItself) {
     Managers();
-    InitGame* first = Start();
-    eng::Ref<InitGame> second = eng::Node::Create("InitGame")->AddComponent<InitGame>();
+    InitGameBoot* first = Start();
+    eng::Ref<InitGameBoot> second = eng::Node::Create("InitGame")->AddComponent<InitGameBoot>();
     world_->Step();
     EXPECT_FALSE(second);
     EXPECT_EQ(InitGame::Action, first);
