@@ -14,7 +14,8 @@ namespace hexpop {
 class BubbleObj;
 
 // What the board (board/, bubbles/, shooting/) asks of the level flow above it: the HUD
-// (GameUI), the level's rules (PassLevel), the panel stack and the desktop aim. The game scene
+// (GameUI), the level's rules (PassLevel), the panel stack, the tutorial guide and the desktop
+// aim. The game scene
 // installs every entry when it is built; an installed entry does nothing, or answers as no level
 // would, while its owner is not there. An empty entry is a board without a level flow (a tool, a
 // test of the board alone), which plays on without it.
@@ -69,6 +70,15 @@ struct BoardHooks {
     // the barrel booster's purchase panel.
     std::function<bool()> PanelBlocksShooting;
     std::function<void()> OpenBuyGangUI;
+
+    // The tutorial guide (GameGuide): it does not allow a shot now, and what it follows: the
+    // queue's swap, a barrel's purchase panel, a barrel's booster charged and used, a shot.
+    std::function<bool()> GuideHoldsShot;
+    std::function<void()> GuideChangeBubble;
+    std::function<void()> GuideOpenSkillUI;
+    std::function<void()> GuideSkillOk;
+    std::function<void()> GuideUseSkill;
+    std::function<void()> GuideShootBubble;
 
     // The pointer as the launcher and the guide line read it (the desktop's keyboard aim stands
     // in for it); the engine's pointer while not installed.

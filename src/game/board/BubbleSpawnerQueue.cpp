@@ -11,7 +11,6 @@
 #include "game/bubbles/BubbleObj.h"
 #include "game/bubbles/BubbleObjKinds.h"
 #include "game/data/LevelManager.h"
-#include "game/features/GameGuide.h"
 #include "game/shooting/ReadyBubble.h"
 
 namespace hexpop {
@@ -198,7 +197,7 @@ void BubbleSpawner::ChangeBubble() {
     if (SoundController* sound = SoundController::instance) sound->playNow("b_change", false, kSoundInterval);
     // The character reacts to the tap (its "change" mood) and the idle timer starts again.
     BoardHooks::Call(BoardHooks::Get().ChangeBubble);
-    if (GameGuide* guide = GameGuide::Instance) guide->changeBubble();
+    BoardHooks::Call(BoardHooks::Get().GuideChangeBubble);
     BubbleObj* front = ready_1.get();
     if (!front) return;
     if (front->skillhuo || front->skillmu || front->skilldian || front->skillbing) return;

@@ -22,7 +22,6 @@
 #include "game/bubbles/RemoveController.h"
 #include "game/bubbles/RemoveSound.h"
 #include "game/data/LevelManager.h"
-#include "game/features/GameGuide.h"
 
 namespace hexpop {
 
@@ -269,7 +268,7 @@ void MuTong::AddScore() {
 
 void MuTong::ShowFull() {
     if (glow) return;
-    if (GameGuide* guide = GameGuide::Instance) guide->SkillOk();
+    BoardHooks::Call(BoardHooks::Get().GuideSkillOk);
     eng::Node* g = BubbleObjFx::Spawn(par_jinenglight, maskObj ? maskObj.get() : node());
     // Behind the liquid: it shines round the barrel, not over its glass.
     g->SetLocalPosition({0, 0, kGlowBehind});
@@ -289,7 +288,7 @@ void MuTong::UseSkill() {
     eng::Log::Debug("UseSkill barrel " + std::to_string(mtIndex));
     if (eng::Node* g = glow.get()) eng::Object::Destroy(g);
     glow.reset();
-    if (GameGuide* guide = GameGuide::Instance) guide->useSkill();
+    BoardHooks::Call(BoardHooks::Get().GuideUseSkill);
     if (eng::Node* f = shouzhi.get()) f->SetActive(false);
     if (eng::Node* m = MT2.get()) m->SetActive(false);
     if (eng::Node* m = mask.get()) {

@@ -12,7 +12,6 @@
 #include "game/bubbles/RemoveController.h"
 #include "game/bubbles/RemoveSound.h"
 #include "game/core/Util.h"
-#include "game/features/GameGuide.h"
 
 namespace hexpop {
 
@@ -44,7 +43,7 @@ bool MuTong2::Tap(eng::Vec2 p) {
         board->buyskillGang = barrel->node();
         BoardHooks::Call(hooks.SetGangType, barrel->mtIndex);
         if (!BoardHooks::Ask(hooks.bWin, false)) {
-            if (GameGuide* guide = GameGuide::Instance) guide->OpenSkillUI();
+            BoardHooks::Call(hooks.GuideOpenSkillUI);
             OpenBuyGangUI();
         }
         return true;

@@ -1,5 +1,6 @@
 // What the board asks of the level flow, installed by the game scene when it is built.
 #include "game/board/BoardHooks.h"
+#include "game/features/GameGuide.h"
 #include "game/play/GameScene.h"
 #include "game/play/GameUI.h"
 #include "game/play/KeyboardAim.h"
@@ -10,7 +11,7 @@ namespace hexpop {
 
 namespace {
 
-// Runs `act` on the HUD or the level flow while it exists.
+// Runs `act` on the HUD, the level flow or the tutorial guide while it exists.
 template <class F>
 void OnHud(F act) {
     if (GameUI* ui = GameUI::instance) act(*ui);
@@ -18,6 +19,10 @@ void OnHud(F act) {
 template <class F>
 void OnFlow(F act) {
     if (PassLevel* flow = PassLevel::action) act(*flow);
+}
+template <class F>
+void OnGuide(F act) {
+    if (GameGuide* guide = GameGuide::Instance) act(*guide);
 }
 
 }  // namespace
@@ -77,6 +82,13 @@ void GameScene::InstallBoardHooks() {
         return ui.GetPanelCount() > 0 && ui.GetTopPanelType() != UIPanelType::GuideMinPanel;
     };
     h.OpenBuyGangUI = [] { UI::Instance().OpenPanel(UIPanelType::BuyGangUI); };
+
+    h.GuideHoldsShot = [] { return GameGuide::Instance && !GameGuide::Instance->isCanShoot; };
+    h.GuideChangeBubble = [] { OnGuide([](GameGuide& g) { g.changeBubble(); }); };
+    h.GuideOpenSkillUI = [] { OnGuide([](GameGuide& g) { g.OpenSkillUI(); }); };
+    h.GuideSkillOk = [] { OnGuide([](GameGuide& g) { g.SkillOk(); }); };
+    h.GuideUseSkill = [] { OnGuide([](GameGuide& g) { g.useSkill(); }); };
+    h.GuideShootBubble = [] { OnGuide([](GameGuide& g) { g.shootBubble(); }); };
 
     h.AimPointer = [] { return KeyboardAim::Pointer(); };
     h.AimHeld = [] { return KeyboardAim::Held(); };

@@ -17,7 +17,6 @@
 #include "game/core/Util.h"
 #include "game/data/DataManager.h"
 #include "game/data/LevelManager.h"
-#include "game/features/GameGuide.h"
 #include "game/shooting/BallIndex.h"
 #include "game/shooting/ReadyBubble.h"
 #include "game/shooting/ShotMarch.h"
@@ -95,7 +94,7 @@ bool DrawLine::GatesOpen() const {
     if (!LevelManager::Instance().CheckBubble()) return false;
     if (Util::GetNowOpenUI()) return false;
     if (!style_.guideGates) return !DataManager::Instance().bUiIsOpen;
-    if (GameGuide* guide = GameGuide::Instance; guide && !guide->isCanShoot) return false;
+    if (BoardHooks::Ask(BoardHooks::Get().GuideHoldsShot, false)) return false;
     if (FindPath::bpath2 || FindPath::bpath) return false;
     return !ReadyBubble::WindowBlocksShooting();
 }

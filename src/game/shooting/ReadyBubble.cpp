@@ -16,7 +16,6 @@
 #include "game/bubbles/FindPath.h"
 #include "game/bubbles/RemoveController.h"
 #include "game/data/LevelManager.h"
-#include "game/features/GameGuide.h"
 #include "game/shooting/BallIndex.h"
 
 namespace hexpop {
@@ -128,7 +127,7 @@ void ReadyBubble::Update() {
             if (view) view->isQuick = false;
             isQuick = false;
         }
-        if (GameGuide* guide = GameGuide::Instance; guide && !guide->isCanShoot) return;
+        if (BoardHooks::Ask(hooks.GuideHoldsShot, false)) return;
         if (OnUiButton(pointer)) return;
         Fire(pointer);
     }
@@ -173,7 +172,7 @@ void ReadyBubble::Fire(eng::Vec2 releasePoint) {
     }
     if (!FreeIceShot(*shot, board)) LevelManager::Instance().CutBubble();
     BoardHooks::Call(BoardHooks::Get().BubbleFire);
-    if (GameGuide* guide = GameGuide::Instance) guide->shootBubble();
+    BoardHooks::Call(BoardHooks::Get().GuideShootBubble);
     Play("b_shoot");
 }
 
