@@ -22,6 +22,8 @@
 #include "game/features/ChinaShopUI.h"
 #include "game/features/ChinaShopView.h"
 #include "game/features/ClickDayTask.h"
+#include "game/features/DareUI.h"
+#include "game/features/DareWinUI.h"
 #include "game/features/DayTaskUI.h"
 #include "game/features/FirstPacksUI.h"
 #include "game/features/GGqiandaoUI.h"
@@ -48,6 +50,7 @@
 #include "game/features/VideoRewardPanel.h"
 #include "game/features/Vip7UI.h"
 #include "game/features/okbuyPanel.h"
+#include "game/features/ttdaypk.h"
 #include "game/features/zhuanpan.h"
 #include "game/map/BtnManager.h"
 #include "game/map/Map1.h"
@@ -263,6 +266,12 @@ void KeepUi(eng::Snapshot& s) {
     s.Keep(NewTask1Icon::action);
 }
 
+void KeepChallenge(eng::Snapshot& s) {
+    s.Keep(ttdaypk::action);
+    s.Keep(DareUI::action);
+    s.Keep(DareWinUI::action);
+}
+
 void KeepGarden(eng::Snapshot& s) {
     s.Keep(HuaGame::action);
     s.Keep(HuaGame::OpenOnStart);
@@ -294,6 +303,7 @@ void GameRuntime::Reset() {
         KeepUi(s);
         KeepGarden(s);
         KeepMap(s);
+        KeepChallenge(s);
         return s;
     }();
     eng::SingletonRegistry::ResetAll();

@@ -6,7 +6,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from hexart import bubbles, fx, garden, gifts, guides, level, loading, offers, results, rewards, shop, signin, tasks, ui, readme, wheel  # noqa: E402
+from hexart import bubbles, dare, fx, garden, gifts, guides, level, loading, offers, results, rewards, shop, signin, tasks, ui, readme, wheel  # noqa: E402
 
 
 def main():
@@ -27,7 +27,7 @@ def main():
                 fh.write(text)
         written.append((rel, svg.w if hasattr(svg, 'w') else 0, svg.h if hasattr(svg, 'h') else 0, desc))
 
-    for mod in (bubbles, fx, level, loading, ui, results, rewards, shop, offers, gifts, guides, garden, wheel, signin, tasks):
+    for mod in (bubbles, fx, level, loading, ui, results, rewards, shop, offers, gifts, guides, garden, wheel, signin, tasks, dare):
         mod.build(out)
     readme.write(out_dir, written)
     known = set(rel for rel, _, _, _ in written)

@@ -76,7 +76,8 @@ bool Util::GetNowOpenUI() {
         E::aboutChinaUI,  E::SkillTipUI,      E::EnBuyLives,
         E::EnFirstInvite, E::EnSendLives,     E::EnSuperSale,
         E::cdkeyUI,       E::PackSkillIconUI, E::NewTaskUI,
-        E::HuaShopUI,     E::HuaHelpUI,
+        E::HuaShopUI,     E::HuaHelpUI,       E::DareUI,
+        E::DareWinUI,
     };
     if (!Hooks.IsWindowOpen) return false;
     for (E t : kBlocking)

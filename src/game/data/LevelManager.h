@@ -122,6 +122,8 @@ public:
     // Challenge chain: position in the chain and the chain's level numbers (offsets from 10000).
     int32_t dareIndex = 0;
     std::vector<int32_t> dareLevels;
+    // The drawn chain's number ("DB_DareChains" when it was drawn); 0 while no chain was drawn.
+    int32_t dareChain = 0;
     // Booster types used in this level (analytics record).
     std::vector<int32_t> LSkillUse;
 

@@ -21,10 +21,15 @@ bool LevelEntry::CanStart() {
     return Lives::CanStartLevel();
 }
 
+bool LevelEntry::LivesPanelOpen() {
+    return UI::Instance().IsPanelOpen(UIPanelType::BuyLivesChinaUI) ||
+           UIManager::Instance().IsOpen(EnumUIType::BuyLivesUI);
+}
+
 void LevelEntry::OpenLivesPanel() {
     UI& panels = UI::Instance();
     UIManager& windows = UIManager::Instance();
-    if (panels.IsPanelOpen(UIPanelType::BuyLivesChinaUI) || windows.IsOpen(EnumUIType::BuyLivesUI)) return;
+    if (LivesPanelOpen()) return;
     if (!InitGame::bChinaVersion) {
         windows.OpenUI(EnumUIType::BuyLivesUI);
         if (windows.IsOpen(EnumUIType::BuyLivesUI)) return;

@@ -23,6 +23,8 @@ public:
     // Opens the lives panel of the edition: the domestic panel, or the global buy-lives window
     // (the domestic panel when that window cannot be built). Nothing when it is already open.
     static void OpenLivesPanel();
+    // The lives panel of either edition is open.
+    static bool LivesPanelOpen();
 };
 
 }  // namespace hexpop

@@ -58,7 +58,6 @@ public:
     static constexpr int kCheckDownPolls = 11;
     static constexpr double kCheckDownPoll = 0.01;
     static constexpr float kLevelUpSeconds = 1.5f;
-    static constexpr int kChallengeChainLength = 4;
 
     bool bGameStart = false;
     int iMubiaoType = 0;

@@ -12,9 +12,11 @@
 #include "game/core/EnumUIType.h"
 #include "game/data/DataManager.h"
 #include "game/data/LevelManager.h"
+#include "game/features/DareChain.h"
 #include "game/features/HuaGarden.h"
 #include "game/play/GameScene.h"
 #include "game/play/GameUI.h"
+#include "game/play/LevelEntry.h"
 #include "game/play/PassLevel.h"
 #include "game/play/PlaySound.h"
 #include "game/profile/TestScript.h"
@@ -45,6 +47,8 @@ void PassLevel::FlyOver() {
     SetGoalPieces(0);
     const int level = LevelManager::Instance().iNowSelectLevelIndex;
     if (LevelManager::IsChallengeLevel(level)) {
+        // The shots left now are what the chain carries on: no more are fired here.
+        bWin = true;
         if (BubbleSpawner* board = BubbleSpawner::Instance) board->WinFallBubble();
         return;
     }
@@ -97,17 +101,31 @@ eng::Task PassLevel::IECheckWin() {
         ++lm.dareIndex;
         dm.iDareBushu = lm.iBubbleCount;
         dm.iDareScore = lm.iNowScore;
-        if (lm.dareIndex >= kChallengeChainLength) {
+        // The won window belongs to a drawn chain won to its end; a challenge level won outside
+        // a chain (a development start) or past its list goes back to the list.
+        if (lm.dareIndex >= DareChain::kChainLength && DareChain::Won()) {
             UIManager::Instance().OpenUI(EnumUIType::DareWinUI);
             co_return;
         }
-        if (lm.dareIndex < 0 || lm.dareIndex >= static_cast<int>(lm.dareLevels.size())) {
-            eng::Log::Error("PassLevel: challenge chain step " + std::to_string(lm.dareIndex) +
-                            " has no level (the chain lists " + std::to_string(lm.dareLevels.size()) + ")");
-            UIManager::Instance().OpenUI(EnumUIType::DareWinUI);
+        if (lm.dareIndex < 0 || lm.dareIndex >= static_cast<int>(lm.dareLevels.size()) ||
+            lm.dareIndex >= DareChain::kChainLength) {
+            eng::Log::Debug("PassLevel: challenge level " + std::to_string(level) +
+                            " won outside a chain (step " + std::to_string(lm.dareIndex) + " of " +
+                            std::to_string(lm.dareLevels.size()) + " levels): back to the list");
+            LevelEntry::Home();
             co_return;
         }
-        lm.iNowSelectLevelIndex = lm.dareLevels[lm.dareIndex] + 10000;
+        // Every level of the chain takes a life: without one the lives panel is offered, and
+        // the chain ends when it closes with none bought.
+        if (!LevelEntry::CanStart()) {
+            LevelEntry::OpenLivesPanel();
+            while (LevelEntry::LivesPanelOpen()) co_await eng::NextFrame();
+            if (!LevelEntry::CanStart()) {
+                LevelEntry::Home();
+                co_return;
+            }
+        }
+        lm.iNowSelectLevelIndex = lm.dareLevels[lm.dareIndex] + DareChain::kLevelBase;
         if (LevelManager::bWwwDataFlag) {
             lm.bLoadOver = false;
             lm.LoadLevelData(-1, false);

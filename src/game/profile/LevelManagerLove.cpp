@@ -11,7 +11,10 @@ void LevelManager::CutLove() {
     if (UserManager::Instance().getLoveInfinite() > 0) return;
     DataManager& dm = DataManager::Instance();
     TestScript::Operation([&] {
-        const int lives = dm.GetUserDataI("DB_LoveCount") - 1;
+        // Lives never go below zero: a start without one (a development start) takes none.
+        const int have = dm.GetUserDataI("DB_LoveCount");
+        if (have < 1) return;
+        const int lives = have - 1;
         dm.SaveUserDate("DB_LoveCount", lives);
         if (lives >= dm.iLoveMaxAll) return;
         const int64_t now = Util::GetNowTime();

@@ -2,11 +2,14 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "game/data/LanguageLabel.h"
+#include "game/features/DareUI.h"
+#include "game/features/DareWinUI.h"
 #include "game/features/HuaScene.h"
 #include "game/features/OfferComponents.h"
 #include "game/features/ShopComponents.h"
 #include "game/features/SignComponents.h"
 #include "game/features/WheelTaskComponents.h"
+#include "game/features/ttdaypk.h"
 #include "game/play/PlayWindow.h"
 #include "game/ui/BaseUI.h"
 #include "game/ui/BuyLivesChinaUIPanel.h"
@@ -47,6 +50,10 @@ void UIComponents::Register() {
     HuaScene::RegisterComponents();
     SignComponents::Register();
     WheelTaskComponents::Register();
+    // The challenge: the map's button and its two windows.
+    ComponentRegistry::Register<ttdaypk>("ttdaypk");
+    ComponentRegistry::Register<DareUI>("DareUI");
+    ComponentRegistry::Register<DareWinUI>("DareWinUI");
     ComponentRegistry::Register<SimplePanel>("SimplePanel", [](SimplePanel& c, eng::TemplateProps& p) {
         p.Object("labels", [&](eng::TemplateProps& o) {
             for (const auto& [path, key] : o.json().items()) c.labels[path] = o.String(path);

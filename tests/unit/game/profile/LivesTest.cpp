@@ -44,7 +44,8 @@ TEST_F(LivesTest, AStartDuringACountdownMovesItOneRefillLater) {
     EXPECT_EQ(Full(), 0) << "still at the maximum: no countdown";
     Lives(0, kNow + 9000);
     lm().CutLove();
-    EXPECT_EQ(Count(), -1) << "stored even below zero";
+    EXPECT_EQ(Count(), 0) << "never below zero";
+    EXPECT_EQ(Full(), kNow + 9000) << "and no refill is added for a life not taken";
 }
 
 TEST_F(LivesTest, GivingLivesBackHasNoUpperBound) {
