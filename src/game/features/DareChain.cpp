@@ -7,8 +7,8 @@
 #include "engine/core/Rng.h"
 #include "game/data/DataManager.h"
 #include "game/data/LevelManager.h"
+#include "game/play/LevelEntry.h"
 #include "game/profile/ChinaPay.h"
-#include "game/profile/Lives.h"
 #include "game/profile/PayManager.h"
 #include "game/profile/TestScript.h"
 #include "game/ui/InitGame.h"
@@ -62,10 +62,6 @@ std::string DareChain::PlaysLeftText() {
     return std::to_string(PlaysLeft()) + "/" + std::to_string(kDailyChains);
 }
 
-int DareChain::LivesNeeded() {
-    return kChainLength * DM().iLoveUse;
-}
-
 std::vector<int> DareChain::Draw() {
     std::vector<int> levels;
     eng::Rng& rng = eng::Random::Game();
@@ -80,10 +76,7 @@ DareChain::Outcome DareChain::Begin() {
     if (!Exists()) return Outcome::Unavailable;
     const int count = TodayCount();
     if (count >= kDailyChains) return Outcome::DayUsed;
-    if (TestScript::Instance().IsOpen()) {
-        Lives::CalcTime(DM().iLoveMaxAll);
-        if (Lives::Available() < LivesNeeded()) return Outcome::NoLives;
-    }
+    if (!LevelEntry::CanStart()) return Outcome::NoLives;
     const bool paid = count >= 1;
     if (paid && DM().GetUserDataI("DB_GOLD") < kPrice) return Outcome::NoDiamonds;
 

@@ -38,17 +38,16 @@ public:
     static int PlaysLeft();
     // "2/2", "1/2", "0/2".
     static std::string PlaysLeftText();
-    // Lives a chain needs at its start: one per level.
-    static int LivesNeeded();
 
     enum class Outcome {
         Started,      // drawn, counted, paid when due; iNowSelectLevelIndex is the first level
         Unavailable,  // no challenge mode in this edition
         DayUsed,      // two chains started today
-        NoLives,      // fewer lives than the chain needs (nothing spent or counted)
+        NoLives,      // no life for the first level (nothing spent or counted)
         NoDiamonds,   // a paid start with 49 diamonds or fewer (nothing spent or counted)
     };
-    // Starts a chain: the checks above in this order, then in one profile operation the price
+    // Starts a chain: the checks above in this order (the life is the ordinary level-start
+    // check; every level of the chain takes one as any level does), then in one profile operation the price
     // (not for the day's first chain), today's count and the chain's number; then the draw,
     // which resets the carried shots and score and selects the first level. The caller then
     // goes to that level (LevelEntry::Start).

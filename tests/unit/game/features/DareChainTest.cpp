@@ -103,22 +103,26 @@ TEST_P(DareChainRefused, LeavesTheProfileAsItWas) {
 INSTANTIATE_TEST_SUITE_P(Starts, DareChainRefused,
                          ::testing::Values(RefusedCase{"SecondWith49Diamonds", 1, 49, 5, Outcome::NoDiamonds},
                                            RefusedCase{"ThirdOfTheDay", 2, 1000, 5, Outcome::DayUsed},
-                                           RefusedCase{"ThreeLivesForFourLevels", 0, 0, 3, Outcome::NoLives},
                                            RefusedCase{"NoLifeAtAll", 0, 0, 0, Outcome::NoLives},
-                                           RefusedCase{"NoLivesBeforeThePrice", 1, 49, 3, Outcome::NoLives}),
+                                           RefusedCase{"NoLifeBeforeThePrice", 1, 49, 0, Outcome::NoLives}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(DareChainTest, InfiniteLivesStandForTheLivesAChainNeeds) {
+TEST_F(DareChainTest, AChainStartsAsAnyLevelDoesWithOneLifeOrInfiniteLives) {
+    Lives(1);
+    EXPECT_EQ(Start(), Outcome::Started) << "one life for the first level, as for any level";
     Lives(0);
+    Set("DB_GOLD", 50);
     ChinaPay::addRewardAll(ChinaPay::kInfiniteHalfHours, 1);
-    EXPECT_EQ(Start(), Outcome::Started);
+    EXPECT_EQ(Start(), Outcome::Started) << "infinite lives";
 }
 
 TEST_F(DareChainTest, TheModeExistsOnlyOutsideTheDomesticEdition) {
     for (Edition::Kind kind : Edition::kKinds) {
         Edition::Apply(kind);
         EXPECT_EQ(DareChain::Exists(), kind == Edition::Kind::Global) << Edition::Name(kind);
-        if (kind != Edition::Kind::Global) EXPECT_EQ(Start(), Outcome::Unavailable) << Edition::Name(kind);
+        if (kind != Edition::Kind::Global) {
+            EXPECT_EQ(Start(), Outcome::Unavailable) << Edition::Name(kind);
+        }
     }
     Edition::Apply(Edition::Kind::Global);
     dm().bGooglePay = false;
