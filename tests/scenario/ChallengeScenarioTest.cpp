@@ -204,20 +204,20 @@ TEST_F(ChallengeScenario, AChainFromTheMapToItsRewardThenAPaidOneAndTheDayIsUsed
     EXPECT_EQ(TextOf(won, "Panel/EnterBtn/LoseUILevelRestartText"), "Try Again");
     EXPECT_TRUE(Shown(won, "Panel/EnterBtn/BuyImg")) << "the next chain's price";
     ASSERT_TRUE(RunUntil([&] { return TopScreen() == "RewardDisplay"; }, 2)) << "the reward is shown";
+    Seconds(10);
+    ASSERT_TRUE(DareWinUI::action) << "the won window waits for the player";
     Key(eng::Key::Escape);
+    ASSERT_TRUE(DareWinUI::action) << "closing the reward display leaves the won window";
 
     // Play again with 15 diamonds: the shop, and the start window after it; nothing spent.
     TapNode(won->Find("Panel/EnterBtn"));
     EXPECT_EQ(I(TodayKey()), 1);
     EXPECT_EQ(I("DB_GOLD"), 15);
     EXPECT_FALSE(DareWinUI::action) << "the won window gave way to the shop";
-    EXPECT_TRUE(UIManager::Instance().IsOpen(EnumUIType::ChinaShopUI) ||
-                UIManager::Instance().IsOpen(EnumUIType::BuyGoldUI))
-        << TopScreen();
+    EXPECT_TRUE(UIManager::Instance().IsOpen(EnumUIType::BuyGoldUI)) << TopScreen();
     // Diamonds bought in the shop; when it closes, the start window is back with its price.
     Set("DB_GOLD", 65);
-    for (EnumUIType shop : {EnumUIType::ChinaShopUI, EnumUIType::BuyGoldUI})
-        if (UIManager::Instance().IsOpen(shop)) UIManager::Instance().CloseUI(shop);
+    UIManager::Instance().CloseUI(EnumUIType::BuyGoldUI);
     Seconds(0.5);
     ASSERT_NE(DareUI::action, nullptr) << TopScreen();
     start = DareUI::action->node();

@@ -4,7 +4,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
-#include "engine/core/Resources.h"
 #include "engine/core/Template.h"
 #include "engine/core/Text.h"
 #include "engine/core/Tween.h"
@@ -19,10 +18,8 @@
 #include "game/play/PlayPanel.h"
 #include "game/play/PlaySkillSelect.h"
 #include "game/profile/TestScript.h"
-#include "game/ui/InitGame.h"
 #include "game/ui/PanelBind.h"
 #include "game/ui/UIManager.h"
-#include "game/ui/UIPathDefines.h"
 
 namespace hexpop {
 
@@ -130,19 +127,7 @@ void DareUI::Press(eng::Node* button) {
 }
 
 void DareUI::OpenShopThenStart() {
-    UIManager& windows = UIManager::Instance();
-    const bool goldShop =
-        InitGame::bChinaVersion ||
-        eng::Resources::Resolve(UIPathDefines::GetPrefabPathByType(EnumUIType::BuyGoldUI), {".json"})
-            .has_value();
-    if (goldShop) {
-        windows.OpenUI({EnumUIType::BuyGoldUI, EnumUIType::DareUI});
-        return;
-    }
-    DataManager& dm = DataManager::Instance();
-    dm.ChinaShopOpenZuanshi = true;
-    dm.ChinaShopOpendaoju = false;
-    windows.OpenUI({EnumUIType::ChinaShopUI, EnumUIType::DareUI});
+    UIManager::Instance().OpenUI(std::vector<EnumUIType>{EnumUIType::BuyGoldUI, EnumUIType::DareUI});
 }
 
 DareChain::Outcome DareUI::StartChain() {

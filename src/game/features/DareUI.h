@@ -38,8 +38,7 @@ public:
     void ClickStart();
     void _CloseDareUI();
 
-    // The diamond shop now and the start window again when it closes: the edition's gold shop
-    // window, or the shop window on its diamonds where that window is not built.
+    // The diamond shop now and the start window again when it closes (the edition's shop window).
     static void OpenShopThenStart();
     // DareChain::Begin, then the chain's first level when it started.
     static DareChain::Outcome StartChain();
