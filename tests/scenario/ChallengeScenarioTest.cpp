@@ -31,7 +31,7 @@
 #include "game/ui/Edition.h"
 #include "game/ui/RewardDisplay.h"
 #include "game/ui/UIManager.h"
-#include "game/ui/Util.h"
+#include "game/core/Util.h"
 #include "scenario/GameFromBoot.h"
 
 namespace hexpop::test {

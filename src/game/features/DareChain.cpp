@@ -11,8 +11,8 @@
 #include "game/profile/ChinaPay.h"
 #include "game/profile/PayManager.h"
 #include "game/profile/TestScript.h"
-#include "game/ui/InitGame.h"
-#include "game/ui/Util.h"
+#include "game/core/InitGame.h"
+#include "game/core/Util.h"
 
 #if defined(__APPLE__)
 #include <TargetConditionals.h>

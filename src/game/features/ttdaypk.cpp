@@ -5,10 +5,10 @@
 #include "game/data/DataManager.h"
 #include "game/features/DareChain.h"
 #include "game/features/HuaMapButton.h"
-#include "game/ui/InitGame.h"
+#include "game/core/InitGame.h"
 #include "game/ui/PanelBind.h"
 #include "game/ui/UIManager.h"
-#include "game/ui/Util.h"
+#include "game/core/Util.h"
 
 namespace hexpop {
 

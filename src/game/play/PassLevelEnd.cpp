@@ -102,7 +102,7 @@ eng::Task PassLevel::IECheckWin() {
         dm.iDareBushu = lm.iBubbleCount;
         dm.iDareScore = lm.iNowScore;
         // The won window belongs to a drawn chain won to its end; a challenge level won outside
-        // a chain (a development start) or past its list goes back to the list.
+        // a chain (a development start) or past its list goes back to the map.
         if (lm.dareIndex >= DareChain::kChainLength && DareChain::Won()) {
             UIManager::Instance().OpenUI(EnumUIType::DareWinUI);
             co_return;
@@ -111,7 +111,7 @@ eng::Task PassLevel::IECheckWin() {
             lm.dareIndex >= DareChain::kChainLength) {
             eng::Log::Debug("PassLevel: challenge level " + std::to_string(level) +
                             " won outside a chain (step " + std::to_string(lm.dareIndex) + " of " +
-                            std::to_string(lm.dareLevels.size()) + " levels): back to the list");
+                            std::to_string(lm.dareLevels.size()) + " levels): back to the map");
             LevelEntry::Home();
             co_return;
         }
