@@ -3,6 +3,7 @@
 #include "engine/core/Image.h"
 #include "engine/core/Node.h"
 #include "engine/core/Text.h"
+#include "game/core/InitGame.h"
 #include "game/data/BaseUIAnimation.h"
 #include "game/features/SignDay.h"
 #include "game/features/SignInMap.h"
@@ -94,6 +95,7 @@ void GGqiandaoUI::Show() {
 }
 
 void GGqiandaoUI::ClickQiandaoGG(int day) {
+    if (InitGame::sNetTime.empty()) return SignInMap::OfflineNotice();
     const RewardList credited = WeeklySignIn::Claim(day);
     if (credited.empty()) return;
     if (eng::Node* d = Day(day))

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Template.h"
+#include "engine/core/Tween.h"
 #include "game/data/BaseUIAnimation.h"
 #include "game/data/DataManager.h"
 #include "game/data/LevelManager.h"
@@ -104,7 +105,10 @@ void Qiandao7Panel::OnExit() {
         return;
     dm.SaveUserDate("DB_qiandaoone", 1);
     LevelManager::Instance().iNowSelectLevelIndex = kNextLevel;
-    if (UI::Instance().GetPanelCount() == 0) WindowFollowUps::OpenLevelWindow();
+    // Once this panel has left the screen (the map opens no window over a screen still up).
+    eng::DelayedCall(0.0f, [] {
+        if (UI::Instance().GetPanelCount() == 0) WindowFollowUps::OpenLevelWindow();
+    });
 }
 
 }  // namespace hexpop

@@ -8,6 +8,7 @@
 #include "game/features/Qiandao7.h"
 #include "game/features/Sign7Gift.h"
 #include "game/features/WeeklySignIn.h"
+#include "game/ui/ScreenToast.h"
 #include "game/ui/UI.h"
 #include "game/ui/UIManager.h"
 
@@ -63,12 +64,19 @@ void SignInMap::ClickQiandao31() {
 }
 
 void SignInMap::ClickSign31() {
-    if (!Walking() && Util::CheckOnline()) UI::Instance().OpenPanel(UIPanelType::SignRewardUI);
+    if (Walking()) return;
+    if (!Util::CheckOnline()) return OfflineNotice();
+    UI::Instance().OpenPanel(UIPanelType::SignRewardUI);
 }
 
 void SignInMap::ClickSign7() {
-    if (!Walking() && Util::CheckOnline() && !InitGame::bHideSign7Task)
-        UI::Instance().OpenPanel(UIPanelType::SignReward7UI);
+    if (Walking() || InitGame::bHideSign7Task) return;
+    if (!Util::CheckOnline()) return OfflineNotice();
+    UI::Instance().OpenPanel(UIPanelType::SignReward7UI);
+}
+
+void SignInMap::OfflineNotice() {
+    ScreenToast::Show(kOfflineKey);
 }
 
 void SignInMap::ClickSigninUI() {

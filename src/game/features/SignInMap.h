@@ -45,6 +45,10 @@ public:
     static void ClickSigninUI();
     static void ClickGoogleSigninUI();
 
+    // A sign-in that needs the network was asked for offline: a short notice says so.
+    static constexpr const char* kOfflineKey = "SignInOffline";
+    static void OfflineNotice();
+
     // After a claim or a close: the map shows the profile again.
     static void Changed();
 };

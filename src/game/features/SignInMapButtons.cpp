@@ -5,7 +5,6 @@
 #include "game/core/InitGame.h"
 #include "game/data/DataManager.h"
 #include "game/features/SignInMap.h"
-#include "game/profile/PayManager.h"
 #include "game/ui/PanelBind.h"
 
 namespace hexpop {
@@ -46,7 +45,6 @@ void SignInMapButtons::Start() {
         if (instance) instance->Refresh();
     };
     Refresh();
-    PayManager::CheckOpenSign();
 }
 
 void SignInMapButtons::OnDestroy() {

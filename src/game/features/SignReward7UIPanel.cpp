@@ -217,7 +217,7 @@ void SignReward7UIPanel::sign7(int d) {
     if (SignDay::Sign7ClaimedToday() || c > kDays) return;
     if (closeButton_) closeButton_->SetActive(true);
     ShowPreview(c);
-    if (!Util::CheckOnline()) return;
+    if (!Util::CheckOnline()) return SignInMap::OfflineNotice();
     const RewardList credited = Sign7Gift::Claim();
     if (credited.empty()) return;
     BaseUIAnimation::ShowProp(credited);

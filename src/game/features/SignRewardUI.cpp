@@ -3,6 +3,7 @@
 #include "engine/core/Node.h"
 #include "game/core/Util.h"
 #include "game/features/SignBoard31.h"
+#include "game/features/SignInMap.h"
 #include "game/features/SignRewardBoard.h"
 #include "game/ui/PanelBind.h"
 
@@ -33,7 +34,7 @@ void SignRewardUI::OnStart() {
     if (!board_) return;
     board_->bWindow = true;
     board_->Close = [this] { CloseUI(); };
-    if (!Util::CheckOnline()) return;
+    if (!Util::CheckOnline()) return SignInMap::OfflineNotice();
     board_->Build();
     if (close && !SignBoard31::ClaimedToday()) close->SetActive(false);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Node.h"
 #include "game/core/Util.h"
+#include "game/features/SignInMap.h"
 #include "game/features/SignRewardBoard.h"
 #include "game/ui/PanelBind.h"
 #include "game/ui/UI.h"
@@ -27,6 +28,7 @@ void SignRewardUIPanel::Start() {
     const PanelBind b(node(), kOwner);
     b.Button("btnClose", [this] { OnCloseButton(); });
     if (!Util::CheckOnline()) {
+        SignInMap::OfflineNotice();
         OnCloseButton();
         return;
     }

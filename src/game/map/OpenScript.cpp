@@ -3,7 +3,9 @@
 #include "engine/core/Button.h"
 #include "engine/core/Node.h"
 #include "game/core/InitGame.h"
+#include "game/core/Util.h"
 #include "game/data/DataManager.h"
+#include "game/features/SignInMap.h"
 #include "game/map/MapUI.h"
 #include "game/ui/Leftdown.h"
 #include "game/ui/UI.h"
@@ -24,12 +26,14 @@ void OpenScript::Start() {
 
 void OpenScript::ClickSign31() {
     if (!MapUI::HudTaps() || !Leftdown::Built(UIPanelType::SignRewardUI)) return;
+    if (!Util::CheckOnline()) return SignInMap::OfflineNotice();
     MapUI::CloseSideMenus();
     UI::Instance().OpenPanel(UIPanelType::SignRewardUI);
 }
 
 void OpenScript::ClickSign7() {
     if (!MapUI::HudTaps() || InitGame::bHideSign7Task || !Leftdown::Built(UIPanelType::SignReward7UI)) return;
+    if (!Util::CheckOnline()) return SignInMap::OfflineNotice();
     MapUI::CloseSideMenus();
     UI::Instance().OpenPanel(UIPanelType::SignReward7UI);
 }
