@@ -378,18 +378,21 @@ def sparks():
     return s
 
 
-def eater():
+def gems():
     s = scene()
-    rows(s, ['22334412', '31.2531', '12431'])
-    x, y = cell(1, 2)
-    embed(s, bubbles.touch_pop(True), x, y, 2 * R + 6)
-    lx, ly = cell(2, 2)
-    s.add(circle(lx, ly, R, fill='none', stroke='#ffffff', stroke_width=3, stroke_dasharray='5 4'))
-    arrow(s, [(lx + 40, 280), (lx + 30, 240), (lx + 8, ly + 34)])
-    for k in range(3):
-        s.add(path('M%s,%s q8,-8 16,0' % (f(x + 30 + k * 6), f(y - 30 - k * 10)), fill='none', stroke=INK,
-                   stroke_width=3, stroke_linecap='round'))
-    burst(s, x - 34, y - 20, 12)
+    rows(s, ['22334412', '31..531', '12..1'])
+    for (r, c), key in (((1, 2), 'F'), ((1, 3), 'H'), ((2, 2), 'K'), ((2, 3), 'F')):
+        x, y = cell(r, c)
+        embed(s, bubbles.gem(key), x, y, 2 * R)
+    hx, hy = cell(0, 2)
+    pop(s, hx, hy)
+    hx2, hy2 = cell(0, 3)
+    pop(s, hx2, hy2)
+    for (r, c) in ((2, 2), (2, 3)):
+        x, y = cell(r, c)
+        s.add(path('M%s,%s V%s' % (f(x), f(y + 34), f(y + 74)), stroke='#6a7aa0', stroke_width=3,
+                   stroke_dasharray='5 5', stroke_linecap='round'))
+    arrow(s, [(hx + 70, 280), (hx + 60, 200), (hx + 8, hy + 34)], col='#ffe14a')
     return s
 
 
@@ -496,11 +499,11 @@ LESSONS = [  # TutImgArray index: painter, what it teaches
     (energy, 'energy orbs charge the barrels from the start (barrel charge booster)'),
     (ice_block, 'ice blocks are smashed by shots'),
     (doors, 'level 126: doors open and shut after every shot; match while open'),
-    (sparks, 'level 151: a popped bubble\'s spark flies off and clears a cloud or a lock'),
-    (spider, 'level 301: spiders spin webs over bubbles'),
-    (dye, 'level 451: the dye ball paints its neighbours in the shot\'s colour'),
-    (fill_bubble, 'level 501: a fill bubble sends energy to the barrel it shows'),
-    (eater, 'level 551: the hungry bubble pops when a shot lands beside it and eats the shot'),
+    (sparks, 'level 501: a popped bubble\'s spark (a dot) flies off and clears a cloud or a lock'),
+    (spider, 'level 151: spiders spin webs over bubbles'),
+    (dye, 'level 301: the dye ball paints its neighbours in the shot\'s colour'),
+    (fill_bubble, 'level 451: a fill bubble sends energy to the barrel it shows'),
+    (gems, 'level 551: gem blocks never match; they fall with what holds them or go in a blast'),
     (boss_icon, 'the snail boss (icon of the small guide on the first boss level)'),
 ]
 

@@ -118,5 +118,35 @@ TEST_F(ShippedGuide, TablesReadWithoutFaults) {
     EXPECT_FALSE(s.HasScript(2));
 }
 
+// The one-page lessons of the later maps teach what their level brings first: the lesson's text
+// and picture, and a bubble or overlay of that kind on the level's board.
+TEST_F(ShippedGuide, EachLaterLessonTeachesWhatItsLevelBrings) {
+    DataManager::Instance().LocalStaticLoadData();
+    std::vector<std::string> faults;
+    const GuideScript s = GuideBook::Read(faults);
+    struct Lesson {
+        int level;
+        const char* text;
+        int picture;
+        const char* kind;  // a key the level's document places
+    };
+    for (const Lesson& l : {Lesson{126, "GuideTip27", 18, "\"Men\""}, Lesson{151, "GuideTip29", 20, "\"GR\""},
+                            Lesson{301, "GuideTip30", 21, "\"Dye\""}, Lesson{451, "GuideTip31", 22, "\"Fill\""},
+                            Lesson{501, "GuideTip28", 19, "\"YunDian\""}, Lesson{551, "GuideTip32", 23, "\"H\""}}) {
+        const std::vector<GuideAction>* step = s.Step(l.level, 1);
+        ASSERT_NE(step, nullptr) << l.level;
+        bool big = false;
+        for (const GuideAction& a : *step)
+            if (a.op == GuideAction::Op::Big) {
+                big = true;
+                EXPECT_EQ(a.key, l.text) << l.level;
+                EXPECT_EQ(a.number, l.picture) << l.level;
+            }
+        EXPECT_TRUE(big) << l.level;
+        const std::string doc = eng::Resources::LoadText("Data/level/Level_" + std::to_string(l.level) + "_1");
+        EXPECT_NE(doc.find(l.kind), std::string::npos) << "level " << l.level << " has no " << l.kind;
+    }
+}
+
 }  // namespace
 }  // namespace hexpop::test
