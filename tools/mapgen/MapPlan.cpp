@@ -39,7 +39,7 @@ std::vector<double> DryArcs(const Route& route, const WaterShapes& water, double
 void PlaceButtons(const MapSpec& spec, int levels, const std::string& file, const Route& route,
                   const WaterShapes& water, MapPlan& plan) {
     const double s0 = route.ArcWhereY(plan.height - MapLayout::kPictureEndSpace, false);
-    const double s1 = route.ArcWhereY(MapLayout::kPictureEndSpace, true);
+    const double s1 = route.ArcWhereY(MapLayout::kPictureTopSpace, true);
     const std::string name = "map " + std::to_string(spec.number);
     const std::vector<double> dry = DryArcs(route, water, s0, s1);
     if (dry.size() < 2) Fail(file, spec.routeLine, name + ": the route runs in water");

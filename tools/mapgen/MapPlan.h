@@ -37,7 +37,7 @@ MapPlan PlanMap(const MapSpec& spec, int levels, const std::string& file);
 constexpr double kPathHalfWidth = 30;
 constexpr double kButtonClearance = 62;     // decorations stay this far from a button
 constexpr double kPathClearance = 44;       // and this far from the path's middle
-constexpr double kMinButtonSpacing = 180;   // along the route
+constexpr double kMinButtonSpacing = 165;   // along the route
 constexpr double kButtonRadius = 42;        // the dots lie between the buttons' edges
 constexpr double kMinButtonDistance = 130;  // between any two buttons
 constexpr double kEdgeMargin = 64;          // buttons stay this far inside the picture

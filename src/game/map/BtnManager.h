@@ -4,14 +4,11 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Node.h"
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"
 #include "game/map/MapLayout.h"
 #include "game/map/MapTables.h"
-
-namespace eng {
-class Node;
-}
 
 namespace hexpop {
 

@@ -32,6 +32,10 @@ public:
     static constexpr int kPictureEndSpace = 300;         // px
     static constexpr int kPicturePixelsPerButton = 100;  // px
     static constexpr int kPictureMinHeight = 1680;       // px
+    // The buttons stand between the rows kPictureEndSpace above the picture's bottom and
+    // kPictureTopSpace below its top: scrolled to the top, the top button sits clear of the
+    // map header and the counters above it.
+    static constexpr int kPictureTopSpace = 440;  // px
     static constexpr int PictureHeight(int buttons) {
         const int h = 2 * kPictureEndSpace + (buttons - 1) * kPicturePixelsPerButton;
         return h < kPictureMinHeight ? kPictureMinHeight : h;

@@ -59,13 +59,17 @@ eng::Task MapManagerUI::IEZoomIn() {
     // Towards the marker's button at the most zoom, or the shown map's first button when the
     // marker is elsewhere.
     OldPos = CentreOn(BtnManager::instance ? BtnManager::instance->ZoomTarget() : eng::Vec3{}, NowMapSaleMax);
+    // Each step covers its share of what is left, so the last one arrives at the button at the
+    // most zoom (a fixed 1/30 of the rest would stop two thirds of the way, the marker's
+    // button often under the header).
     for (int step = 0; step < kZoomSteps; ++step) {
         co_await eng::Wait(kZoomStepSeconds);
+        const float share = 1.0f / static_cast<float>(kZoomSteps - step);
         eng::Vec3 at = node()->localPosition();
-        at.x += (OldPos.x - at.x) / kZoomSteps;
-        at.y += (OldPos.y - at.y) / kZoomSteps;
+        at.x += (OldPos.x - at.x) * share;
+        at.y += (OldPos.y - at.y) * share;
         const float s = scale();
-        if (s < NowMapSaleMax) SetScale(s + (NowMapSaleMax - s) / kZoomSteps);
+        if (s < NowMapSaleMax) SetScale(s + (NowMapSaleMax - s) * share);
         node()->SetLocalPosition(Clamp(at, scale()));
     }
     zooming_ = false;

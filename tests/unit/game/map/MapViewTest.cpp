@@ -2,6 +2,7 @@
 // arrows, taps, drags, the wheel and the double tap.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Button.h"
@@ -73,6 +74,32 @@ TEST_F(MapView, ButtonsShowStarsLocksDotsAndTheMarker) {
                     Button(3)->node()->localPosition().y + BtnManager::kGirlLift);
     EXPECT_FLOAT_EQ(View().scale(), View().NowMapSaleMax) << "the usual view is the closest";
 }
+
+// The run's first display ends zoomed in on the marker's button, clear of the map header, also
+// when it is the top button of its map.
+class OpeningView : public MapFixture, public ::testing::WithParamInterface<int> {};
+
+TEST_P(OpeningView, EndsOnTheMarkersButtonBelowTheHeader) {
+    const int passed = GetParam();
+    Passed(passed);
+    lm().bFirstInMap = true;
+    dm().iFirstLoginGameLoadCloud = 0;
+    Load();
+    ASSERT_TRUE(RunUntil([&] { return !View().clearing(); }, 5));
+    const int level = std::min(passed + 1, LevelManager::iMaxLevelID);
+    LevelBtnScript* b = Button(level);
+    ASSERT_NE(b, nullptr);
+    EXPECT_FLOAT_EQ(View().scale(), View().NowMapSaleMax);
+    const eng::Node* header = At("Canvas/Header");
+    const float headerBottom = header->position().y - header->size().y / 2;
+    const float y = b->node()->position().y;
+    const float radius = b->node()->size().y / 2 * b->node()->localScale().y * View().scale();
+    EXPECT_GT(radius, 20);
+    EXPECT_LT(y + radius, headerBottom) << "level " << level << " under the header";
+    EXPECT_GT(y - radius, -eng::Canvas::kReferenceHeight / 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Markers, OpeningView, ::testing::Values(0, 5, 9, 19, 349, 599, 600));
 
 TEST_F(MapView, ThreeDigitLevelsTakeTheSmallerFont) {
     Passed(99);
