@@ -34,16 +34,20 @@ void LevelRewardUI::CloseReward() {
     collected_ = true;
     DataManager& dm = DataManager::Instance();
     const int level = dm.iLevelRewardLevelID, code = dm.iLevelRewardID, amount = dm.iLevelRewardCount;
+    if (Collect(level, code, amount)) BaseUIAnimation::ShowProp_2(code, amount);
+    if (BtnManager* buttons = BtnManager::instance) buttons->ResNowBtnReward();
+    CloseUI();
+}
+
+bool LevelRewardUI::Collect(int level, int code, int amount) {
+    DataManager& dm = DataManager::Instance();
     // The credit and the mark land together; a reward marked already credits nothing.
-    const bool credited = TestScript::Operation([&] {
+    return TestScript::Operation([&] {
         if (dm.GetUserDataI(Key(level)) != 0) return false;
         dm.SaveUserDate(Key(level), 1);
         ChinaPay::addRewardAll(code, amount, false);
         return true;
     });
-    if (credited) BaseUIAnimation::ShowProp_2(code, amount);
-    if (BtnManager* buttons = BtnManager::instance) buttons->ResNowBtnReward();
-    CloseUI();
 }
 
 }  // namespace hexpop

@@ -18,6 +18,9 @@ public:
     void CloseReward();
     // The profile key of a level's reward: 1 once it was collected.
     static std::string Key(int level);
+    // Marks the reward of `level` collected and credits `code` x `amount`, in one profile
+    // operation; a reward marked already credits nothing. Whether it credited.
+    static bool Collect(int level, int code, int amount);
 
 private:
     bool collected_ = false;

@@ -74,20 +74,24 @@ void MapRewardPanelSon::ClickReward() {
     dm.bclicktow = true;
     if (!bReward) return;
     bReward = false;
-    const std::string key = Key(TempiMap, TempiIndex);
-    // The mark and the credit land together or not at all, and a tier marked already (by a
-    // tap that got in first, or before a restart) credits nothing.
-    const bool credited = TestScript::Operation([&] {
-        if (dm.GetUserDataI(key) == 1) return false;
-        dm.SaveUserDate(key, 1);
-        ChinaPay::addRewardAll(RType1, RCount1, false);
-        if (dm.GetUserDataI("DB_First_Reward") == 0) dm.SaveUserDate("DB_First_Reward", 1);
-        return true;
-    });
-    if (credited) BaseUIAnimation::ShowProp_2(RType1, RCount1);
+    if (Collect(TempiMap, TempiIndex, RType1, RCount1)) BaseUIAnimation::ShowProp_2(RType1, RCount1);
     if (eng::Node* p = pass_.get()) p->SetActive(true);
     if (eng::Button* b = button_.get()) b->node()->SetActive(false);
     if (MapUI* map = MapUI::instance) map->MapRewardHondianRes(map->iMapIndex);
+}
+
+bool MapRewardPanelSon::Collect(int iMapID, int iIndex, int code, int amount) {
+    DataManager& dm = DataManager::Instance();
+    const std::string key = Key(iMapID, iIndex);
+    // The mark and the credit land together or not at all, and a tier marked already (by a tap
+    // that got in first, or before a restart) credits nothing.
+    return TestScript::Operation([&] {
+        if (dm.GetUserDataI(key) == 1) return false;
+        dm.SaveUserDate(key, 1);
+        ChinaPay::addRewardAll(code, amount, false);
+        if (dm.GetUserDataI("DB_First_Reward") == 0) dm.SaveUserDate("DB_First_Reward", 1);
+        return true;
+    });
 }
 
 }  // namespace hexpop

@@ -31,6 +31,9 @@ public:
     void ClickReward();
     // The profile key of a tier: 1 once it was collected.
     static std::string Key(int iMapID, int iIndex);
+    // Marks tier iIndex of map iMapID collected and credits `code` x `amount`, in one profile
+    // operation; a tier marked already credits nothing. Whether it credited.
+    static bool Collect(int iMapID, int iIndex, int code, int amount);
 
 private:
     eng::Ref<eng::Text> starText_, countText_;

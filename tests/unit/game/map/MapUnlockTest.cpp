@@ -101,6 +101,22 @@ TEST_F(MapUnlock, AWinOfALevelPassedBeforeOpensTheNextLevel) {
     EXPECT_FALSE(dm().bGrilMoveing);
 }
 
+// The 7-day gift that comes after level 1 instead of level 2's window leads to that window when
+// it closes.
+TEST_F(MapUnlock, TheGiftAfterLevelOneLeadsToLevelTwosWindow) {
+    InitGame::bChinaVersion = true;
+    InitGame::bEnios = false;
+    dm().bisTestPack = true;  // online
+    FirstWinOf(1);
+    Load();
+    ASSERT_TRUE(RunUntil([&] { return Top() == UIPanelType::SignReward7UI; }, 5));
+    EXPECT_TRUE(dm().Openplay1);
+    UI::Instance().ClosePanel(false);
+    ASSERT_TRUE(RunUntil([&] { return Top() == UIPanelType::Play; }, 2));
+    EXPECT_EQ(lm().iNowSelectLevelIndex, 2);
+    EXPECT_FALSE(dm().Openplay1);
+}
+
 // What follows an unlock instead of the level window, by the level unlocked and the edition.
 struct StepCase {
     const char* name;

@@ -41,6 +41,45 @@ TEST_F(MapView, EveryComponentShowsTheSameMap) {
     EXPECT_FALSE(lm().bRstart6) << "the markers a component reads are used up";
 }
 
+// The scene entered every way the game enters it, 30 levels passed (map 2 current): each
+// component shows the map the entry asks for (a quit shows the map of the level left).
+struct EntryCase {
+    const char* name;
+    bool startUp;
+    int played;
+    bool lost, quit;
+    int expected;
+};
+
+class MapEntryScene : public MapFixture, public ::testing::WithParamInterface<EntryCase> {};
+
+TEST_P(MapEntryScene, EveryComponentShowsTheEntrysMap) {
+    const EntryCase& c = GetParam();
+    Passed(30);
+    if (c.startUp) {
+        lm().bFirstInMap = true;
+    } else {
+        BackFrom(c.played);
+        lm().bLoseGame = c.lost;
+        lm().bExit = lm().bRstart2 = lm().bRstart3 = lm().bRstart4 = lm().bRstart5 = lm().bRstart6 = c.quit;
+    }
+    Load();
+    Seconds(0.5);
+    EXPECT_EQ(MapUI::instance->iMapIndex, c.expected);
+    EXPECT_EQ(View().iMapIndex, c.expected);
+    EXPECT_EQ(Buttons().iMapIndex, c.expected);
+    EXPECT_EQ(Map1::instance->shownPath(), MapLayout::BackgroundPath(c.expected));
+    EXPECT_NE(Button(MapLayout::LevelsBefore(c.expected) + 1), nullptr) << "an open map shows its buttons";
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, MapEntryScene,
+                         ::testing::Values(EntryCase{"StartUp", true, 0, false, false, 2},
+                                           EntryCase{"AWinOfAMapsLastLevel", false, 20, false, false, 2},
+                                           EntryCase{"ALossOfAMapsLastLevel", false, 20, true, false, 1},
+                                           EntryCase{"AQuitOfAMapsFirstLevel", false, 21, false, true, 2},
+                                           EntryCase{"AChallengeLevel", false, 10004, false, false, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(MapView, ButtonsShowStarsLocksDotsAndTheMarker) {
     Passed(2, 3);
     dm().SaveUserDate("DB_LevelStar_1", 1);
@@ -65,8 +104,11 @@ TEST_F(MapView, ButtonsShowStarsLocksDotsAndTheMarker) {
         EXPECT_EQ(b->node()->GetComponent<eng::Image>()->sprite()->path(),
                   e.open ? LevelBtnScript::kOpenSprite : LevelBtnScript::kLockedSprite);
         // The dots towards the next button are lit once the level is passed.
-        for (const auto& dot : Buttons().LBtnObjMin[e.level - 1])
-            if (dot) EXPECT_EQ(dot->passed(), e.stars > 0);
+        for (const auto& dot : Buttons().LBtnObjMin[e.level - 1]) {
+            if (dot) {
+                EXPECT_EQ(dot->passed(), e.stars > 0);
+            }
+        }
     }
     ASSERT_NE(Buttons().Girl(), nullptr);
     EXPECT_FLOAT_EQ(Buttons().Girl()->localPosition().x, Button(3)->node()->localPosition().x);
