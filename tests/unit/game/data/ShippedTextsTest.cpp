@@ -187,6 +187,46 @@ TEST_F(ShippedTexts, TemplatesHoldNoWordsAndNameOnlyKeysWithBothLanguages) {
     for (const Use& u : keys) ExpectKey(u);
 }
 
+// The banner badges are drawn without their words: every template that shows one puts its word
+// on it as a label (a badge without one reads as an empty button).
+TEST_F(ShippedTexts, WordlessBadgesCarryTheirWordAsALabel) {
+    const std::set<std::string> badges = {"Img/gameui/ready", "Img/gameui/go"};
+    auto hasLabel = [](const nlohmann::json& node) {
+        std::vector<const nlohmann::json*> todo = {&node};
+        while (!todo.empty()) {
+            const nlohmann::json& j = *todo.back();
+            todo.pop_back();
+            if (j.is_object() && j.value("type", "") == "LanguageLabel") return true;
+            if (j.is_structured())
+                for (const auto& child : j) todo.push_back(&child);
+        }
+        return false;
+    };
+    int shown = 0;
+    for (const fs::path& file : Files(SourceDir() / "content", {".json"})) {
+        const auto doc = nlohmann::json::parse(ReadAll(file), nullptr, false);
+        if (doc.is_discarded()) continue;
+        const std::string where = fs::relative(file, SourceDir()).string();
+        std::vector<const nlohmann::json*> todo = {&doc};
+        while (!todo.empty()) {
+            const nlohmann::json& j = *todo.back();
+            todo.pop_back();
+            if (j.is_object() && j.contains("components") && j["components"].is_array())
+                for (const auto& c : j["components"])
+                    if (c.is_object() && c.value("type", "") == "Image" &&
+                        badges.count(c.value("sprite", ""))) {
+                        ++shown;
+                        EXPECT_TRUE(j.contains("children") && hasLabel(j["children"]))
+                            << where << ": node \"" << j.value("name", "") << "\" shows "
+                            << c.value("sprite", "") << " without a LanguageLabel on it";
+                    }
+            if (j.is_structured())
+                for (const auto& child : j) todo.push_back(&child);
+        }
+    }
+    EXPECT_GE(shown, 2) << "the start banner and the no-more-moves notice show the ready badge";
+}
+
 // The game's code: what it puts on a label directly holds no words, and every key it names
 // literally (SetLanguageFont, GetLanguage, LanguageText, PanelBind::Label) has both languages.
 TEST_F(ShippedTexts, CodeShowsNoWordsAndNamesOnlyKeysWithBothLanguages) {
