@@ -240,14 +240,22 @@ INSTANTIATE_TEST_SUITE_P(
                       WindowCase{"AHigherBestStays", 4, 0, 0, 0, 0, 99999999, 9, 0, 0, 1, 1, 9, false}),
     [](const auto& i) { return std::string(i.param.name); });
 
+// The fireworks burst behind the popup (its title stays readable) and end as the window leaves,
+// so they never fly on over the closing cover.
 TEST_F(WinResults, TheBackKeyOnTheWinWindowGoesHome) {
     InitGame::bChinaVersion = false;
     Enter(kLevel, FewShotLevel());
     Win();
-    auto* window = Window("winCanvas")->GetComponent<WinWindow>();
+    eng::Node* w = Window("winCanvas");
+    auto* window = w->GetComponent<WinWindow>();
+    eng::Node* fireworks = w->FindChild("fireworks");
+    ASSERT_TRUE(fireworks && w->FindChild("popup"));
+    EXPECT_LT(fireworks->SiblingIndex(), w->FindChild("popup")->SiblingIndex()) << "drawn under the popup";
     ASSERT_TRUE(RunUntil([window] { return window->ready(); }, 10));
+    EXPECT_TRUE(fireworks->activeInHierarchy());
     Press(eng::Key::Escape);
     EXPECT_TRUE(window->Home);
+    EXPECT_FALSE(fireworks->activeInHierarchy()) << "the fireworks end as the window leaves";
     EXPECT_EQ(TestScript::Instance().GetInt("LevelsCountingCoins", 0), 0) << "only next counts the win";
     Seconds(1.2);
     EXPECT_TRUE(WentHome());

@@ -208,6 +208,8 @@ void WinWindow::winBtn(const std::string& btn) {
 }
 
 eng::Task WinWindow::Leave() {
+    // The fireworks celebrate the window: they end as it leaves, not over the closing cover.
+    if (eng::Node* fireworks = node()->FindChild("fireworks")) fireworks->SetActive(false);
     if (eng::Node* f = footer_.get())
         for (size_t i = 0; i < f->ChildCount(); ++i)
             eng::DOScale(f->Child(i), 0.0f, kLeaveSeconds)->SetTarget(f->Child(i));
