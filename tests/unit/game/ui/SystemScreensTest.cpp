@@ -173,6 +173,33 @@ TEST_F(SystemScreens, HowToPlayTurnsItsPagesThenCloses) {
     EXPECT_EQ(UI::Instance().GetPanelCount(), 0);
 }
 
+// Every page's text, in both languages, stays inside its box, and the box keeps clear of the
+// panel's border (a text running up to the frame reads as clipped).
+TEST_F(SystemScreens, HowToPlayTextsFitTheirPagesInBothLanguages) {
+    constexpr float kBorderMargin = 40;
+    for (const char* language : {BaseUIAnimation::kEnglish, BaseUIAnimation::kChinese}) {
+        BaseUIAnimation::Language = language;
+        Open(UIPanelType::wanfaPanel);
+        auto* pages = Part("bg/pages")->GetComponent<playingScript>();
+        eng::Node* box = Part("bg/pages/text");
+        eng::Node* picture = Part("bg/pages/picture");
+        ASSERT_TRUE(pages && box && picture);
+        const float panelWidth = Part("bg")->size().x;
+        EXPECT_LE(box->size().x, panelWidth - 2 * kBorderMargin) << language;
+        EXPECT_LE(box->localPosition().y + box->size().y / 2,
+                  picture->localPosition().y - picture->size().y / 2)
+            << language << ": the text box runs under the picture";
+        auto* text = box->GetComponent<eng::Text>();
+        for (int page = 1; page <= playingScript::kPages; ++page) {
+            pages->ShowPage(page);
+            EXPECT_GT(text->preferredHeight(), 0) << language << " page " << page;
+            EXPECT_LE(text->preferredHeight(), box->size().y) << language << " page " << page;
+        }
+        UI::Instance().ClosePanel();
+        Seconds(0.5);
+    }
+}
+
 TEST_F(SystemScreens, ContactOpensTheSupportMail) {
     std::string opened;
     eng::Application::SetUrlOpener([&](const std::string& url) { return opened = url, true; });
