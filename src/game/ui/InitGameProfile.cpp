@@ -56,6 +56,9 @@ void InitGameBoot::XiuzhengData() {
     for (int n = 1; n < passed; ++n) {
         const std::string level = std::to_string(n);
         if (dm.GetUserDataI("DB_LevelStar_" + level) != 0) continue;
+        // A win below the first star keeps its score: only a level with no record at all is
+        // lost data to repair, not a 0-star result.
+        if (dm.GetUserDataI("DB_LevelScore_" + level) > 0) continue;
         dm.SaveUserDate("DB_LevelStar_" + level, kRepairStars);
         dm.SaveUserDate("DB_LevelScore_" + level, kRepairScore);
     }

@@ -100,6 +100,7 @@ TEST_F(Boot, ExistingProfileIsRepairedAndKeepsWhatItHad) {
     dm().SaveUserDate("DB_iNowPassLevelID", 4);
     dm().SaveUserDate("DB_LevelStar_1", 2);
     dm().SaveUserDate("DB_LevelScore_1", 1500);
+    dm().SaveUserDate("DB_LevelScore_3", 24430);  // won below the first star: 0 stars, a score
     dm().SaveUserDate("DB_LoveCount", 2);
     dm().SaveUserDate("DB_NewUser50", 1);
     dm().SaveUserDate("DB_GOLD", -7);
@@ -112,10 +113,10 @@ TEST_F(Boot, ExistingProfileIsRepairedAndKeepsWhatItHad) {
     Managers();
     Start();
     ASSERT_TRUE(InitGame::bStartFlag);
-    for (int level : {2, 3}) {
-        EXPECT_EQ(dm().GetUserDataI("DB_LevelStar_" + std::to_string(level)), 3) << level;
-        EXPECT_EQ(dm().GetUserDataI("DB_LevelScore_" + std::to_string(level)), 88888) << level;
-    }
+    EXPECT_EQ(dm().GetUserDataI("DB_LevelStar_2"), 3) << "a passed level with no record is repaired";
+    EXPECT_EQ(dm().GetUserDataI("DB_LevelScore_2"), 88888);
+    EXPECT_EQ(dm().GetUserDataI("DB_LevelStar_3"), 0) << "a 0-star win is a result, not lost data";
+    EXPECT_EQ(dm().GetUserDataI("DB_LevelScore_3"), 24430);
     EXPECT_EQ(dm().GetUserDataI("DB_LevelStar_1"), 2);
     EXPECT_EQ(dm().GetUserDataI("DB_LevelScore_1"), 1500);
     EXPECT_EQ(dm().GetUserDataI("DB_LevelStar_4"), 0) << "the highest passed level itself is not touched";
