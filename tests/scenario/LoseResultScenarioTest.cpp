@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Button.h"
+#include "engine/core/Graphic.h"
 #include "game/board/BubbleSpawner.h"
 #include "game/features/ChinaShopPanel.h"
 #include "game/features/ChinaShopView.h"
@@ -111,6 +112,8 @@ TEST_F(LoseResults, AVideoGivesFiveShotsOncePerAttempt) {
     ASSERT_TRUE(RunUntil([] { return TopIs(UIPanelType::NowBuyBubbleUI); }, 1));
     Seconds(0.4);
     EXPECT_FALSE(Offer("btnVideo")->GetComponent<eng::Button>()->interactable());
+    EXPECT_LT(Offer("btnVideo/Text")->GetComponent<eng::Graphic>()->tint().a, 1)
+        << "the button's word is greyed with its face";
 }
 
 TEST_F(LoseResults, AVideoRewardThatArrivesWhileTheOfferClosesOpensNoFailBanner) {

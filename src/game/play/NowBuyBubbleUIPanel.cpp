@@ -2,9 +2,10 @@
 
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "engine/core/Button.h"
-#include "engine/core/Image.h"
+#include "engine/core/Graphic.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "game/data/DataManager.h"
@@ -22,9 +23,10 @@ namespace hexpop {
 
 namespace {
 
-// The video button's tint: offered, or greyed.
+// The video button's tint, on its face, icon and word: offered, or greyed as the map greys what
+// it cannot open (a darker face alone read as a pressed button).
 constexpr eng::Color kOffered{1, 1, 1, 1};
-constexpr eng::Color kNotOffered{0.62f, 0.62f, 0.66f, 1};
+constexpr eng::Color kNotOffered{0.55f, 0.55f, 0.55f, 0.6f};
 
 }  // namespace
 
@@ -61,8 +63,9 @@ void NowBuyBubbleUIPanel::InitUI() {
     if (eng::Button* v = detail.video.get()) {
         const bool offered = VideoOffered();
         v->SetInteractable(offered);
-        if (auto* image = v->node()->GetComponent<eng::Image>())
-            image->SetColor(offered ? kOffered : kNotOffered);
+        std::vector<eng::Graphic*> graphics;
+        v->node()->GetComponentsInChildren<eng::Graphic>(graphics, true);
+        for (eng::Graphic* g : graphics) g->SetTint(offered ? kOffered : kNotOffered);
     }
 }
 
