@@ -32,12 +32,12 @@
 #include "game/data/DataManager.h"
 #include "game/data/LevelManager.h"
 #include "game/map/BtnManager.h"
-#include "game/map/MapLayout.h"
 #include "game/map/MapManagerUI.h"
 #include "game/map/MapScene.h"
 #include "game/map/MapUI.h"
 #include "game/platform/InitAndroid.h"
 #include "game/profile/TestScript.h"
+#include "game/rules/MapLayout.h"
 #include "game/ui/GameScenes.h"
 #include "game/ui/UI.h"
 

@@ -13,9 +13,9 @@
 #include "engine/core/Singleton.h"
 #include "engine/sdl/SdlImage.h"
 #include "game/data/DataManager.h"
-#include "game/map/MapLayout.h"
 #include "game/map/MapTables.h"
 #include "game/profile/TestScript.h"
+#include "game/rules/MapLayout.h"
 
 namespace fs = std::filesystem;
 using namespace hexpop;

@@ -12,11 +12,11 @@
 #include "game/core/InitGame.h"
 #include "game/data/DataManager.h"
 #include "game/data/LevelManager.h"
-#include "game/map/MapLayout.h"
 #include "game/profile/ProfileReport.h"
 #include "game/profile/TestScript.h"
 #include "game/profile/UserLevelManager.h"
 #include "game/profile/UserManager.h"
+#include "game/rules/MapLayout.h"
 
 namespace fs = std::filesystem;
 using namespace hexpop;

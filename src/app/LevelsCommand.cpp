@@ -9,8 +9,8 @@
 #include "engine/core/Resources.h"
 #include "game/data/LevelChecker.h"
 #include "game/data/TableReader.h"
-#include "game/features/SignTables.h"
 #include "game/map/MapTables.h"
+#include "game/rules/SignTables.h"
 
 namespace app {
 namespace {

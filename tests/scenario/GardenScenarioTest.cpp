@@ -4,13 +4,13 @@
 
 #include "game/data/LevelManager.h"
 #include "game/features/HuaGame.h"
-#include "game/features/HuaGarden.h"
 #include "game/features/HuaGuide.h"
 #include "game/features/HuaScene.h"
 #include "game/features/HuaShopUI.h"
 #include "game/play/LevelEntry.h"
 #include "game/play/PassLevel.h"
 #include "game/profile/UserManager.h"
+#include "game/rules/HuaGarden.h"
 #include "scenario/GameFromBoot.h"
 
 namespace hexpop::test {

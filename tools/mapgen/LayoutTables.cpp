@@ -1,6 +1,6 @@
 #include "LayoutTables.h"
 
-#include "game/map/MapLayout.h"
+#include "game/rules/MapLayout.h"
 
 namespace mapgen {
 namespace {

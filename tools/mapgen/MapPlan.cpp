@@ -6,7 +6,7 @@
 #include "Decor.h"
 #include "WaterShape.h"
 #include "engine/core/Rng.h"
-#include "game/map/MapLayout.h"
+#include "game/rules/MapLayout.h"
 
 namespace mapgen {
 namespace {

@@ -15,7 +15,7 @@
 #include "LayoutTables.h"
 #include "MapBook.h"
 #include "MapPlan.h"
-#include "game/map/MapLayout.h"
+#include "game/rules/MapLayout.h"
 
 namespace {
 

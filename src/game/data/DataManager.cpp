@@ -5,7 +5,7 @@
 #include "game/core/Util.h"
 #include "game/data/LevelManager.h"
 #include "game/data/TableReader.h"
-#include "game/map/MapLayout.h"
+#include "game/rules/MapLayout.h"
 
 namespace hexpop {
 namespace {

@@ -10,10 +10,10 @@
 #include "game/data/DataManager.h"
 #include "game/data/LevelDocument.h"
 #include "game/data/TableReader.h"
-#include "game/features/GiftRewards.h"
-#include "game/features/GuideBook.h"
-#include "game/features/GuideScript.h"
-#include "game/features/HuaTables.h"
+#include "game/rules/GiftRewards.h"
+#include "game/rules/GuideBook.h"
+#include "game/rules/GuideScript.h"
+#include "game/rules/HuaTables.h"
 
 namespace hexpop {
 namespace {

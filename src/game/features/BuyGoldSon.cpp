@@ -6,9 +6,9 @@
 #include "engine/core/Text.h"
 #include "game/data/ConfigTable.h"
 #include "game/data/DataManager.h"
-#include "game/features/ChinaShopPrice.h"
 #include "game/features/OfferScreens.h"
 #include "game/profile/PayManager.h"
+#include "game/rules/ChinaShopPrice.h"
 #include "game/ui/PanelBind.h"
 #include "game/ui/UISound.h"
 

@@ -3,7 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "game/features/HuaTables.h"
+#include "game/rules/HuaTables.h"
 
 namespace hexpop {
 

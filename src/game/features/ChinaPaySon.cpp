@@ -7,7 +7,7 @@
 #include "game/data/ConfigTable.h"
 #include "game/data/DataManager.h"
 #include "game/features/BuyGem.h"
-#include "game/features/ChinaShopPrice.h"
+#include "game/rules/ChinaShopPrice.h"
 #include "game/ui/PanelBind.h"
 
 namespace hexpop {

@@ -3,9 +3,9 @@
 #include "engine/core/Node.h"
 #include "engine/core/Text.h"
 #include "game/data/BaseUIAnimation.h"
-#include "game/features/ChinaShopPrice.h"
 #include "game/features/ChinaShopView.h"
 #include "game/profile/TestScript.h"
+#include "game/rules/ChinaShopPrice.h"
 #include "game/ui/PanelBind.h"
 #include "game/ui/UI.h"
 

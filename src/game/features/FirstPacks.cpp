@@ -1,7 +1,7 @@
 #include "game/features/FirstPacks.h"
 
 #include "game/data/DataManager.h"
-#include "game/features/GiftRewards.h"
+#include "game/rules/GiftRewards.h"
 
 namespace hexpop {
 

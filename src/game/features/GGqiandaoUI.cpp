@@ -5,10 +5,10 @@
 #include "engine/core/Text.h"
 #include "game/core/InitGame.h"
 #include "game/data/BaseUIAnimation.h"
-#include "game/features/SignDay.h"
 #include "game/features/SignInMap.h"
-#include "game/features/SignTables.h"
 #include "game/features/WeeklySignIn.h"
+#include "game/rules/SignDay.h"
+#include "game/rules/SignTables.h"
 #include "game/ui/PanelBind.h"
 
 namespace hexpop {

@@ -6,7 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"
-#include "game/features/GuideScript.h"
+#include "game/rules/GuideScript.h"
 #include "game/ui/UIPanelType.h"
 
 namespace eng {

@@ -6,10 +6,10 @@
 #include "engine/core/WallClock.h"
 #include "game/core/Util.h"
 #include "game/data/DataManager.h"
-#include "game/features/HuaGarden.h"
-#include "game/features/HuaTables.h"
 #include "game/profile/ChinaPay.h"
 #include "game/profile/TestScript.h"
+#include "game/rules/HuaGarden.h"
+#include "game/rules/HuaTables.h"
 
 namespace hexpop {
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/core/Template.h"
 #include "engine/core/Text.h"
 #include "game/data/BaseUIAnimation.h"
-#include "game/features/HuaGarden.h"
+#include "game/rules/HuaGarden.h"
 #include "game/ui/PanelBind.h"
 
 namespace hexpop {

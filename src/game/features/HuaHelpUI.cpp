@@ -5,7 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "game/features/HuaGame.h"
-#include "game/features/HuaTables.h"
+#include "game/rules/HuaTables.h"
 #include "game/ui/PanelBind.h"
 
 namespace hexpop {

@@ -4,12 +4,12 @@
 
 #include "game/core/Util.h"
 #include "game/data/DataManager.h"
-#include "game/features/HuaPeriod.h"
 #include "game/profile/ChinaPay.h"
 #include "game/profile/GDPType.h"
 #include "game/profile/PayManager.h"
 #include "game/profile/TestScript.h"
 #include "game/profile/UserManager.h"
+#include "game/rules/HuaPeriod.h"
 
 namespace hexpop {
 

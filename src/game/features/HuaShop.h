@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "game/features/HuaTables.h"
 #include "game/profile/ProfileHooks.h"
+#include "game/rules/HuaTables.h"
 
 namespace hexpop {
 

@@ -9,10 +9,10 @@
 #include "game/data/DataManager.h"
 #include "game/features/BuyHuaObj.h"
 #include "game/features/HuaGame.h"
-#include "game/features/HuaPeriod.h"
-#include "game/features/HuaTables.h"
 #include "game/profile/ProfileHooks.h"
 #include "game/profile/UserManager.h"
+#include "game/rules/HuaPeriod.h"
+#include "game/rules/HuaTables.h"
 #include "game/ui/PanelBind.h"
 
 namespace hexpop {

@@ -11,7 +11,7 @@
 #include "game/data/BaseUIAnimation.h"
 #include "game/data/DataManager.h"
 #include "game/features/HuaGame.h"
-#include "game/features/HuaTables.h"
+#include "game/rules/HuaTables.h"
 #include "game/ui/PanelBind.h"
 #include "game/ui/UISound.h"
 

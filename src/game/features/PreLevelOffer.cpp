@@ -4,7 +4,7 @@
 #include "game/core/Util.h"
 #include "game/data/DataManager.h"
 #include "game/features/MapOffers.h"
-#include "game/map/MapLayout.h"
+#include "game/rules/MapLayout.h"
 #include "game/ui/UI.h"
 
 namespace hexpop {

@@ -4,7 +4,7 @@
 
 #include "game/core/Util.h"
 #include "game/data/DataManager.h"
-#include "game/features/GiftRewards.h"
+#include "game/rules/GiftRewards.h"
 
 namespace hexpop {
 namespace {

@@ -8,9 +8,9 @@
 #include "game/data/ConfigTable.h"
 #include "game/data/DataManager.h"
 #include "game/features/BuyGem.h"
-#include "game/features/ChinaShopPrice.h"
-#include "game/features/GiftRewards.h"
 #include "game/profile/ChinaPay.h"
+#include "game/rules/ChinaShopPrice.h"
+#include "game/rules/GiftRewards.h"
 #include "game/ui/PanelBind.h"
 
 namespace hexpop {

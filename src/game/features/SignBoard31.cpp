@@ -6,9 +6,9 @@
 
 #include "engine/core/Log.h"
 #include "game/data/DataManager.h"
-#include "game/features/SignClaim.h"
-#include "game/features/SignDay.h"
-#include "game/features/SignTables.h"
+#include "game/rules/SignClaim.h"
+#include "game/rules/SignDay.h"
+#include "game/rules/SignTables.h"
 
 namespace hexpop {
 namespace {

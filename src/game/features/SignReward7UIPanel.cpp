@@ -17,9 +17,9 @@
 #include "game/data/BaseUIAnimation.h"
 #include "game/data/DataManager.h"
 #include "game/features/Sign7Gift.h"
-#include "game/features/SignDay.h"
 #include "game/features/SignInMap.h"
-#include "game/features/SignTables.h"
+#include "game/rules/SignDay.h"
+#include "game/rules/SignTables.h"
 #include "game/ui/PanelBind.h"
 #include "game/ui/UI.h"
 

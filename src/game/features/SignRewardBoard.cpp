@@ -12,10 +12,10 @@
 #include "game/core/Util.h"
 #include "game/data/BaseUIAnimation.h"
 #include "game/features/SignBoard31.h"
-#include "game/features/SignDay.h"
 #include "game/features/SignInMap.h"
-#include "game/features/SignTables.h"
 #include "game/features/sigimg.h"
+#include "game/rules/SignDay.h"
+#include "game/rules/SignTables.h"
 #include "game/ui/PanelBind.h"
 
 namespace hexpop {

@@ -2,8 +2,8 @@
 #include <optional>
 #include <string_view>
 
-#include "game/features/SignTables.h"
 #include "game/profile/ChinaPay.h"
+#include "game/rules/SignTables.h"
 
 namespace hexpop {
 namespace {

@@ -5,8 +5,8 @@
 #include "engine/core/Node.h"
 #include "engine/core/Template.h"
 #include "engine/core/Text.h"
-#include "game/features/Qiandao7.h"
-#include "game/features/SignTables.h"
+#include "game/rules/Qiandao7.h"
+#include "game/rules/SignTables.h"
 #include "game/ui/PanelBind.h"
 
 namespace hexpop {

@@ -7,8 +7,8 @@
 #include "engine/core/Node.h"
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"
-#include "game/map/MapLayout.h"
 #include "game/map/MapTables.h"
+#include "game/rules/MapLayout.h"
 
 namespace hexpop {
 

@@ -4,9 +4,9 @@
 #include "engine/core/Node.h"
 #include "engine/core/Sprite.h"
 #include "game/data/LevelManager.h"
-#include "game/map/MapLayout.h"
 #include "game/map/MapUI.h"
 #include "game/profile/UserManager.h"
+#include "game/rules/MapLayout.h"
 
 namespace hexpop {
 

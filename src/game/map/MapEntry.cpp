@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "game/data/LevelManager.h"
-#include "game/map/MapLayout.h"
 #include "game/profile/UserManager.h"
+#include "game/rules/MapLayout.h"
 
 namespace hexpop {
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"
 #include "game/map/MapCloud.h"
-#include "game/map/MapLayout.h"
+#include "game/rules/MapLayout.h"
 
 namespace eng {
 class Node;

@@ -8,13 +8,13 @@
 #include "engine/core/Template.h"
 #include "engine/core/Text.h"
 #include "game/data/BaseUIAnimation.h"
-#include "game/data/LanguageLabels.h"
 #include "game/data/DataManager.h"
-#include "game/map/MapLayout.h"
+#include "game/data/LanguageLabels.h"
 #include "game/map/MapRewardPanelSon.h"
 #include "game/map/MapTables.h"
 #include "game/map/MapUI.h"
 #include "game/profile/UserManager.h"
+#include "game/rules/MapLayout.h"
 
 namespace hexpop {
 

@@ -8,7 +8,7 @@
 
 #include "engine/core/Singleton.h"
 #include "game/data/ConfigTable.h"
-#include "game/map/MapLayout.h"
+#include "game/rules/MapLayout.h"
 
 namespace hexpop {
 

@@ -6,10 +6,10 @@
 #include "engine/core/Resources.h"
 #include "game/data/LevelManager.h"
 #include "game/features/GameGuide.h"
-#include "game/features/GuideBook.h"
 #include "game/features/SaleAdPage.h"
 #include "game/play/GameUI.h"
 #include "game/play/TipWinPanel.h"
+#include "game/rules/GuideBook.h"
 #include "game/ui/UI.h"
 
 namespace hexpop {

@@ -5,11 +5,11 @@
 #include "game/data/ConfigTable.h"
 #include "game/data/DataManager.h"
 #include "game/data/LevelManager.h"
-#include "game/features/HuaGarden.h"
-#include "game/features/HuaTables.h"
 #include "game/profile/PayManager.h"
 #include "game/profile/TestScript.h"
 #include "game/profile/UserManager.h"
+#include "game/rules/HuaGarden.h"
+#include "game/rules/HuaTables.h"
 
 namespace hexpop {
 namespace {

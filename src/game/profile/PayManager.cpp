@@ -7,7 +7,6 @@
 #include "game/core/Util.h"
 #include "game/data/DataManager.h"
 #include "game/data/LevelManager.h"
-#include "game/features/ChinaShopPrice.h"
 #include "game/platform/Host.h"
 #include "game/platform/HostText.h"
 #include "game/platform/InitAndroid.h"
@@ -17,6 +16,7 @@
 #include "game/profile/TestScript.h"
 #include "game/profile/UserLevelManager.h"
 #include "game/profile/UserManager.h"
+#include "game/rules/ChinaShopPrice.h"
 
 namespace hexpop {
 namespace {

@@ -1,9 +1,9 @@
 // The daily sign-in's openings that the map asks PayManager for.
 #include "game/data/DataManager.h"
-#include "game/features/Qiandao7.h"
-#include "game/features/SignDay.h"
 #include "game/profile/PayManager.h"
 #include "game/profile/ProfileHooks.h"
+#include "game/rules/Qiandao7.h"
+#include "game/rules/SignDay.h"
 
 namespace hexpop {
 

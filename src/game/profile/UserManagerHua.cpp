@@ -1,7 +1,7 @@
 // The flower garden's side of UserManager: reachable from every screen, working from the profile.
-#include "game/features/HuaGarden.h"
-#include "game/features/HuaPeriod.h"
 #include "game/profile/UserManager.h"
+#include "game/rules/HuaGarden.h"
+#include "game/rules/HuaPeriod.h"
 
 namespace hexpop {
 

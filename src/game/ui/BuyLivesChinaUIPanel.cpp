@@ -12,12 +12,12 @@
 #include "game/data/BaseUIAnimation.h"
 #include "game/data/DataManager.h"
 #include "game/data/LevelManager.h"
-#include "game/features/ChinaShopPrice.h"
 #include "game/profile/ChinaPay.h"
 #include "game/profile/Lives.h"
 #include "game/profile/PayManager.h"
 #include "game/profile/TestScript.h"
 #include "game/profile/UserManager.h"
+#include "game/rules/ChinaShopPrice.h"
 #include "game/ui/PanelBind.h"
 #include "game/ui/UI.h"
 

@@ -3,11 +3,11 @@
 #include "game/core/InitGame.h"
 #include "game/core/Util.h"
 #include "game/data/DataManager.h"
-#include "game/features/SignDay.h"
 #include "game/profile/Lives.h"
 #include "game/profile/PayManager.h"
 #include "game/profile/TestScript.h"
 #include "game/profile/UserManager.h"
+#include "game/rules/SignDay.h"
 #include "game/ui/InitGameBoot.h"
 
 namespace hexpop {

@@ -6,11 +6,11 @@
 #include "engine/core/Object.h"
 #include "game/core/InitGame.h"
 #include "game/data/LevelManager.h"
-#include "game/features/HuaTables.h"
 #include "game/play/PassLevel.h"
 #include "game/profile/TestScript.h"
 #include "game/profile/UserLevelManager.h"
 #include "game/profile/UserManager.h"
+#include "game/rules/HuaTables.h"
 #include "game/ui/UIAnalytics.h"
 
 namespace hexpop {

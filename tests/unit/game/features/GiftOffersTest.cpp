@@ -8,11 +8,11 @@
 #include "game/data/ConfigTable.h"
 #include "game/data/TableReader.h"
 #include "game/features/FirstPacks.h"
-#include "game/features/GiftRewards.h"
 #include "game/features/MapOffers.h"
 #include "game/features/PreLevelOffer.h"
 #include "game/features/Reward24.h"
 #include "game/profile/UserManager.h"
+#include "game/rules/GiftRewards.h"
 #include "game/ui/Edition.h"
 #include "unit/game/profile/ProfileFixture.h"
 

@@ -6,8 +6,8 @@
 #include "engine/core/Resources.h"
 #include "game/data/DataManager.h"
 #include "game/data/TableReader.h"
-#include "game/features/GuideBook.h"
-#include "game/features/GuideScript.h"
+#include "game/rules/GuideBook.h"
+#include "game/rules/GuideScript.h"
 #include "support/BoardHarness.h"
 
 namespace hexpop::test {

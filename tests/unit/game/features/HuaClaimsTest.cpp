@@ -4,8 +4,8 @@
 
 #include "engine/core/Rng.h"
 #include "game/features/HuaClaims.h"
-#include "game/features/HuaGarden.h"
 #include "game/profile/TestScript.h"
+#include "game/rules/HuaGarden.h"
 #include "unit/game/features/HuaFixture.h"
 
 namespace hexpop {

@@ -5,7 +5,7 @@
 
 #include "game/core/InitGame.h"
 #include "game/data/DataManager.h"
-#include "game/features/HuaGarden.h"
+#include "game/rules/HuaGarden.h"
 #include "unit/game/profile/ProfileFixture.h"
 
 namespace hexpop::test {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
-#include "game/features/HuaGarden.h"
 #include "game/profile/ChinaPay.h"
 #include "game/profile/UserManager.h"
+#include "game/rules/HuaGarden.h"
 #include "unit/game/features/HuaFixture.h"
 
 namespace hexpop {

@@ -4,10 +4,10 @@
 
 #include "engine/core/Rng.h"
 #include "game/features/HuaClaims.h"
-#include "game/features/HuaGarden.h"
 #include "game/features/HuaShop.h"
 #include "game/profile/TestScript.h"
 #include "game/profile/UserManager.h"
+#include "game/rules/HuaGarden.h"
 #include "support/KillChild.h"
 #include "unit/game/features/HuaFixture.h"
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
-#include "game/features/HuaPeriod.h"
-#include "game/features/HuaTables.h"
 #include "game/profile/UserManager.h"
+#include "game/rules/HuaPeriod.h"
+#include "game/rules/HuaTables.h"
 #include "unit/game/features/HuaFixture.h"
 
 namespace hexpop {

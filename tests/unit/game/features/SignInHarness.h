@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "game/features/SignDay.h"
-#include "game/features/SignTables.h"
+#include "game/rules/SignDay.h"
+#include "game/rules/SignTables.h"
 #include "unit/game/profile/ProfileFixture.h"
 
 namespace hexpop::test {

@@ -2,9 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Rng.h"
-#include "game/features/Qiandao7.h"
 #include "game/features/SignBoard31.h"
 #include "game/features/WeeklySignIn.h"
+#include "game/rules/Qiandao7.h"
 #include "support/KillChild.h"
 #include "unit/game/features/SignInHarness.h"
 

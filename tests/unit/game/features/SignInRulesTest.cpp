@@ -4,12 +4,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
-#include "game/features/Qiandao7.h"
 #include "game/features/Sign7Gift.h"
 #include "game/features/SignBoard31.h"
 #include "game/features/SignInMap.h"
 #include "game/features/WeeklySignIn.h"
 #include "game/profile/UserManager.h"
+#include "game/rules/Qiandao7.h"
 #include "unit/game/features/SignInHarness.h"
 
 namespace hexpop::test {

@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "game/features/ChinaShopPrice.h"
 #include "game/features/VideoReward.h"
 #include "game/platform/Host.h"
 #include "game/platform/InitAndroid.h"
+#include "game/rules/ChinaShopPrice.h"
 #include "unit/game/profile/ProfileFixture.h"
 
 namespace hexpop {

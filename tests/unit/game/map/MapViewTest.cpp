@@ -10,7 +10,7 @@
 #include "engine/core/Text.h"
 #include "game/map/LevelBtnScriptMin.h"
 #include "game/map/MapCloud.h"
-#include "game/map/MapLayout.h"
+#include "game/rules/MapLayout.h"
 #include "unit/game/map/MapFixture.h"
 
 namespace hexpop::test {

@@ -10,9 +10,9 @@
 #include "engine/core/Text.h"
 #include "engine/core/World.h"
 #include "game/data/BaseUIAnimation.h"
-#include "game/features/ChinaShopPrice.h"
 #include "game/platform/DesktopHost.h"
 #include "game/profile/PayManager.h"
+#include "game/rules/ChinaShopPrice.h"
 #include "game/ui/Edition.h"
 #include "unit/game/profile/ProfileFixture.h"
 

@@ -16,11 +16,11 @@
 #include "game/core/InitGame.h"
 #include "game/data/DataManager.h"
 #include "game/data/LevelManager.h"
-#include "game/map/MapLayout.h"
 #include "game/platform/HostReceivers.h"
 #include "game/profile/PayManager.h"
 #include "game/profile/ProfileHooks.h"
 #include "game/profile/TestScript.h"
+#include "game/rules/MapLayout.h"
 
 namespace hexpop::test {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "game/features/HuaTables.h"
+#include "game/rules/HuaTables.h"
 
 namespace hexpop {
 

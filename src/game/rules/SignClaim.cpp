@@ -1,4 +1,4 @@
-#include "game/features/SignClaim.h"
+#include "game/rules/SignClaim.h"
 
 #include <exception>
 

@@ -1,4 +1,4 @@
-#include "game/features/SignDay.h"
+#include "game/rules/SignDay.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "game/map/MapLayout.h"
+#include "game/rules/MapLayout.h"
 
 #include <algorithm>
 #include <exception>

@@ -1,4 +1,4 @@
-#include "game/features/SignTables.h"
+#include "game/rules/SignTables.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
-#include "game/features/Qiandao7.h"
+#include "game/rules/Qiandao7.h"
 
 #include "engine/core/Log.h"
 #include "game/data/DataManager.h"
-#include "game/features/SignClaim.h"
-#include "game/features/SignDay.h"
-#include "game/features/SignTables.h"
 #include "game/profile/TestScript.h"
+#include "game/rules/SignClaim.h"
+#include "game/rules/SignDay.h"
+#include "game/rules/SignTables.h"
 
 namespace hexpop {
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Singleton.h"
-#include "game/features/GuideScript.h"
+#include "game/rules/GuideScript.h"
 
 namespace hexpop {
 

@@ -1,4 +1,4 @@
-#include "game/features/GuideBook.h"
+#include "game/rules/GuideBook.h"
 
 #include <exception>
 

@@ -1,4 +1,4 @@
-#include "game/features/GuideScript.h"
+#include "game/rules/GuideScript.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "game/features/GiftRewards.h"
+#include "game/rules/GiftRewards.h"
 
 #include "game/data/BaseUIAnimation.h"
 #include "game/data/ConfigTable.h"

@@ -1,4 +1,4 @@
-#include "game/features/HuaTables.h"
+#include "game/rules/HuaTables.h"
 
 #include <stdexcept>
 

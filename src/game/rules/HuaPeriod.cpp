@@ -1,4 +1,4 @@
-#include "game/features/HuaPeriod.h"
+#include "game/rules/HuaPeriod.h"
 
 #include <algorithm>
 #include <limits>
@@ -6,8 +6,8 @@
 #include "game/core/InitGame.h"
 #include "game/core/Util.h"
 #include "game/data/DataManager.h"
-#include "game/features/HuaTables.h"
 #include "game/profile/TestScript.h"
+#include "game/rules/HuaTables.h"
 
 namespace hexpop {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/features/HuaGarden.h"
+#include "game/rules/HuaGarden.h"
 
 #include <algorithm>
 

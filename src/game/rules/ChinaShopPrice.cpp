@@ -1,4 +1,4 @@
-#include "game/features/ChinaShopPrice.h"
+#include "game/rules/ChinaShopPrice.h"
 
 #include "engine/core/Log.h"
 #include "game/core/InitGame.h"
