@@ -2,8 +2,9 @@
 #   src/engine/core, src/engine/null: no SDL, no OpenAL, no sndfile
 #   src/game: none of the above, and no Box2D, no SQLite, nothing from src/engine/sdl or null
 #   src/engine: nothing from src/game
-#   src/game reads downward: core includes nothing else of the game; data, profile, audio and
-#   platform never include the window systems (ui/) or the level flow (play/)
+#   src/game reads downward: core includes nothing else of the game; the services (data, profile,
+#   audio, platform, rules) and the board (board, bubbles, shooting) never include the screens
+#   (ui/, play/, features/, map/)
 set(errors "")
 function(check_dir dir pattern why)
   file(GLOB_RECURSE files ${SRC}/${dir}/*.h ${SRC}/${dir}/*.cpp)
@@ -25,13 +26,10 @@ check_dir(game "${platform}" "the game calls no SDL or OpenAL")
 check_dir(game "[<\"](box2d/|sqlite3)" "the game calls no Box2D or SQLite")
 check_dir(game "[<\"]engine/(sdl|null)/" "the game sees only engine_core")
 check_dir(engine "[<\"]game/" "the engine never includes the game")
-set(game_folders "data|profile|board|bubbles|shooting|play|ui|map|audio|features|platform|report")
+set(game_folders "data|profile|rules|board|bubbles|shooting|play|ui|map|audio|features|platform|report")
 check_dir(game/core "[<\"]game/(${game_folders}|GameRuntime)" "core is the game's lowest layer")
-foreach(lower data profile audio platform board bubbles shooting)
-  check_dir(game/${lower} "[<\"]game/(ui|play)/" "${lower} sits below the window systems and the level flow")
-endforeach()
-foreach(board board bubbles shooting)
-  check_dir(game/${board} "[<\"]game/features/" "${board} sits below the features")
+foreach(lower data profile audio platform rules board bubbles shooting)
+  check_dir(game/${lower} "[<\"]game/(ui|play|features|map)/" "${lower} sits below the screens")
 endforeach()
 if(errors)
   message(FATAL_ERROR "Layer rules broken:${errors}")
