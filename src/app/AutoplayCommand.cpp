@@ -101,6 +101,8 @@ int RunAutoplay(int argc, char** argv) {
     auto* jobsOpt =
         cli.add_option("--jobs", jobs, "worker processes (default: one per core; 1 plays in this process)")
             ->check(CLI::Range(1, 1024));
+    std::string edition;
+    cli.add_option("--edition", edition, kEditionHelp)->check(CLI::IsMember(EditionNames()));
     cli.add_option("--report", report,
                    "write the difficulty report into this folder (index.html, levels.csv, games.jsonl)");
     std::vector<int> list;
@@ -157,6 +159,7 @@ int RunAutoplay(int argc, char** argv) {
     // Standard error carries the games' faults; the game's own chatter goes to the log file.
     RunLog runLog(log, profile, eng::LogLevel::Warning);
     g.profile = profile;
+    g.edition = edition;
     if (!*jobsOpt) jobs = Cores();
     const long long games =
         static_cast<long long>(list.size()) * static_cast<long long>(modes.size()) * seeds;
@@ -200,6 +203,7 @@ int RunAutoplay(int argc, char** argv) {
         o.program = fs::read_symlink("/proc/self/exe", ec).string();
         o.content = g.content;
         o.log = log;
+        o.edition = edition;
         o.withScript = withScript;
         o.jobs = jobs;
         o.progress = sheet && isatty(STDERR_FILENO);

@@ -52,6 +52,7 @@ nlohmann::ordered_json PlayGame(const AutoplayGame& g, bool withScript) {
     nlohmann::ordered_json state;
     try {
         GameScope scope;
+        if (!g.edition.empty()) ApplyEdition(g.edition);
         hexpop::LevelSession session;
         hexpop::LevelSession::Options so;
         so.content = g.content;

@@ -14,6 +14,7 @@ struct AutoplayGame {
     uint64_t seed = 1;
     hexpop::AutoPlayer::Mode mode = hexpop::AutoPlayer::Mode::Win;
     std::string content, profile;
+    std::string edition;  // applied on the game's fresh runtime (empty: the flags' start values)
 };
 
 // The mode's name on the command line and in the game lines ("win", "lose", "random", "human").

@@ -54,6 +54,7 @@ std::vector<std::string> Arguments(const AutoplaySweep::Batch& b, const Piece& p
                                   "--content", o.content,
                                   "--jobs",    "1"};
     if (!o.log.empty()) a.insert(a.end(), {"--log", o.log});
+    if (!o.edition.empty()) a.insert(a.end(), {"--edition", o.edition});
     if (o.withScript) a.push_back("--script");
     return a;
 }

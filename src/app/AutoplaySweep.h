@@ -34,6 +34,7 @@ public:
         std::string program;  // this program
         std::string content;  // the content root
         std::string log;      // --log for the workers (empty: their default)
+        std::string edition;  // --edition for the workers (empty: none)
         bool withScript = false;
         int jobs = 1;
         bool progress = false;  // a count of the games on standard error as they end
