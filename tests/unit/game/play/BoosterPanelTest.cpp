@@ -222,6 +222,27 @@ struct OfferCase {
     int balance, offer, left, credited;
     bool shop;
 };
+// The in-level purchase panels show two currencies with gem-like pictures: the window set's
+// gems (balance and quick button) must look as they do on the win window, and unlike the
+// diamonds of the third button.
+TEST_F(BoosterScreens, PurchasePanelsTellGemsFromDiamonds) {
+    constexpr const char* kGemsPicture = "Img/bubble/42";  // the win window's "Total Gems"
+    auto sprite = [](const char* path) {
+        const eng::Node* n = UI::Instance().TopPanel()->node()->Find(path);
+        const auto* image = n ? n->GetComponent<eng::Image>() : nullptr;
+        return image && image->sprite() ? image->sprite()->path() : std::string("<none>");
+    };
+    for (UIPanelType t : {UIPanelType::BuySkillUIChina, UIPanelType::BuyGangUI}) {
+        SCOPED_TRACE(static_cast<int>(t));
+        Open(t);
+        EXPECT_EQ(sprite("bg/gems/icon"), kGemsPicture);
+        EXPECT_EQ(sprite("bg/btnGems/gem"), kGemsPicture);
+        EXPECT_NE(sprite("bg/btnDiamonds/diamond"), kGemsPicture);
+        UI::Instance().ClosePanel();
+        Seconds(0.5);
+    }
+}
+
 class OtherEditionBuy : public BoosterScreens, public ::testing::WithParamInterface<OfferCase> {};
 
 TEST_P(OtherEditionBuy, OffersPayInTheirCurrencyOrDoNothing) {
