@@ -20,6 +20,7 @@
 #include "game/features/GuideMinUIPanel.h"
 #include "game/play/BuyGangUIPanel.h"
 #include "game/play/LevelEntry.h"
+#include "game/play/PassLevel.h"
 #include "game/ui/GameScenes.h"
 #include "game/ui/SceneManagers.h"
 #include "game/ui/UI.h"
@@ -180,6 +181,17 @@ TEST_F(GuideScenario, Level3TheSwapClosesTheHintAndHidesTheFinger) {
     EXPECT_EQ(Top(), UIPanelType::NONE);
     EXPECT_FALSE(Shown(Guide().shouzhi));
     EXPECT_EQ(Guide().iGuideStep, 2);
+}
+
+// A won level takes the lesson's pointers away: they would show through the result screens.
+TEST_F(GuideScenario, AWonLevelHidesTheLessonsPointers) {
+    Start(3);
+    ASSERT_TRUE(Shown(Guide().shouzhi));
+    PassLevel::bWin = true;
+    Frames(1);
+    EXPECT_FALSE(Shown(Guide().shouzhi));
+    EXPECT_FALSE(Shown(Guide().jiantou));
+    PassLevel::bWin = false;
 }
 
 TEST_F(GuideScenario, Level5TheReadyBarrelMustBeUsedThenItsLessonOpens) {

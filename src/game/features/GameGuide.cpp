@@ -13,6 +13,7 @@
 #include "game/features/GuideMaxUIPanel.h"
 #include "game/features/GuideMinUIPanel.h"
 #include "game/play/GameUI.h"
+#include "game/play/PassLevel.h"
 #include "game/profile/TestScript.h"
 #include "game/rules/GuideBook.h"
 #include "game/ui/UI.h"
@@ -113,9 +114,19 @@ void GameGuide::BossHint(int /*level*/) {
 }
 
 void GameGuide::Update() {
+    // A won level is over: the lesson's pointers have nothing left to point at, and would show
+    // through the result screens.
+    if (PassLevel::bWin) HidePointers();
     // On a boss level any press closes the small guide.
     if (!eng::Input::GetMouseButtonDown(0) || !LevelManager::IsBossLevel(Level())) return;
     if (UI::Instance().GetTopPanelType() == UIPanelType::GuideMinPanel) CloseSmallGuides();
+}
+
+void GameGuide::HidePointers() {
+    SetActive(shouzhi, false);
+    SetActive(jiantou, false);
+    for (const eng::Ref<MuTong2>& target : PowerUp)
+        if (MuTong2* t = target.get()) SetActive(t->BoxShouzhi, false);
 }
 
 void GameGuide::CloseSmallGuides() {

@@ -94,6 +94,8 @@ private:
     eng::Task OpenWhenFree(UIPanelType type);
     void ShowArrow(eng::Vec2 at, float rotation, bool add3);
     void ArrowAtButton(int button);
+    // Hides the finger, the arrow and the barrels' fingers.
+    void HidePointers();
     void BossHint(int level);
     eng::Task RunLater(std::vector<GuideAction> actions, size_t from, double seconds);
 
