@@ -119,6 +119,10 @@ std::string PaintPreview(const MapPlan& plan) {
         svg.Path("M" + Num(plan.width * k / 10.0) + " 0 V" + Num(plan.height), Svg::Line("#000000", w, 0.35));
         svg.Path("M0 " + Num(plan.height * k / 10.0) + " H" + Num(plan.width), Svg::Line("#000000", w, 0.35));
     }
+    // The side columns of heads-up buttons, where no level button may stand.
+    const double band = hexpop::MapLayout::kPictureSideBand;
+    svg.Rect(0, 0, band, plan.height, Svg::Fill("#ff0000", 0.18));
+    svg.Rect(plan.width - band, 0, band, plan.height, Svg::Fill("#ff0000", 0.18));
     for (const auto& dots : plan.dots)
         for (const Vec& d : dots) svg.Circle(d.x, d.y, kDot, {"#ffffff", "#6a4a2a", 3, 1});
     for (size_t i = 0; i < plan.buttons.size(); ++i) {

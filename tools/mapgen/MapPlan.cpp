@@ -64,11 +64,15 @@ void PlaceButtons(const MapSpec& spec, int levels, const std::string& file, cons
     }
     for (int i = 0; i < levels; ++i) {
         const Vec b = plan.buttons[i];
-        if (b.x < kEdgeMargin || b.y < kEdgeMargin || b.x > plan.width - kEdgeMargin ||
-            b.y > plan.height - kEdgeMargin)
+        if (b.y < kEdgeMargin || b.y > plan.height - kEdgeMargin)
             Fail(file, spec.routeLine,
                  name + ": button " + std::to_string(i + 1) + " at " + Num(b.x) + "," + Num(b.y) +
                      " is too near the picture's edge");
+        if (b.x < kButtonsFromSide || b.x > plan.width - kButtonsFromSide)
+            Fail(file, spec.routeLine,
+                 name + ": button " + std::to_string(i + 1) + " at " + Num(b.x) + "," + Num(b.y) +
+                     " is under a side column (x " + Num(kButtonsFromSide) + ".." +
+                     Num(plan.width - kButtonsFromSide) + " needed)");
         for (int j = i + 2; j < levels; ++j) {
             const double d = Distance(b, plan.buttons[j]);
             if (d < kMinButtonDistance)

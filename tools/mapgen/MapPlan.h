@@ -5,6 +5,7 @@
 
 #include "MapBook.h"
 #include "Route.h"
+#include "game/rules/MapLayout.h"
 
 namespace mapgen {
 
@@ -40,6 +41,11 @@ constexpr double kPathClearance = 44;       // and this far from the path's midd
 constexpr double kMinButtonSpacing = 165;   // along the route
 constexpr double kButtonRadius = 42;        // the dots lie between the buttons' edges
 constexpr double kMinButtonDistance = 130;  // between any two buttons
-constexpr double kEdgeMargin = 64;          // buttons stay this far inside the picture
+constexpr double kEdgeMargin = 64;          // buttons stay this far below the top, above the bottom
+// A level button as the map shows it (96 layout px across) and the gap it keeps from the side
+// columns: every button's centre lies kButtonsFromSide or more inside the picture's sides.
+constexpr double kButtonReach = 48;
+constexpr double kSideGap = 8;
+constexpr double kButtonsFromSide = hexpop::MapLayout::kPictureSideBand + kButtonReach + kSideGap;  // 192
 
 }  // namespace mapgen

@@ -36,6 +36,13 @@ public:
     // kPictureTopSpace below its top: scrolled to the top, the top button sits clear of the
     // map header and the counters above it.
     static constexpr int kPictureTopSpace = 440;  // px
+    // The map's heads-up buttons stand in a column at each side of the screen (left: the wheel,
+    // the daily and novice tasks, the garden, the corner menu; right: the right-hand menu, the
+    // sign-in's buttons, the challenge button, the arrows): at zoom 1 they cover the picture's
+    // kPictureSideBand leftmost and rightmost pixels at some scroll, so a level button there
+    // cannot be tapped. The corner menus' toggles reach furthest in (112 px wide at 280 from
+    // the centre of the 720-wide layout).
+    static constexpr int kPictureSideBand = 136;  // px
     static constexpr int PictureHeight(int buttons) {
         const int h = 2 * kPictureEndSpace + (buttons - 1) * kPicturePixelsPerButton;
         return h < kPictureMinHeight ? kPictureMinHeight : h;

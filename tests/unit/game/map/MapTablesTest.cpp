@@ -41,6 +41,22 @@ TEST_F(MapTablesTest, TheShippedTablesHaveNoFaults) {
     }
 }
 
+// At zoom 1 the map's side buttons (the wheel, the tasks, the garden and the corner menu on the
+// left; the right-hand menu, the sign-in's buttons, the challenge button and the arrows on the
+// right) cover the picture's 136 leftmost and rightmost pixels. A level button, 96 across, keeps
+// 8 more pixels clear of them, so every one can be tapped at any scroll.
+TEST_F(MapTablesTest, NoLevelButtonStandsUnderASideColumn) {
+    constexpr int kLeftmost = 136 + 48 + 8, kRightmost = 720 - 136 - 48 - 8;
+    for (int m = 0; m < MapLayout::kMapCount; ++m) {
+        int level = dm().LMapStarBtnID[m];
+        for (const MapPoint& p : tables().ButtonPositions(m)) {
+            ++level;
+            EXPECT_GE(p.x, kLeftmost) << "level " << level;
+            EXPECT_LE(p.x, kRightmost) << "level " << level;
+        }
+    }
+}
+
 TEST_F(MapTablesTest, DotsLeadToTheNextButtonOfTheSameMap) {
     for (int level : {1, 9, 11, 599}) EXPECT_EQ(tables().DotPositions(level).size(), 3u) << level;
     for (int level : {0, 10, 20, 35, 50, 75, 600, 601})

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/core/Button.h"
 #include "engine/core/Image.h"
@@ -142,6 +144,32 @@ TEST_P(OpeningView, EndsOnTheMarkersButtonBelowTheHeader) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Markers, OpeningView, ::testing::Values(0, 5, 9, 19, 349, 599, 600));
+
+// The heads-up buttons at the map's sides stand in the 136 outermost layout pixels of each side
+// (|x| from 224 to 360), the columns the level buttons keep clear of (MapTablesTest); the map,
+// the header and the counters above it are not side buttons.
+TEST_F(MapView, TheSideButtonsStayInTheirColumns) {
+    Passed(30);
+    Load();
+    const eng::Node* canvas = At("Canvas");
+    ASSERT_NE(canvas, nullptr);
+    int side = 0;
+    for (size_t i = 0; i < canvas->ChildCount(); ++i) {
+        const eng::Node* part = canvas->Child(i);
+        if (part->name() == "MapManager" || part->name() == "Header" || part->name().rfind("Top", 0) == 0)
+            continue;
+        std::vector<eng::Button*> buttons;
+        part->GetComponentsInChildren<eng::Button>(buttons);
+        for (const eng::Button* b : buttons) {
+            const eng::Node* n = b->node();
+            const float x = std::abs(n->position().x), half = n->size().x * n->lossyScale().x / 2;
+            if (x < 200) continue;  // not at a side
+            ++side;
+            EXPECT_GE(x - half, 224) << n->name();
+        }
+    }
+    EXPECT_GE(side, 8) << "the wheel, tasks, garden, menus, sign-in, challenge and arrows";
+}
 
 TEST_F(MapView, ThreeDigitLevelsTakeTheSmallerFont) {
     Passed(99);
