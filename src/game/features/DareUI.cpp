@@ -87,22 +87,26 @@ const PlaySkillSelect* DareUI::Tile(int type) const {
 void DareUI::ClickStart() {
     if (leaving_) return;
     leaving_ = true;
+    leaving_ = StartFrom(*this, "DareUI");
+}
+
+bool DareUI::StartFrom(BaseUI& window, const char* owner) {
     switch (StartChain()) {
         case DareChain::Outcome::Started:
-            return;
+            return true;
         case DareChain::Outcome::NoDiamonds:
             OpenShopThenStart();
-            CloseUI();
-            return;
+            window.CloseUI();
+            return true;
         case DareChain::Outcome::NoLives:
             LevelEntry::OpenLivesPanel();
             break;
         case DareChain::Outcome::DayUsed:
         case DareChain::Outcome::Unavailable:
-            eng::Log::Debug("DareUI: no chain can start now");
+            eng::Log::Debug(std::string(owner) + ": no chain can start now");
             break;
     }
-    leaving_ = false;
+    return false;
 }
 
 void DareUI::_CloseDareUI() {

@@ -42,6 +42,9 @@ public:
     static void OpenShopThenStart();
     // DareChain::Begin, then the chain's first level when it started.
     static DareChain::Outcome StartChain();
+    // A start pressed on `window` (the start or the won window): the chain starts, or the shop
+    // opens (and `window` closes), or the lives panel. True when the start or the shop took over.
+    static bool StartFrom(BaseUI& window, const char* owner);
     // The map, a frame later (a window's release must not change the scene under the manager).
     static void HomeLater();
     // The press of a window's button before its action.

@@ -76,22 +76,7 @@ void DareWinUI::ClickStart() {
         ToMap();
         return;
     }
-    switch (DareUI::StartChain()) {
-        case DareChain::Outcome::Started:
-            return;
-        case DareChain::Outcome::NoDiamonds:
-            DareUI::OpenShopThenStart();
-            CloseUI();
-            return;
-        case DareChain::Outcome::NoLives:
-            LevelEntry::OpenLivesPanel();
-            break;
-        case DareChain::Outcome::DayUsed:
-        case DareChain::Outcome::Unavailable:
-            eng::Log::Debug("DareWinUI: no chain can start now");
-            break;
-    }
-    leaving_ = false;
+    leaving_ = DareUI::StartFrom(*this, "DareWinUI");
 }
 
 void DareWinUI::_CloseDareUI() {

@@ -8,7 +8,7 @@
 #include "game/profile/TestScript.h"
 #include "game/profile/UserManager.h"
 #include "game/rules/HuaGarden.h"
-#include "support/KillChild.h"
+#include "support/ProfileKill.h"
 #include "unit/game/features/HuaFixture.h"
 
 namespace hexpop {
@@ -95,18 +95,9 @@ TEST_F(HuaKill, EveryClaimAndPurchaseLandsWhollyOnce) {
     for (int round = 0; round < kRounds; ++round) {
         // The child's clock starts where the last purchase left it.
         clock_->SetSeconds(std::max<int64_t>(test::kNow, I(HuaShop::kLastBuyKey)));
-        TestScript::Instance().Close();
         const uint32_t delayUs = round % 6 == 0 ? rng.Below(3000) : rng.Below(30000);
-        const auto killed = testsupport::KillChildAfter(delayUs, next - 1, [&](auto report) {
-            eng::Log::MuteStderr(true);
-            TestScript::Instance().Open(file);
-            for (int n = next;; ++n) {
-                Run(n);
-                report(n);
-            }
-        });
+        const auto killed = testsupport::KillProfileWriter(delayUs, file, next, [&](int n) { Run(n); });
         ASSERT_TRUE(killed.has_value()) << "the child ended by itself";
-        TestScript::Instance().Open(file);
         ASSERT_TRUE(TestScript::Instance().Prefs().Check().empty()) << "round " << round;
         const int inFlight = *killed + 1;
         next = Landed(inFlight) ? inFlight + 1 : inFlight;

@@ -9,7 +9,7 @@
 #include "game/features/LotteryWheel.h"
 #include "game/features/ZhuanpanPrice.h"
 #include "game/features/ZhuanpanPrize.h"
-#include "support/KillChild.h"
+#include "support/ProfileKill.h"
 #include "unit/game/profile/ProfileFixture.h"
 
 namespace hexpop::test {
@@ -66,18 +66,9 @@ TEST_F(WheelKill, EverySpinPaysAndWinsWhollyOrNotAtAll) {
     int spins = 0;
     const std::string file = ProfileFile();
     for (int round = 0; round < kRounds; ++round) {
-        TestScript::Instance().Close();  // the child opens its own connection
         const uint32_t delayUs = round % 4 == 0 ? rng.Below(3000) : rng.Below(15000);
-        const auto killed = testsupport::KillChildAfter(delayUs, -1, [&](auto report) {
-            eng::Log::MuteStderr(true);
-            TestScript::Instance().Open(file);
-            for (int n = 0;; ++n) {
-                W::Start();
-                report(n);
-            }
-        });
+        const auto killed = testsupport::KillProfileWriter(delayUs, file, 0, [](int) { W::Start(); });
         ASSERT_TRUE(killed.has_value()) << "the child ended by itself";
-        TestScript::Instance().Open(file);
         ASSERT_TRUE(TestScript::Instance().Prefs().Check().empty()) << "round " << round;
         ASSERT_GE(W::ClickCount(), spins + *killed + 1) << "a spin that returned is stored";
         spins = W::ClickCount();

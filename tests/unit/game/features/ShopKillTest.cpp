@@ -8,7 +8,7 @@
 #include "game/features/ChinaShopList.h"
 #include "game/platform/InitAndroid.h"
 #include "game/profile/TestScript.h"
-#include "support/KillChild.h"
+#include "support/ProfileKill.h"
 #include "unit/game/profile/ProfileFixture.h"
 
 namespace hexpop {
@@ -86,18 +86,9 @@ TEST_F(ShopKill, EveryPurchaseAndRefreshLandsWhollyOnce) {
     int next = 0;
     const std::string file = ProfileFile();
     for (int round = 0; round < kRounds; ++round) {
-        TestScript::Instance().Close();
         const uint32_t delayUs = round % 6 == 0 ? rng.Below(3000) : rng.Below(30000);
-        const auto killed = testsupport::KillChildAfter(delayUs, next - 1, [&](auto report) {
-            eng::Log::MuteStderr(true);
-            TestScript::Instance().Open(file);
-            for (int n = next;; ++n) {
-                Run(n);
-                report(n);
-            }
-        });
+        const auto killed = testsupport::KillProfileWriter(delayUs, file, next, [&](int n) { Run(n); });
         ASSERT_TRUE(killed.has_value()) << "the child ended by itself";
-        TestScript::Instance().Open(file);
         ASSERT_TRUE(TestScript::Instance().Prefs().Check().empty()) << "round " << round;
         const int inFlight = *killed + 1;
         next = Landed(inFlight) ? inFlight + 1 : inFlight;

@@ -5,7 +5,7 @@
 #include "game/features/SignBoard31.h"
 #include "game/features/WeeklySignIn.h"
 #include "game/rules/Qiandao7.h"
-#include "support/KillChild.h"
+#include "support/ProfileKill.h"
 #include "unit/game/features/SignInHarness.h"
 
 namespace hexpop::test {
@@ -71,18 +71,9 @@ TEST_F(SignInKill, EveryClaimLandsWhollyOrNotAtAllAndOnce) {
     int next = 0;
     const std::string file = ProfileFile();
     for (int round = 0; round < kRounds; ++round) {
-        TestScript::Instance().Close();  // the child opens its own connection
         const uint32_t delayUs = round % 5 == 0 ? rng.Below(3000) : rng.Below(25000);
-        const auto killed = testsupport::KillChildAfter(delayUs, next - 1, [&](auto report) {
-            eng::Log::MuteStderr(true);
-            TestScript::Instance().Open(file);
-            for (int n = next;; ++n) {
-                ClaimDay(n);
-                report(n);
-            }
-        });
+        const auto killed = testsupport::KillProfileWriter(delayUs, file, next, [&](int n) { ClaimDay(n); });
         ASSERT_TRUE(killed.has_value()) << "the child ended by itself";
-        TestScript::Instance().Open(file);
         ASSERT_TRUE(TestScript::Instance().Prefs().Check().empty()) << "round " << round;
         const int done = *killed;
         ExpectConsistent(done + 1, done, round);

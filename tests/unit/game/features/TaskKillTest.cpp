@@ -9,7 +9,7 @@
 #include "game/features/DayTasks.h"
 #include "game/features/NewTask1Days.h"
 #include "game/profile/UserManager.h"
-#include "support/KillChild.h"
+#include "support/ProfileKill.h"
 #include "unit/game/profile/ProfileFixture.h"
 
 namespace hexpop::test {
@@ -91,18 +91,9 @@ TEST_F(TaskKill, EveryClaimLandsWhollyOrNotAtAllAndOnce) {
     int next = 0;
     const std::string file = ProfileFile();
     for (int round = 0; round < kRounds; ++round) {
-        TestScript::Instance().Close();  // the child opens its own connection
         const uint32_t delayUs = round % 4 == 0 ? rng.Below(3000) : rng.Below(20000);
-        const auto killed = testsupport::KillChildAfter(delayUs, next - 1, [&](auto report) {
-            eng::Log::MuteStderr(true);
-            TestScript::Instance().Open(file);
-            for (int n = next;; ++n) {
-                ClaimDay(n);
-                report(n);
-            }
-        });
+        const auto killed = testsupport::KillProfileWriter(delayUs, file, next, [&](int n) { ClaimDay(n); });
         ASSERT_TRUE(killed.has_value()) << "the child ended by itself";
-        TestScript::Instance().Open(file);
         ASSERT_TRUE(TestScript::Instance().Prefs().Check().empty()) << "round " << round;
         const int done = *killed;
         ExpectConsistent(done + 1, done, round);

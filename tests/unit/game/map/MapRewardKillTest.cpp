@@ -11,7 +11,7 @@
 #include "game/map/MapRewardPanelSon.h"
 #include "game/map/MapTables.h"
 #include "game/profile/ChinaPay.h"
-#include "support/KillChild.h"
+#include "support/ProfileKill.h"
 #include "unit/game/profile/ProfileFixture.h"
 
 namespace hexpop::test {
@@ -76,18 +76,10 @@ TEST_F(MapRewardKill, EveryRewardLandsWhollyOrNotAtAllAndOnce) {
     const std::string file = ProfileFile();
     for (int round = 0; round < kRounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
-        TestScript::Instance().Close();  // the child opens its own connection
         const uint32_t delayUs = round % 5 == 0 ? rng.Below(3000) : rng.Below(20000);
-        const auto killed = testsupport::KillChildAfter(delayUs, next - 1, [&](auto report) {
-            eng::Log::MuteStderr(true);
-            TestScript::Instance().Open(file);
-            for (int n = next;; ++n) {
-                Collect(rewards_[n % count]);
-                report(n);
-            }
-        });
+        const auto killed =
+            testsupport::KillProfileWriter(delayUs, file, next, [&](int n) { Collect(rewards_[n % count]); });
         ASSERT_TRUE(killed.has_value()) << "the child ended by itself";
-        TestScript::Instance().Open(file);
         ASSERT_TRUE(TestScript::Instance().Prefs().Check().empty());
         const int done = *killed;
         std::map<int, int> expected = start;

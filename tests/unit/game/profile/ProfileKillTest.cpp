@@ -1,7 +1,7 @@
 #include "game/platform/InitAndroid.h"
 #include "game/profile/ChinaPay.h"
 #include "game/profile/UserManager.h"
-#include "support/KillChild.h"
+#include "support/ProfileKill.h"
 #include "unit/game/profile/ProfileFixture.h"
 
 namespace hexpop {
@@ -69,21 +69,12 @@ TEST_F(ProfileKill, EveryReturnedOperationLandsWhollyAndNoneHalfWay) {
     int next = 0;
     const std::string file = ProfileFile();
     for (int round = 0; round < kRounds; ++round) {
-        TestScript::Instance().Close();  // the child opens its own connection
         const uint32_t delayUs = round % 8 == 0 ? rng.Below(3000) : rng.Below(30000);
-        const auto killed = testsupport::KillChildAfter(delayUs, next - 1, [&](auto report) {
-            eng::Log::MuteStderr(true);
-            TestScript::Instance().Open(file);
-            UserManager::Instance().LoadNowPassLevelNumber();
-            for (int n = next;; ++n) {
-                Run(n);
-                report(n);
-            }
-        });
+        const auto killed = testsupport::KillProfileWriter(
+            delayUs, file, next, [&](int n) { Run(n); }, [] { UserManager::Instance().LoadNowPassLevelNumber(); });
         ASSERT_TRUE(killed.has_value()) << "the child ended by itself";
         const int lastReturned = *killed;
 
-        TestScript::Instance().Open(file);
         ASSERT_TRUE(TestScript::Instance().Prefs().QuarantinedAs().empty());
         ASSERT_TRUE(TestScript::Instance().Prefs().Check().empty()) << "round " << round;
         const int inFlight = lastReturned + 1;
