@@ -21,6 +21,15 @@ int64_t Util::GetNowTime() {
     return eng::WallClock::NowSeconds();
 }
 
+std::vector<std::string> Util::Split(const std::string& s, char sep) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    for (size_t at; (at = s.find(sep, start)) != std::string::npos; start = at + 1)
+        out.push_back(s.substr(start, at - start));
+    out.push_back(s.substr(start));
+    return out;
+}
+
 std::string Util::DayStamp(int64_t unixSeconds) {
     const eng::LocalTime t = eng::WallClock::ToLocal(unixSeconds);
     char buf[16];

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "game/core/EnumUIType.h"
 
@@ -51,6 +52,9 @@ public:
     // True while a tutorial guide holds the player (a guide panel or window is open): the map's
     // feature buttons ignore taps then.
     static bool GetbForced_guidance();
+    // The pieces of `s` between the separators (a table cell's list, e.g. rewards joined by
+    // "F"); n separators give n + 1 pieces, empty ones included.
+    static std::vector<std::string> Split(const std::string& s, char sep);
 };
 
 }  // namespace hexpop

@@ -9,6 +9,7 @@
 #include "game/data/LevelManager.h"
 #include "game/data/TableReader.h"
 #include "game/profile/ChinaPay.h"
+#include "game/core/Util.h"
 
 namespace hexpop {
 
@@ -31,15 +32,6 @@ std::string CellWhere(const std::string& path, const BUBBLEDATA& d) {
 // The codes ChinaPay::addRewardAll credits.
 bool CreditedCode(int code) {
     return (code >= ChinaPay::kLives && code <= ChinaPay::kDoubleFertiliser) || code == ChinaPay::kBooster0;
-}
-
-std::vector<std::string> Split(const std::string& s, char sep) {
-    std::vector<std::string> out;
-    size_t start = 0;
-    for (size_t at; (at = s.find(sep, start)) != std::string::npos; start = at + 1)
-        out.push_back(s.substr(start, at - start));
-    out.push_back(s.substr(start));
-    return out;
 }
 
 }  // namespace
@@ -108,7 +100,7 @@ std::vector<std::string> LevelChecker::CheckBossRewards(const std::string& root)
         if (!chance || !ParseDecimalInt(*chance, n) || n < 0 || n > 100)
             faults.push_back(where + "column \"inumber\" must be a whole number 0..100");
         const std::string* rewards = t.FindCell(row, "sReward");
-        const std::vector<std::string> entries = rewards ? Split(*rewards, 'F') : std::vector<std::string>{};
+        const std::vector<std::string> entries = rewards ? Util::Split(*rewards, 'F') : std::vector<std::string>{};
         if (entries.size() < static_cast<size_t>(kRewardChoices)) {
             faults.push_back(where + "column \"sReward\" has " + std::to_string(entries.size()) +
                              " entries, the reward picks one of the first four");

@@ -25,6 +25,7 @@
 #include "game/profile/TestScript.h"
 #include "game/ui/SceneManagers.h"
 #include "game/ui/UI.h"
+#include "game/core/Util.h"
 
 namespace hexpop {
 
@@ -39,18 +40,6 @@ constexpr int kRewardRows = 5;
 constexpr int kRewardChoices = 4;
 constexpr double kRewardDelay = 2.0, kGardenDelay = 2.5;
 
-std::vector<std::string> Split(const std::string& s, char sep) {
-    std::vector<std::string> out;
-    size_t start = 0;
-    for (;;) {
-        const size_t at = s.find(sep, start);
-        out.push_back(s.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos) break;
-        start = at + 1;
-    }
-    return out;
-}
-
 eng::Task BossRewardSequence() {
     co_await eng::Wait(kRewardDelay);
     const ConfigTable& t = DataManager::Instance().dDataHua6;
@@ -60,7 +49,7 @@ eng::Task BossRewardSequence() {
             const std::string row = std::to_string(i);
             const int r = eng::Random::Game().RangeInclusive(1, 100);
             if (t.Int(row, "inumber") >= r) continue;
-            const std::vector<std::string> entries = Split(t.Cell(row, "sReward"), 'F');
+            const std::vector<std::string> entries = Util::Split(t.Cell(row, "sReward"), 'F');
             if (entries.size() < static_cast<size_t>(kRewardChoices))
                 throw TableError("table " + t.Name() + " row " + row +
                                  " column sReward: fewer than four rewards");

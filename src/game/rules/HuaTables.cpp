@@ -33,15 +33,6 @@ int Number(const ConfigTable& t, const std::string& row, const std::string& colu
     return v;
 }
 
-std::vector<std::string> Split(const std::string& s, char sep) {
-    std::vector<std::string> out;
-    size_t start = 0;
-    for (size_t at; (at = s.find(sep, start)) != std::string::npos; start = at + 1)
-        out.push_back(s.substr(start, at - start));
-    out.push_back(s.substr(start));
-    return out;
-}
-
 // The garden's tables, as the catalogue loaded them.
 const DataManager& DM() {
     return DataManager::Instance();
@@ -51,9 +42,9 @@ const DataManager& DM() {
 
 std::vector<HuaRewardItem> HuaTables::ParseRewardList(const std::string& text, const std::string& where) {
     std::vector<HuaRewardItem> items;
-    for (const std::string& item : Split(text, 'F')) {
+    for (const std::string& item : Util::Split(text, 'F')) {
         if (item.empty()) continue;
-        const std::vector<std::string> parts = Split(item, '|');
+        const std::vector<std::string> parts = Util::Split(item, '|');
         int32_t code = 0, count = 0, chance = 0;
         if (parts.size() != 3 || !ParseDecimalInt(parts[0], code) || !ParseDecimalInt(parts[1], count) ||
             !ParseDecimalInt(parts[2], chance))
